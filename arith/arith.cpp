@@ -1,0 +1,56 @@
+#include "arith/arith.h"
+
+#include <limits>
+
+#include "arith/keypairs.h"
+
+namespace wrap {
+
+std::int64_t Div(std::int64_t a, std::int64_t b) {
+  if (b == 0) throw EDivByZero();
+  if (b == -1) return Sub(0, a);  // the one quotient that leaves the range
+  return a / b;
+}
+
+std::int64_t Mod(std::int64_t a, std::int64_t b) {
+  if (b == 0) throw EDivByZero();
+  if (b == -1) return 0;
+  return a % b;
+}
+
+}  // namespace wrap
+
+std::int64_t Gcd(std::int64_t a, std::int64_t b) {
+  while (b != 0) {
+    const std::int64_t t = wrap::Mod(a, b);
+    a = b;
+    b = t;
+  }
+  return a;
+}
+
+void FindKeyPair(std::int64_t& n, std::int64_t& e, std::int64_t& d, std::int64_t p, std::int64_t q,
+                 std::int64_t k) {
+  e = 0;
+  const KeyPairs pairs(p, q);
+  n = pairs.Modulus();
+  if (k >= 1 && k <= pairs.Count()) {
+    e = pairs.PublicAt(k - 1);
+    d = pairs.PrivateOf(e);
+  }
+}
+
+std::int64_t ModPow(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {
+  if (exponent == 0) return 1;
+  std::int64_t r = wrap::Mod(exponent, 2);
+  std::int64_t x = wrap::Div(exponent, 2);
+  std::int64_t result = r == 1 ? base : 1;
+  std::int64_t b = base;
+  while (x != 0) {
+    b = wrap::Mod(wrap::Mul(b, b), modulus);
+    r = wrap::Mod(x, 2);
+    x = wrap::Div(x, 2);
+    if (r == 1) result = wrap::Mod(wrap::Mul(b, result), modulus);
+  }
+  return result;
+}

@@ -1,0 +1,60 @@
+// The RSA arithmetic of the demo: free functions on signed 64-bit integers.
+//
+// Every value is a signed 64-bit integer with the arithmetic of a wrapping
+// machine word: sums and products wrap modulo 2^64, division truncates toward
+// zero, the remainder takes the sign of the dividend, and a zero divisor fails
+// with EDivByZero ("Division by zero"). None of this is undefined behaviour in
+// C++: the helpers below do the wrapping with unsigned arithmetic.
+//
+// Nothing here keeps state or knows about the window.
+#ifndef ARITH_ARITH_H
+#define ARITH_ARITH_H
+
+#include <cstdint>
+#include <stdexcept>
+
+// A division or remainder by zero.
+class EDivByZero : public std::runtime_error {
+public:
+  EDivByZero() : std::runtime_error("Division by zero") {}
+};
+
+namespace wrap {
+
+// a + b, a - b and a * b modulo 2^64.
+constexpr std::int64_t Add(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+constexpr std::int64_t Sub(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+constexpr std::int64_t Mul(std::int64_t a, std::int64_t b) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
+}
+
+// a div b, truncating toward zero; INT64_MIN div -1 wraps to INT64_MIN.
+std::int64_t Div(std::int64_t a, std::int64_t b);
+
+// a mod b with the sign of a; INT64_MIN mod -1 is 0.
+std::int64_t Mod(std::int64_t a, std::int64_t b);
+
+}  // namespace wrap
+
+// Gcd(a, b): Euclid with the truncating remainder; Gcd(a, 0) = a, and a
+// negative operand can give a negative result (Gcd(-12, 8) = -4).
+std::int64_t Gcd(std::int64_t a, std::int64_t b);
+
+// FindKeyPair: n := p*q; the k-th public exponent e (k from 1) among the h in
+// 2 .. phi-1 with Gcd(phi, h) = 1, phi = (p-1)*(q-1) (both wrapped), and its
+// private exponent d, the smallest l >= 2 with l*e = 1 (mod phi). When there is
+// no k-th exponent (phi < 3, k < 1 or k too large) e is 0 and d is untouched.
+void FindKeyPair(std::int64_t& n, std::int64_t& e, std::int64_t& d, std::int64_t p, std::int64_t q,
+                 std::int64_t k);
+
+// ModPow(base, exponent, modulus): right-to-left square-and-multiply with
+// wrapping products. Exponent 0 gives 1 without looking at the modulus;
+// exponent 1 gives the base unreduced; a negative exponent gives 1 after the
+// squarings; modulus 0 fails for exponents of 2 or more and -2 or less.
+std::int64_t ModPow(std::int64_t base, std::int64_t exponent, std::int64_t modulus);
+
+#endif

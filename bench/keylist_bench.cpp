@@ -1,0 +1,78 @@
+// Listing every key pair: the enumerator against one FindKeyPair-style scan per row.
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+
+#include "arith/keypairs.h"
+
+namespace {
+
+// One scan from 2 per row, as a caller without the enumerator lists the keys.
+std::int64_t ListByScanning(std::int64_t p, std::int64_t q) {
+  const std::int64_t phi = (p - 1) * (q - 1);
+  std::int64_t rows = 0;
+  for (std::int64_t k = 1;; ++k) {
+    std::int64_t found = 0, e = 0;
+    for (std::int64_t h = 2; h < phi; ++h) {
+      if (std::gcd(phi, h) == 1 && ++found == k) {
+        e = h;
+        break;
+      }
+    }
+    if (e == 0) return rows;
+    std::int64_t d = 0;
+    for (std::int64_t l = 2; l < phi; ++l) {
+      if (l * e % phi == 1) {
+        d = l;
+        break;
+      }
+    }
+    benchmark::DoNotOptimize(d);
+    ++rows;
+  }
+}
+
+std::int64_t ListByEnumerator(std::int64_t p, std::int64_t q) {
+  const KeyPairs pairs(p, q);
+  std::int64_t rows = 0;
+  for (KeyCursor cursor(pairs); !cursor.AtEnd(); cursor.Next()) {
+    benchmark::DoNotOptimize(cursor.Pair());
+    ++rows;
+  }
+  return rows;
+}
+
+void BM_Enumerator(benchmark::State& state) {
+  const std::int64_t p = state.range(0), q = state.range(1);
+  std::int64_t rows = 0;
+  for (auto _ : state) rows = ListByEnumerator(p, q);
+  state.counters["rows"] = static_cast<double>(rows);
+  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_ScanPerRow(benchmark::State& state) {
+  const std::int64_t p = state.range(0), q = state.range(1);
+  std::int64_t rows = 0;
+  for (auto _ : state) rows = ListByScanning(p, q);
+  state.counters["rows"] = static_cast<double>(rows);
+  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Seeking one row far down a list of about 4.6e18 rows, as a view does when
+// the user drags the scroll bar.
+void BM_SeekLargeList(benchmark::State& state) {
+  const KeyPairs pairs(2147483647, 2147483629);
+  std::int64_t row = 0;
+  for (auto _ : state) {
+    row = (row + 982451653) % pairs.Count();
+    benchmark::DoNotOptimize(pairs.At(row));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Enumerator)->Args({101, 103})->Args({1009, 1013})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanPerRow)->Args({101, 103})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeekLargeList)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

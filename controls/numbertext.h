@@ -1,0 +1,26 @@
+// The number texts of the window's controls. Plain C++, no Qt.
+#ifndef CONTROLS_NUMBERTEXT_H
+#define CONTROLS_NUMBERTEXT_H
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A text that is not an integer.
+class EConvertError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// FieldInteger(text): leading blanks (code 32 only), then either a decimal
+// number with an optional sign in the 32-bit range, or, without a sign, "$",
+// "x", "X", "0x" or "0X" and at most eight significant hexadecimal digits read
+// as a 32-bit pattern ($FFFFFFFF is -1); nothing may follow. Anything else,
+// the empty text included, fails with "'text' is not a valid integer value".
+std::int32_t FieldInteger(std::string_view text);
+
+// DecimalText(value): "-" for negative values, no leading zeros, no grouping.
+std::string DecimalText(std::int64_t value);
+
+#endif
