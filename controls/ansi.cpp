@@ -1,0 +1,54 @@
+#include "controls/ansi.h"
+
+#include <array>
+
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F; 0 where the code page assigns nothing.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+constexpr std::array<char16_t, 256> MakeShown() {
+  std::array<char16_t, 256> shown{};
+  char16_t unassigned = 0x2422;
+  for (int byte = 0; byte < 256; ++byte) {
+    char16_t c = static_cast<char16_t>(byte);
+    if (byte < 0x20) {
+      c = static_cast<char16_t>(0x2400 + byte);
+    } else if (byte == 0x7F) {
+      c = 0x2421;
+    } else if (byte >= 0x80 && byte < 0xA0) {
+      c = kWindows1252High[static_cast<std::size_t>(byte - 0x80)];
+      if (c == 0) c = unassigned++;
+    } else if (byte == 0xA0) {
+      c = 0x237D;
+    } else if (byte == 0xAD) {
+      c = 0x2010;
+    }
+    shown[static_cast<std::size_t>(byte)] = c;
+  }
+  return shown;
+}
+
+constexpr std::array<char16_t, 256> kShown = MakeShown();
+
+}  // namespace
+
+char16_t ShownChar(unsigned char byte) { return kShown[byte]; }
+
+int AnsiByte(char32_t c) {
+  if (c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD) return static_cast<int>(c);
+  if (c < 0x80 || (c > 0xA0 && c < 0x100 && c != 0xAD)) return static_cast<int>(c);
+  // The rest of the table: a short search over the bytes shown differently.
+  static const std::array<int, 0x10000> kInverse = [] {
+    std::array<int, 0x10000> inverse{};
+    inverse.fill(-1);
+    for (int byte = 0; byte < 256; ++byte) inverse[kShown[static_cast<std::size_t>(byte)]] = byte;
+    return inverse;
+  }();
+  return c < 0x10000 ? kInverse[c] : -1;
+}

@@ -1,0 +1,23 @@
+// How the bytes of a text are shown, one visible character per byte, and read back.
+//
+// Printable bytes are Windows-1252 (the Western ANSI code page), so that é and
+// € look as expected. Bytes that would show nothing get symbols instead:
+//   0x00-0x1F  U+2400-U+241F  (␀ ␁ ... ␟, the Control Pictures)
+//   0x7F       U+2421 ␡
+//   0x81 0x8D 0x8F 0x90 0x9D  (unassigned in Windows-1252)  U+2422 ␢, U+2423 ␣,
+//              U+2424 ␤, U+2425 ␥, U+2426 ␦
+//   0xA0       U+237D ⍽  (no-break space)
+//   0xAD       U+2010 ‐  (soft hyphen, which a text view would hide)
+// Reading back inverts the table; the raw control characters, no-break space
+// and soft hyphen read back as their own bytes too. Anything else is "?", as
+// an ANSI conversion gives. Plain C++, no Qt.
+#ifndef CONTROLS_ANSI_H
+#define CONTROLS_ANSI_H
+
+// ShownChar(byte): the character that shows the byte; every byte has its own.
+char16_t ShownChar(unsigned char byte);
+
+// AnsiByte(c): the byte that the character c stands for, or -1 when none.
+int AnsiByte(char32_t c);
+
+#endif

@@ -1,0 +1,30 @@
+#include "controls/failure.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "controls/failuretext.h"
+#include "controls/qtext.h"
+
+namespace {
+
+FailureDisplay& Display() {
+  static FailureDisplay display;
+  return display;
+}
+
+}  // namespace
+
+void SetFailureDisplay(FailureDisplay display) { Display() = std::move(display); }
+
+void ShowFailure(QWidget* parent, std::string_view message) {
+  const QString caption =
+      QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+  const QString text = ShownText(FailureMessage(message));
+  if (Display()) {
+    Display()(caption, text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+  box.exec();
+}

@@ -1,0 +1,35 @@
+// How a failing command is shown: one modal box with an error icon and a
+// single OK button, the failure's message as its text, the program's title as
+// its caption. Then the application carries on.
+#ifndef CONTROLS_FAILURE_H
+#define CONTROLS_FAILURE_H
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <string_view>
+
+class QWidget;
+
+// ShowFailure: the box for a failure with this message.
+void ShowFailure(QWidget* parent, std::string_view message);
+
+// Tests see failures without a modal box: while a display is set, it gets the
+// caption and text that the box would show, and no box appears.
+using FailureDisplay = std::function<void(const QString& caption, const QString& text)>;
+void SetFailureDisplay(FailureDisplay display);
+
+// RunGuarded(parent, command): runs a command; whatever it throws ends it there
+// and is shown, and never reaches the event loop.
+template <typename Command>
+void RunGuarded(QWidget* parent, Command&& command) {
+  try {
+    command();
+  } catch (const std::exception& failure) {
+    ShowFailure(parent, failure.what());
+  } catch (...) {
+    ShowFailure(parent, "Unknown failure");
+  }
+}
+
+#endif

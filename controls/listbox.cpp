@@ -1,0 +1,282 @@
+#include "controls/listbox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <limits>
+
+#include "controls/qtext.h"
+
+struct ListItems::Segment {
+  int start = 0;                               // the list row of its first row
+  int count = 0;
+  std::shared_ptr<const ItemSource> source;    // computed rows, or
+  std::vector<std::string> texts;              // rows added one by one
+};
+
+ListItems::ListItems(QObject* parent)
+    : QAbstractListModel(parent), capacity_(std::numeric_limits<int>::max()) {}
+
+ListItems::~ListItems() = default;
+
+int ListItems::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
+
+QVariant ListItems::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_) return {};
+  return ShownText(Item(index.row()));
+}
+
+void ListItems::Clear() {
+  beginResetModel();
+  segments_.clear();
+  count_ = 0;
+  endResetModel();
+}
+
+void ListItems::Add(std::string_view text) {
+  if (count_ >= capacity_) throw EStringListError(kInsertLineMessage);
+  beginInsertRows(QModelIndex(), count_, count_);
+  if (segments_.empty() || segments_.back().source) segments_.push_back(Segment{count_, 0, {}, {}});
+  segments_.back().texts.emplace_back(text);
+  ++segments_.back().count;
+  ++count_;
+  endInsertRows();
+}
+
+bool ListItems::AddRows(std::shared_ptr<const ItemSource> source, std::int64_t rows) {
+  const int fitting = static_cast<int>(std::clamp<std::int64_t>(rows, 0, capacity_ - count_));
+  if (fitting > 0) {
+    beginInsertRows(QModelIndex(), count_, count_ + fitting - 1);
+    segments_.push_back(Segment{count_, fitting, std::move(source), {}});
+    count_ += fitting;
+    endInsertRows();
+  }
+  return fitting == rows;
+}
+
+const ListItems::Segment& ListItems::SegmentOf(int row) const {
+  const auto after = std::upper_bound(segments_.begin(), segments_.end(), row,
+                                      [](int r, const Segment& s) { return r < s.start; });
+  return *std::prev(after);
+}
+
+std::string ListItems::Item(int row) const {
+  if (row < 0 || row >= count_) {
+    throw EStringListError("List index out of bounds (" + std::to_string(row) + ")");
+  }
+  const Segment& segment = SegmentOf(row);
+  const int offset = row - segment.start;
+  return segment.source ? segment.source->Text(offset) : segment.texts[static_cast<std::size_t>(offset)];
+}
+
+TListBox::TListBox(QWidget* parent) : QAbstractItemView(parent), items_(new ListItems(this)) {
+  setModel(items_);
+  setSelectionMode(SingleSelection);
+  setSelectionBehavior(SelectRows);
+  setEditTriggers(NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+int TListBox::SelectedRow() const {
+  const QItemSelection selection = selectionModel()->selection();
+  return selection.isEmpty() ? -1 : selection.first().top();
+}
+
+void TListBox::SelectRow(int row) {
+  if (row < 0 || row >= Count()) {
+    selectionModel()->clear();
+    return;
+  }
+  const QModelIndex index = items_->index(row);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  scrollTo(index);
+}
+
+int TListBox::ItemHeight() const { return std::max(13, fontMetrics().height()); }
+
+int TListBox::TopRow() const { return verticalScrollBar()->value(); }
+
+int TListBox::VisibleRows() const { return std::max(1, viewport()->height() / ItemHeight()); }
+
+QRect TListBox::RowRect(std::int64_t row) const {
+  // Rows far from the view get a rectangle far outside it, without overflow.
+  constexpr std::int64_t kFar = 1 << 20;
+  const std::int64_t y = std::clamp<std::int64_t>((row - TopRow()) * ItemHeight(), -kFar, kFar);
+  return QRect(0, static_cast<int>(y), viewport()->width(), ItemHeight());
+}
+
+QRect TListBox::visualRect(const QModelIndex& index) const {
+  return index.isValid() ? RowRect(index.row()) : QRect();
+}
+
+void TListBox::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!index.isValid()) return;
+  const int row = index.row();
+  const int top = TopRow();
+  const int visible = VisibleRows();
+  switch (hint) {
+    case EnsureVisible:
+      if (row < top) {
+        verticalScrollBar()->setValue(row);
+      } else if (row >= top + visible) {
+        verticalScrollBar()->setValue(row - visible + 1);
+      }
+      break;
+    case PositionAtTop:
+      verticalScrollBar()->setValue(row);
+      break;
+    case PositionAtBottom:
+      verticalScrollBar()->setValue(row - visible + 1);
+      break;
+    case PositionAtCenter:
+      verticalScrollBar()->setValue(row - visible / 2);
+      break;
+  }
+}
+
+QModelIndex TListBox::indexAt(const QPoint& point) const {
+  if (point.y() < 0 || point.x() < 0 || point.x() >= viewport()->width()) return {};
+  const std::int64_t row = std::int64_t{TopRow()} + point.y() / ItemHeight();
+  return row < Count() ? items_->index(static_cast<int>(row)) : QModelIndex();
+}
+
+void TListBox::keyboardSearch(const QString&) {
+  // Searching by typed text would read every row of a list that may have billions.
+}
+
+QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+  const int count = Count();
+  if (count == 0) return {};
+  const std::int64_t current = currentIndex().isValid() ? currentIndex().row() : -1;
+  std::int64_t row = current;
+  switch (action) {
+    case MoveUp:
+    case MovePrevious:
+      row = current < 0 ? 0 : current - 1;
+      break;
+    case MoveDown:
+    case MoveNext:
+      row = current + 1;
+      break;
+    case MovePageUp:
+      row = current - VisibleRows();
+      break;
+    case MovePageDown:
+      row = current + VisibleRows();
+      break;
+    case MoveHome:
+      row = 0;
+      break;
+    case MoveEnd:
+      row = count - 1;
+      break;
+    default:
+      break;
+  }
+  return items_->index(static_cast<int>(std::clamp<std::int64_t>(row, 0, count - 1)));
+}
+
+int TListBox::horizontalOffset() const { return 0; }
+
+int TListBox::verticalOffset() const {
+  return static_cast<int>(std::min<std::int64_t>(std::int64_t{TopRow()} * ItemHeight(),
+                                                 std::numeric_limits<int>::max() / 2));
+}
+
+bool TListBox::isIndexHidden(const QModelIndex&) const { return false; }
+
+void TListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+  const QRect area = rect.normalized();
+  const int count = Count();
+  const auto rowAt = [this](int y) {
+    return std::int64_t{TopRow()} + (y < 0 ? -1 : y / ItemHeight());
+  };
+  const std::int64_t first = std::max<std::int64_t>(0, rowAt(area.top()));
+  const std::int64_t last = std::min<std::int64_t>(count - 1, rowAt(area.bottom()));
+  if (count == 0 || first > last) {
+    selectionModel()->select(QItemSelection(), command);
+    return;
+  }
+  selectionModel()->select(QItemSelection(items_->index(static_cast<int>(first)),
+                                          items_->index(static_cast<int>(last))),
+                           command);
+}
+
+QRegion TListBox::visualRegionForSelection(const QItemSelection& selection) const {
+  QRegion region;
+  const std::int64_t top = TopRow();
+  const std::int64_t bottom = top + VisibleRows();
+  for (const QItemSelectionRange& range : selection) {
+    const std::int64_t first = std::max<std::int64_t>(range.top(), top);
+    const std::int64_t last = std::min<std::int64_t>(range.bottom(), bottom);
+    if (first <= last) region += RowRect(first).united(RowRect(last));
+  }
+  return region;
+}
+
+void TListBox::updateGeometries() {
+  const int visible = VisibleRows();
+  verticalScrollBar()->setRange(0, std::max(0, Count() - visible));
+  verticalScrollBar()->setPageStep(visible);
+  verticalScrollBar()->setSingleStep(1);
+  horizontalScrollBar()->setRange(0, 0);
+  QAbstractItemView::updateGeometries();
+}
+
+void TListBox::scrollContentsBy(int, int) { viewport()->update(); }
+
+void TListBox::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const std::int64_t top = TopRow();
+  const std::int64_t end = std::min<std::int64_t>(Count(), top + VisibleRows() + 1);
+  const QModelIndex current = currentIndex();
+  for (std::int64_t row = top; row < end; ++row) {
+    const QModelIndex index = items_->index(static_cast<int>(row));
+    QStyleOptionViewItem rowOption = option;
+    rowOption.rect = RowRect(row);
+    if (selectionModel()->isSelected(index)) rowOption.state |= QStyle::State_Selected;
+    if (index == current && hasFocus()) rowOption.state |= QStyle::State_HasFocus;
+    itemDelegateForIndex(index)->paint(&painter, rowOption, index);
+  }
+}
+
+void TListBox::resizeEvent(QResizeEvent* event) {
+  QAbstractItemView::resizeEvent(event);
+  updateGeometries();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+  const int before = SelectedRow();
+  QAbstractItemView::mousePressEvent(event);
+  if (indexAt(event->position().toPoint()).isValid() || SelectedRow() != before) emit Click();
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event) {
+  const int before = SelectedRow();
+  QAbstractItemView::mouseMoveEvent(event);
+  if (SelectedRow() != before) emit Click();
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+  const int before = SelectedRow();
+  QAbstractItemView::keyPressEvent(event);
+  if (SelectedRow() != before) emit Click();
+}
+
+void TListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
+  QAbstractItemView::rowsInserted(parent, start, end);
+  updateGeometries();
+  viewport()->update();
+}
+
+void TListBox::reset() {
+  QAbstractItemView::reset();
+  updateGeometries();
+  verticalScrollBar()->setValue(0);
+  viewport()->update();
+}

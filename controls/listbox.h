@@ -1,0 +1,124 @@
+// A list box: rows of text, one of them selected or none.
+//
+// The rows live in a model as segments: texts added one by one, and ranges of
+// rows whose texts a source computes when a row is shown or read. So a list of
+// a billion computed rows costs no more memory than a list of ten, and the view
+// paints only the rows it shows, with rows of one fixed height.
+#ifndef CONTROLS_LISTBOX_H
+#define CONTROLS_LISTBOX_H
+
+#include <QAbstractItemView>
+#include <QAbstractListModel>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A failure of a list's operations.
+class EStringListError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kInsertLineMessage = "Unable to insert a line";
+
+// Computes the texts of a range of rows on demand.
+class ItemSource {
+public:
+  virtual ~ItemSource() = default;
+  virtual std::string Text(std::int64_t row) const = 0;
+};
+
+// The rows of a list box, as a Qt model: row r's Qt::DisplayRole is its text.
+class ListItems : public QAbstractListModel {
+  Q_OBJECT
+
+public:
+  explicit ListItems(QObject* parent = nullptr);
+  ~ListItems() override;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  int Count() const { return count_; }
+  int Capacity() const { return capacity_; }
+  void SetCapacity(int capacity) { capacity_ = capacity; }
+
+  void Clear();
+  // Add(text): appends one row; fails with "Unable to insert a line" when full.
+  void Add(std::string_view text);
+  // AddRows(source, rows): appends rows 0 .. rows-1 of the source, as many as
+  // the capacity leaves room for; false when not all of them fitted.
+  bool AddRows(std::shared_ptr<const ItemSource> source, std::int64_t rows);
+  // Item(row): the text of a row; fails with "List index out of bounds (row)".
+  std::string Item(int row) const;
+
+private:
+  struct Segment;
+  const Segment& SegmentOf(int row) const;
+
+  std::vector<Segment> segments_;
+  int count_ = 0;
+  int capacity_;
+};
+
+// The list box control: a view with rows of one height, and the operations
+// the commands use. Click() comes when the user selects a row with the mouse
+// or the keyboard, never when a command selects one.
+class TListBox : public QAbstractItemView {
+  Q_OBJECT
+
+public:
+  explicit TListBox(QWidget* parent = nullptr);
+
+  ListItems& Items() { return *items_; }
+  const ListItems& Items() const { return *items_; }
+  void Clear() { items_->Clear(); }
+  void Add(std::string_view text) { items_->Add(text); }
+  bool AddRows(std::shared_ptr<const ItemSource> source, std::int64_t rows) {
+    return items_->AddRows(std::move(source), rows);
+  }
+  std::string Item(int row) const { return items_->Item(row); }
+  int Count() const { return items_->Count(); }
+  // SelectedRow(): the selected row, -1 when none.
+  int SelectedRow() const;
+  // SelectRow(row): selects a row, or none for a row that does not exist; no Click().
+  void SelectRow(int row);
+  int ItemHeight() const;
+  int TopRow() const;
+
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  QModelIndex indexAt(const QPoint& point) const override;
+  void keyboardSearch(const QString& search) override;
+
+signals:
+  void Click();
+
+protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  int horizontalOffset() const override;
+  int verticalOffset() const override;
+  bool isIndexHidden(const QModelIndex& index) const override;
+  void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void reset() override;
+
+private:
+  int VisibleRows() const;  // rows that fit in the viewport, the last one whole
+  QRect RowRect(std::int64_t row) const;
+
+  ListItems* items_;
+};
+
+#endif

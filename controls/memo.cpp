@@ -1,0 +1,126 @@
+#include "controls/memo.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+
+#include "controls/ansi.h"
+#include "controls/failure.h"
+#include "controls/memotext.h"
+#include "controls/qtext.h"
+
+namespace {
+
+constexpr char16_t kParagraph = 0x2029;
+constexpr char16_t kLineSeparator = 0x2028;
+
+}  // namespace
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(WidgetWidth);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { bytesKnown_ = false; });
+}
+
+void TMemo::SetKind(Kind kind) {
+  const std::string text = Text();
+  kind_ = kind;
+  Show(kind_ == Kind::Lines ? MemoLines(text) : text);
+}
+
+std::string TMemo::Text() const {
+  if (!bytesKnown_) {
+    bytes_ = ReadDocument();
+    bytesKnown_ = true;
+  }
+  return bytes_;
+}
+
+std::string TMemo::ReadDocument() const {
+  const QString raw = document()->toRawText();
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(raw.size()));
+  QString run;  // characters between paragraph breaks, converted in one go
+  const auto flush = [&] {
+    bytes += AnsiText(run);
+    run.clear();
+  };
+  for (const QChar c : raw) {
+    if (c == kParagraph || c == kLineSeparator) {
+      flush();
+      if (kind_ == Kind::Lines) bytes += "\r\n";  // in a memo of bytes, only a row of the display
+    } else {
+      run += c;
+    }
+  }
+  flush();
+  return kind_ == Kind::Lines ? MemoLines(bytes) : bytes;
+}
+
+void TMemo::SetText(std::string_view text) {
+  std::string kept = kind_ == Kind::Lines ? MemoLines(text) : std::string(text);
+  if (kept == Text()) return;
+  if (kept.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
+  Show(std::move(kept));
+}
+
+void TMemo::Show(std::string text) {
+  QString shown;
+  shown.reserve(static_cast<qsizetype>(text.size() + text.size() / kBytesPerRow + 1));
+  if (kind_ == Kind::Lines) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        shown += QChar(u'\n');
+        ++i;
+      } else {
+        shown += QChar(ShownChar(static_cast<unsigned char>(text[i])));
+      }
+    }
+  } else {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (i != 0 && i % kBytesPerRow == 0) shown += QChar(u'\n');
+      shown += QChar(ShownChar(static_cast<unsigned char>(text[i])));
+    }
+  }
+  setPlainText(shown);
+  bytes_ = std::move(text);
+  bytesKnown_ = true;
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+  if (kind_ == Kind::Bytes && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    textCursor().insertText(QString(QChar(ShownChar('\r'))) + QChar(ShownChar('\n')));
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText()) return;
+  QString text = source->text();
+  if (static_cast<std::size_t>(document()->characterCount()) + static_cast<std::size_t>(text.size()) >
+      kMemoCapacity) {
+    ShowFailure(this, kMemoCapacityMessage);
+    return;
+  }
+  if (kind_ == Kind::Bytes) {
+    // Line breaks become the symbols of their bytes, so that the display's
+    // rows stay the only paragraph breaks.
+    QString bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+      if (c == u'\r' || c == u'\n') {
+        bytes += QChar(ShownChar(static_cast<unsigned char>(c.unicode())));
+      } else if (c == kParagraph || c == kLineSeparator) {
+        bytes += QChar(ShownChar('\r'));
+        bytes += QChar(ShownChar('\n'));
+      } else {
+        bytes += c;
+      }
+    }
+    text = bytes;
+  }
+  textCursor().insertText(text);
+}

@@ -1,0 +1,26 @@
+// The text rules of a memo, on the bytes of its text. Plain C++, no Qt.
+#ifndef CONTROLS_MEMOTEXT_H
+#define CONTROLS_MEMOTEXT_H
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The most bytes a memo holds.
+inline constexpr std::size_t kMemoCapacity = std::size_t{16} << 20;
+
+// A text too long for its control.
+class EOutOfResources : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kMemoCapacityMessage = "Text exceeds memo capacity";
+
+// MemoLines(text): what a memo keeps of a text it is given: every CR or LF
+// that is not part of a CR LF pair becomes CR LF (LF CR gives CR LF CR LF),
+// and the text ends at its first NUL.
+std::string MemoLines(std::string_view text);
+
+#endif

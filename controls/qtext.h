@@ -1,0 +1,16 @@
+// Between the bytes of a text and what a Qt widget shows, by the table of ansi.h.
+#ifndef CONTROLS_QTEXT_H
+#define CONTROLS_QTEXT_H
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+// ShownText(bytes): one character of the table for each byte.
+QString ShownText(std::string_view bytes);
+
+// AnsiText(shown): one byte for each character; "?" for a character outside
+// the table (a pair of surrogates is one character).
+std::string AnsiText(QStringView shown);
+
+#endif

@@ -1,0 +1,27 @@
+// One column of the key rows (public or private exponents) as list items.
+#ifndef RSA_KEYCOLUMN_H
+#define RSA_KEYCOLUMN_H
+
+#include <memory>
+
+#include "arith/keypairs.h"
+#include "controls/listbox.h"
+#include "controls/numbertext.h"
+
+class KeyColumn : public ItemSource {
+public:
+  enum class Side { Public, Private };
+
+  KeyColumn(std::shared_ptr<KeyRowCache> rows, Side side) : rows_(std::move(rows)), side_(side) {}
+
+  std::string Text(std::int64_t row) const override {
+    const KeyPair pair = rows_->Row(row);
+    return DecimalText(side_ == Side::Public ? pair.e : pair.d);
+  }
+
+private:
+  std::shared_ptr<KeyRowCache> rows_;  // shared by both columns
+  Side side_;
+};
+
+#endif

@@ -1,0 +1,80 @@
+#include "rsa/rsa.h"
+
+#include "arith/arith.h"
+#include "arith/bytecipher.h"
+#include "arith/keypairs.h"
+#include "controls/failure.h"
+#include "controls/numbertext.h"
+#include "rsa/keycolumn.h"
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setupUi(this);
+  for (QLabel* label : {Label1, Label2, Label3, Label5, Label6, Label7, Label8, Label9}) {
+    label->adjustSize();  // the labels but "Public Keys" size themselves to their caption
+  }
+  Label4->resize(std::max(Label4->width(), Label4->sizeHint().width()), Label4->height());
+  setMinimumSize(size());
+  Memo2->SetKind(TMemo::Kind::Bytes);
+  BindHandlers();
+}
+
+void TForm1::BindHandlers() {
+  const auto bind = [this](auto* control, auto signal, void (TForm1::*handler)()) {
+    connect(control, signal, this, [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); });
+  };
+  bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+  bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+  bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+  bind(e, &TListBox::Click, &TForm1::eClick);
+  bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+  bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+}
+
+void TForm1::Button1Click() {
+  e->Clear();
+  d->Clear();
+  const std::int64_t pValue = FieldInteger(p->Text());
+  const std::int64_t qValue = FieldInteger(q->Text());
+  auto rows = std::make_shared<KeyRowCache>(KeyPairs(pValue, qValue));
+  n->SetText(DecimalText(rows->Pairs().Modulus()));
+  // The rows are computed when shown or read, so any count lists at once.
+  const std::int64_t count = rows->Pairs().Count();
+  const bool publicFits = e->AddRows(std::make_shared<KeyColumn>(rows, KeyColumn::Side::Public), count);
+  const bool privateFits = d->AddRows(std::make_shared<KeyColumn>(rows, KeyColumn::Side::Private), count);
+  if (!publicFits || !privateFits) throw EStringListError(kInsertLineMessage);
+}
+
+void TForm1::eClick() { d->SelectRow(e->SelectedRow()); }
+
+void TForm1::Button2Click() {
+  const std::int64_t exponent = FieldInteger(e->Item(e->SelectedRow()));
+  const std::int64_t modulus = FieldInteger(n->Text());
+  RequireByteModulus(modulus);
+  Memo2->SetText(EncryptBytes(Memo1->Text(), exponent, modulus));
+}
+
+void TForm1::Button3Click() {
+  const std::int64_t exponent = FieldInteger(d->Item(e->SelectedRow()));
+  const std::int64_t modulus = FieldInteger(n->Text());
+  RequireByteModulus(modulus);
+  Memo1->SetText(DecryptLines(Memo2->Text(), exponent, modulus));
+}
+
+void TForm1::Button4Click() {
+  const std::int64_t exponent = FieldInteger(e->Item(e->SelectedRow()));
+  TransformNumbers(exponent, {H1, H2, H3, H4}, {ch1, ch2, ch3, ch4});
+}
+
+void TForm1::Button5Click() {
+  const std::int64_t exponent = FieldInteger(d->Item(e->SelectedRow()));
+  TransformNumbers(exponent, {ch1, ch2, ch3, ch4}, {H1, H2, H3, H4});
+}
+
+void TForm1::TransformNumbers(std::int64_t exponent, TEdit* const (&sources)[4],
+                              TEdit* const (&targets)[4]) {
+  const std::int64_t modulus = FieldInteger(n->Text());
+  for (int i = 0; i < 4; ++i) {
+    const std::int64_t value = FieldInteger(sources[i]->Text());
+    targets[i]->SetText(DecimalText(ModPow(value, exponent, modulus)));
+  }
+}

@@ -1,0 +1,300 @@
+// The window, driven through its real widgets: clicks, key presses, typing.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+#include <limits>
+#include <memory>
+
+#include "controls/edit.h"
+#include "controls/failure.h"
+#include "controls/failuretext.h"
+#include "controls/listbox.h"
+#include "controls/memo.h"
+#include "rsa/rsa.h"
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TForm1> form_;
+  QStringList failures_;
+  QString caption_;
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* control = form_->findChild<T*>(name);
+    if (!control) qFatal("no control %s", name);
+    return control;
+  }
+  TEdit* Edit(const char* name) { return Find<TEdit>(name); }
+  TListBox* List(const char* name) { return Find<TListBox>(name); }
+  QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
+
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  void Type(const char* field, const QString& text) {
+    QLineEdit* edit = Find<QLineEdit>(field);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+  void ClickRow(const char* list, int row) {
+    TListBox* view = List(list);
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+  }
+  QString Row(const char* list, int row) {
+    return List(list)->model()->index(row, 0).data(Qt::DisplayRole).toString();
+  }
+  void Generate(const QString& p, const QString& q) {
+    Type("p", p);
+    Type("q", q);
+    Click("Button1");
+  }
+  QStringList NumberTexts() {
+    QStringList texts;
+    for (const char* name : {"H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4", "n"}) texts << Text(name);
+    return texts;
+  }
+
+private slots:
+  void init() {
+    failures_.clear();
+    SetFailureDisplay([this](const QString& caption, const QString& text) {
+      caption_ = caption;
+      failures_ << text;
+    });
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void cleanup() {
+    form_.reset();
+    SetFailureDisplay(nullptr);
+  }
+
+  void startsWithItsControlsAndValues() {
+    QCOMPARE(form_->objectName(), QString("Form1"));
+    QCOMPARE(form_->windowTitle(), QString("RSA"));
+    QCOMPARE(form_->size(), QSize(696, 480));
+    const QStringList fields = {"p", "q", "n", "H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4"};
+    const QStringList initial = {"23", "11", "", "6882", "3268", "7966", "6683", "", "", "", ""};
+    for (int i = 0; i < fields.size(); ++i) QCOMPARE(Text(qPrintable(fields[i])), initial[i]);
+    const QStringList captions = {"Generate", "Encript", "Decript", "Encript", "Decript"};
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(Find<QPushButton>(qPrintable(QString("Button%1").arg(i + 1)))->text(), captions[i]);
+    }
+    const QStringList labels = {"p", "q", "Modul", "Public Keys", "Private Keys", "Plain Text",
+                                "Chiper Text", "Plain Number", "Chiper Number"};
+    for (int i = 0; i < 9; ++i) {
+      QCOMPARE(Find<QLabel>(qPrintable(QString("Label%1").arg(i + 1)))->text(), labels[i]);
+    }
+    for (const char* list : {"e", "d"}) {
+      QCOMPARE(List(list)->model()->rowCount(), 0);
+      QCOMPARE(List(list)->SelectedRow(), -1);
+    }
+    QCOMPARE(Find<TMemo>("Memo2")->toPlainText(), QString());
+    // Twelve lines of prose, each with its CR LF; all but the last end in a blank.
+    const std::string memo = Find<TMemo>("Memo1")->Text();
+    const QStringList lines = QString::fromStdString(memo).split("\r\n");
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.last(), QString());
+    for (int i = 0; i < 12; ++i) QCOMPARE(lines[i].endsWith(' '), i < 11);
+  }
+
+  void tabOrderFollowsTheTable() {
+    const QStringList order = {"Button1", "p", "q", "n", "e", "d", "Button2", "Button3", "Memo1", "Memo2",
+                               "H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4", "Button4", "Button5"};
+    Find<QWidget>("Button1")->setFocus();
+    QWidget* widget = Find<QWidget>("Button1");
+    for (int i = 1; i < order.size(); ++i) {
+      widget = widget->nextInFocusChain();
+      while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty()) widget = widget->nextInFocusChain();
+      QCOMPARE(widget->objectName(), order[i]);
+    }
+  }
+
+  void generateListsEveryKeyPair_data() {
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("q");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("first");  // e, d of the first row
+    QTest::addColumn<QStringList>("last");   // e, d of the last row
+    QTest::newRow("initial") << "23" << "11" << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
+    QTest::newRow("swapped") << "11" << "23" << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
+    QTest::newRow("phi 8") << "3" << "5" << "15" << 3 << QStringList{"3", "3"} << QStringList{"7", "7"};
+    QTest::newRow("p = q") << "3" << "3" << "9" << 1 << QStringList{"3", "3"} << QStringList{"3", "3"};
+    QTest::newRow("hex and blanks") << "  $17" << "0xB" << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
+    QTest::newRow("phi 2: no keys") << "2" << "3" << "6" << 0 << QStringList{} << QStringList{};
+    QTest::newRow("phi 0") << "0" << "5" << "0" << 0 << QStringList{} << QStringList{};
+    QTest::newRow("negative phi") << "-3" << "5" << "-15" << 0 << QStringList{} << QStringList{};
+    QTest::newRow("a billion rows") << "46349" << "46349" << "2148229801" << 1073975855
+                                    << QStringList{"3", "1432091403"} << QStringList{"2148137103", "2148137103"};
+  }
+  void generateListsEveryKeyPair() {
+    QFETCH(QString, p);
+    QFETCH(QString, q);
+    QFETCH(QString, n);
+    QFETCH(int, rows);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, last);
+    Generate(p, q);
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(Text("n"), n);
+    for (const char* list : {"e", "d"}) {
+      QCOMPARE(List(list)->model()->rowCount(), rows);
+      QCOMPARE(List(list)->SelectedRow(), -1);
+    }
+    if (rows > 0) {
+      QCOMPARE((QStringList{Row("e", 0), Row("d", 0)}), first);
+      QCOMPARE((QStringList{Row("e", rows - 1), Row("d", rows - 1)}), last);
+    }
+  }
+
+  void generateShowsTheInitialRows() {
+    Click("Button1");
+    QStringList publicKeys, privateKeys;
+    for (int row = 0; row < 10; ++row) {
+      publicKeys << Row("e", row);
+      privateKeys << Row("d", row);
+    }
+    QCOMPARE(publicKeys.join(' '), QString("3 7 9 13 17 19 21 23 27 29"));
+    QCOMPARE(privateKeys.join(' '), QString("147 63 49 17 13 139 21 67 163 129"));
+    QCOMPARE((QStringList{Row("e", 77), Row("d", 77)}), (QStringList{"217", "73"}));
+  }
+
+  void generateFailsOnABadNumberAfterClearing() {
+    Click("Button1");
+    Type("q", "1 ");
+    Click("Button1");
+    QCOMPARE(failures_, QStringList{"'1 ' is not a valid integer value."});
+    QCOMPARE(caption_, QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
+    QCOMPARE(List("e")->model()->rowCount(), 0);
+    QCOMPARE(List("d")->model()->rowCount(), 0);
+    QCOMPARE(Text("n"), QString("253"));
+  }
+
+  void generatePastTheCapacityKeepsTheRowsThatFit() {
+    List("e")->Items().SetCapacity(50);
+    List("d")->Items().SetCapacity(50);
+    Click("Button1");
+    QCOMPARE(failures_, QStringList{"Unable to insert a line."});
+    QCOMPARE(List("e")->model()->rowCount(), 50);
+    QCOMPARE(List("d")->model()->rowCount(), 50);
+    QCOMPARE(Text("n"), QString("253"));
+  }
+
+  void generateOfTheLargestInputsFillsTheListsAtOnce() {
+    Generate("2147483647", "2147483647");
+    QCOMPARE(failures_, QStringList{"Unable to insert a line."});
+    QCOMPARE(List("e")->model()->rowCount(), std::numeric_limits<int>::max());
+    QCOMPARE(Text("n"), QString("4611686014132420609"));
+    // The end of the list is one key press away, and its rows are true keys.
+    ClickRow("e", 0);
+    QTest::keyClick(List("e"), Qt::Key_End);
+    QCOMPARE(List("d")->SelectedRow(), std::numeric_limits<int>::max() - 1);
+    QVERIFY(!Row("e", std::numeric_limits<int>::max() - 1).isEmpty());
+  }
+
+  void selectingAPublicKeySelectsItsPrivateKey() {
+    Click("Button1");
+    ClickRow("e", 4);
+    QCOMPARE(List("e")->SelectedRow(), 4);
+    QCOMPARE(List("d")->SelectedRow(), 4);
+    QTest::keyClick(List("e"), Qt::Key_Down);
+    QCOMPARE(List("d")->SelectedRow(), 5);
+    QTest::keyClick(List("e"), Qt::Key_End);
+    QCOMPARE(List("d")->SelectedRow(), 78);
+    QTest::keyClick(List("e"), Qt::Key_Home);
+    QCOMPARE(List("d")->SelectedRow(), 0);
+    // A row picked in the private list by hand changes nothing else.
+    ClickRow("d", 7);
+    QCOMPARE(List("d")->SelectedRow(), 7);
+    QCOMPARE(List("e")->SelectedRow(), 0);
+    // Clicking the selected public row again brings the private list back to it.
+    ClickRow("e", 0);
+    QCOMPARE(List("d")->SelectedRow(), 0);
+  }
+
+  void numbersEncryptAndDecrypt() {
+    Click("Button1");
+    ClickRow("e", 0);
+    Click("Button4");
+    QCOMPARE((QStringList{Text("ch1"), Text("ch2"), Text("ch3"), Text("ch4")}),
+             (QStringList{"79", "100", "52", "150"}));
+    Click("Button5");
+    QCOMPARE((QStringList{Text("H1"), Text("H2"), Text("H3"), Text("H4")}),
+             (QStringList{"51", "232", "123", "105"}));
+    // Negative numbers are blocks too, with whatever modulus n holds.
+    Type("n", "7");
+    Type("H1", "-5");
+    Click("Button4");
+    QCOMPARE(Text("ch1"), QString("-6"));
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // Each failure shows its message, and what it had written stays.
+  void numberFailures_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("selectRow");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("after");  // H1..H4, ch1..ch4, n
+    QTest::newRow("no row") << "Button4" << false << "" << "" << "List index out of bounds (-1)"
+                            << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "253"};
+    QTest::newRow("empty cipher") << "Button5" << true << "" << "" << "'' is not a valid integer value."
+                                  << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "253"};
+    QTest::newRow("bad modulus") << "Button4" << true << "n" << "2 53" << "'2 53' is not a valid integer value."
+                                 << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "2 53"};
+    QTest::newRow("bad third number") << "Button4" << true << "H3" << "7,966" << "'7,966' is not a valid integer value."
+                                      << QStringList{"6882", "3268", "7,966", "6683", "79", "100", "", "", "253"};
+    QTest::newRow("modulus 0") << "Button4" << true << "n" << "0" << "Division by zero."
+                               << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "0"};
+  }
+  void numberFailures() {
+    QFETCH(QString, button);
+    QFETCH(bool, selectRow);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QStringList, after);
+    Click("Button1");
+    if (selectRow) ClickRow("e", 0);
+    if (!field.isEmpty()) Type(qPrintable(field), text);
+    Click(qPrintable(button));
+    QCOMPARE(failures_, QStringList{message});
+    QCOMPARE(NumberTexts(), after);
+  }
+
+  void failureIsShownInAModalErrorBox() {
+    SetFailureDisplay(nullptr);
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      text = box->text();
+      title = box->windowTitle();
+      icon = box->icon();
+      buttons = static_cast<int>(box->buttons().size());
+      box->button(QMessageBox::Ok)->click();
+    });
+    Click("Button4");  // no key row selected
+    QCOMPARE(text, QString("List index out of bounds (-1)"));
+    QCOMPARE(title, QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, 1);
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
