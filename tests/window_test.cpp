@@ -1,6 +1,7 @@
 // The window, driven through its real widgets: clicks, key presses, typing.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -61,6 +62,33 @@ private:
     QStringList texts;
     for (const char* name : {"H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4", "n"}) texts << Text(name);
     return texts;
+  }
+
+  TMemo* Memo(const char* name) { return Find<TMemo>(name); }
+  // Types any characters, one key press each; "\n" is the Enter key.
+  static void KeyIn(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+      if (c == u'\n') {
+        QTest::keyClick(widget, Qt::Key_Return);
+      } else {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
+  }
+  void TypeInMemo(const char* name, const QString& text) {
+    TMemo* memo = Memo(name);
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_Delete);
+    KeyIn(memo, text);
+  }
+  // Makes the memo read its text back from what it shows, as after an edit by the user.
+  void TouchMemo(const char* name) {
+    TMemo* memo = Memo(name);
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_A);
+    QTest::keyClick(memo, Qt::Key_Backspace);
   }
 
 private slots:
@@ -272,6 +300,120 @@ private slots:
     Click(qPrintable(button));
     QCOMPARE(failures_, QStringList{message});
     QCOMPARE(NumberTexts(), after);
+  }
+
+  void sampleTextComesBackUnderTheFirstKey() {
+    const std::string sample = Memo("Memo1")->Text();
+    Click("Button1");
+    ClickRow("e", 0);
+    Click("Button2");
+    QCOMPARE(Memo("Memo2")->Text().size(), sample.size());
+    Click("Button3");
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(Memo("Memo1")->Text(), sample);
+    // Read back from the display too, not only from the bytes last set.
+    TouchMemo("Memo2");
+    TouchMemo("Memo1");
+    QCOMPARE(Memo("Memo1")->Text(), sample);
+    Click("Button3");
+    QCOMPARE(Memo("Memo1")->Text(), sample);
+  }
+
+  void cipherCharactersAreKeptOneByteEach_data() {
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QByteArray>("cipher");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("A becomes x") << "A" << QByteArray("x") << "x";
+    QTest::newRow("x becomes LF") << "x" << QByteArray("\n") << "\u240A";
+    QTest::newRow("line break") << "a\nb" << QByteArray("f\xAD\xF1 ") << "f\u2010\u00F1 ";
+    QTest::newRow("253 becomes NUL") << "\u00FD" << QByteArray(1, '\0') << "\u2400";
+  }
+  void cipherCharactersAreKeptOneByteEach() {
+    QFETCH(QString, plain);
+    QFETCH(QByteArray, cipher);
+    QFETCH(QString, shown);
+    Click("Button1");
+    ClickRow("e", 0);
+    TypeInMemo("Memo1", plain);
+    Click("Button2");
+    QCOMPARE(QByteArray::fromStdString(Memo("Memo2")->Text()), cipher);
+    QCOMPARE(Memo("Memo2")->toPlainText(), shown);
+    TouchMemo("Memo2");
+    QCOMPARE(QByteArray::fromStdString(Memo("Memo2")->Text()), cipher);
+  }
+
+  void memoOfBytesShowsAndReadsBackEveryByte() {
+    std::string all;
+    for (int i = 0; i < 3; ++i) {
+      for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+    }
+    Memo("Memo2")->SetText(all);
+    TouchMemo("Memo2");
+    QCOMPARE(Memo("Memo2")->Text(), all);
+    // Enter and a pasted line break are the bytes CR LF there.
+    Memo("Memo2")->Clear();
+    Memo("Memo2")->setFocus();
+    QTest::keyClicks(Memo("Memo2"), "a");
+    QTest::keyClick(Memo("Memo2"), Qt::Key_Return);
+    QApplication::clipboard()->setText("b\nc");
+    Memo("Memo2")->paste();
+    QCOMPARE(Memo("Memo2")->Text(), std::string("a\r\nb\nc"));
+  }
+
+  void memoOfLinesKeepsTheMemoRules() {
+    TypeInMemo("Memo1", "one");
+    QTest::keyClick(Memo("Memo1"), Qt::Key_Return);
+    KeyIn(Memo("Memo1"), "t\u00E9\u20AC\u0663");
+    QCOMPARE(Memo("Memo1")->Text(), std::string("one\r\nt\xE9\x80?"));
+    Memo("Memo1")->SetText(std::string("a\rb\nc\0d", 8));
+    QCOMPARE(Memo("Memo1")->Text(), std::string("a\r\nb\r\nc"));
+    QCOMPARE(Memo("Memo1")->toPlainText(), QString("a\nb\nc"));
+  }
+
+  // A text command that fails leaves both memos as they were.
+  void textFailures_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("selectRow");
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("modulus");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("decrypt, no row") << "Button3" << false << "23" << "" << "List index out of bounds (-1)";
+    QTest::newRow("encrypt, no row") << "Button2" << false << "23" << "" << "List index out of bounds (-1)";
+    QTest::newRow("bad modulus") << "Button3" << true << "23" << "n" << "'n' is not a valid integer value.";
+    QTest::newRow("modulus 0") << "Button2" << true << "23" << "0" << "Division by zero.";
+    QTest::newRow("modulus too large") << "Button2" << true << "61" << ""
+        << "Modulus 3233 is too large for text: a cipher character holds values up to 255.";
+    QTest::newRow("negative modulus too large") << "Button3" << true << "23" << "-257"
+        << "Modulus -257 is too large for text: a cipher character holds values up to 255.";
+  }
+  void textFailures() {
+    QFETCH(QString, button);
+    QFETCH(bool, selectRow);
+    QFETCH(QString, p);
+    QFETCH(QString, modulus);
+    QFETCH(QString, message);
+    Type("p", p);
+    Type("q", "53");
+    Click("Button1");
+    Memo("Memo2")->SetText("cipher \r\n");
+    const std::string plain = Memo("Memo1")->Text(), cipher = Memo("Memo2")->Text();
+    if (selectRow) ClickRow("e", 0);
+    if (!modulus.isEmpty()) Type("n", modulus);
+    Click(qPrintable(button));
+    QCOMPARE(failures_, QStringList{message});
+    QCOMPARE(Memo("Memo1")->Text(), plain);
+    QCOMPARE(Memo("Memo2")->Text(), cipher);
+  }
+
+  void emptySourceGivesEmptyTarget() {
+    Click("Button1");
+    ClickRow("e", 0);
+    Memo("Memo1")->Clear();
+    Memo("Memo2")->SetText("old");
+    Type("n", "0");  // no byte, so no division
+    Click("Button2");
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(Memo("Memo2")->Text(), std::string());
   }
 
   void failureIsShownInAModalErrorBox() {
