@@ -49,6 +49,7 @@ std::int64_t KeyPairs::PublicAt(std::int64_t row) const {
 }
 
 std::int64_t KeyPairs::NextPublic(std::int64_t h) const {
+  if (h >= phi_ - 1) return 0;
   for (std::int64_t candidate = std::max<std::int64_t>(h, 1) + 1; candidate < phi_; ++candidate) {
     if (IsPublic(candidate)) return candidate;
   }

@@ -39,9 +39,9 @@ struct Operands {
 
 Operands current;
 
-#define CHECK(condition)                                                                     \
-  do {                                                                                       \
-    if (!(condition)) Fail(__LINE__, #condition);                                            \
+#define CHECK(condition)                          \
+  do {                                            \
+    if (!(condition)) Fail(__LINE__, #condition); \
   } while (false)
 
 [[noreturn]] void Fail(int line, const char* what) {

@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string decimal = DecimalText(value);
   if (decimal != std::to_string(value)) Fail(text, "DecimalText gave " + decimal);
   try {
-    if (FieldInteger(decimal) != value) Fail(text, "DecimalText " + decimal + " reads back differently");
+    if (FieldInteger(decimal) != value)
+      Fail(text, "DecimalText " + decimal + " reads back differently");
   } catch (const EConvertError&) {
     Fail(text, "DecimalText " + decimal + " is rejected");
   }

@@ -1,0 +1,120 @@
+// The window's commands timed through its real widgets, offscreen: Generate
+// for small and huge key lists, and a text round trip of growing memos. For
+// each, the time the command's click took, its paint included, and the
+// longest time the event loop went without running.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "controls/failure.h"
+#include "controls/memo.h"
+#include "rsa/rsa.h"
+
+namespace {
+
+struct Timing {
+  double commandMs;  // from the click to the end of the next paint
+  double longestGapMs;  // the longest stretch without the event loop running
+};
+
+// Runs an action inside the event loop while a fast timer watches the loop.
+Timing Measure(QWidget& window, const std::function<void()>& action) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = clock.nsecsElapsed(), longest = 0;
+  QTimer watcher;
+  watcher.setInterval(0);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, now - last);
+    last = now;
+  });
+  double commandMs = 0;
+  QEventLoop loop;
+  QTimer::singleShot(20, [&] {
+    QElapsedTimer command;
+    command.start();
+    action();
+    window.repaint();  // what the user sees is part of the cost
+    commandMs = static_cast<double>(command.nsecsElapsed()) / 1e6;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+  });
+  watcher.start();
+  loop.exec();
+  return {commandMs, static_cast<double>(longest) / 1e6};
+}
+
+void Click(QWidget& form, const char* button) {
+  QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+void SelectFirstRow(QWidget& form) {
+  auto* keys = form.findChild<QAbstractItemView*>("e");
+  QTest::mouseClick(keys->viewport(), Qt::LeftButton, {}, keys->visualRect(keys->model()->index(0, 0)).center());
+}
+
+std::string Prose(std::size_t bytes) {
+  static const std::string kLines =
+      "RSA turns a message into numbers and raises each one to a power modulo n. \r\n"
+      "Pick two primes, multiply them, and the product is the modulus. \r\n"
+      "Anyone who knows e and n can encrypt; only the holder of d can decrypt.\r\n";
+  std::string text;
+  while (text.size() < bytes) text += kLines;
+  text.resize(bytes);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  SetFailureDisplay([](const QString&, const QString& text) { std::printf("  (shown: %s)\n", qPrintable(text)); });
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+
+  std::printf("Generate                   click+paint   longest loop gap   rows\n");
+  for (const auto& [p, q] : {std::pair{"23", "11"}, {"1009", "1013"}, {"46349", "46349"}, {"2147483647", "2147483629"}}) {
+    form.findChild<QLineEdit*>("p")->setText(p);
+    form.findChild<QLineEdit*>("q")->setText(q);
+    const Timing timing = Measure(form, [&] { Click(form, "Button1"); });
+    // Then jump to the end of the list, as a user with the End key does.
+    SelectFirstRow(form);
+    auto* keys = form.findChild<QAbstractItemView*>("e");
+    const Timing end = Measure(form, [&] { QTest::keyClick(keys, Qt::Key_End); });
+    std::printf("p=%-10s q=%-10s %8.2f ms %12.2f ms %14d   (End key: %.2f ms)\n", p, q, timing.commandMs,
+                std::max(timing.longestGapMs, end.longestGapMs), keys->model()->rowCount(), end.commandMs);
+  }
+
+  form.findChild<QLineEdit*>("p")->setText("23");
+  form.findChild<QLineEdit*>("q")->setText("11");
+  Click(form, "Button1");
+  SelectFirstRow(form);
+  auto* plain = form.findChild<TMemo*>("Memo1");
+  std::printf("\nText round trip            Encript        Decript     round trip   longest loop gap\n");
+  double perMiB[2] = {0, 0};
+  for (const std::size_t size : {std::size_t{64} << 10, std::size_t{1} << 20, std::size_t{4} << 20}) {
+    const std::string text = Prose(size);
+    plain->SetText(text);
+    const Timing encrypt = Measure(form, [&] { Click(form, "Button2"); });
+    plain->Clear();  // so that Decript has the whole text to show again
+    const Timing decrypt = Measure(form, [&] { Click(form, "Button3"); });
+    const bool same = plain->Text() == text;
+    const double total = encrypt.commandMs + decrypt.commandMs;
+    std::printf("%5zu KiB %s %13.1f ms %11.1f ms %11.1f ms %14.1f ms\n", size >> 10, same ? "(exact)  " : "(CHANGED)",
+                encrypt.commandMs, decrypt.commandMs, total, std::max(encrypt.longestGapMs, decrypt.longestGapMs));
+    if (size == (std::size_t{1} << 20)) perMiB[0] = total;
+    if (size == (std::size_t{4} << 20)) perMiB[1] = total;
+  }
+  std::printf("ratio 4 MiB / 1 MiB: %.2f (linear is about 4)\n", perMiB[1] / perMiB[0]);
+  return 0;
+}
