@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "arith/keypairs.h"
+#include "arith/modpowsteps.h"
 
 namespace wrap {
 
@@ -41,16 +42,5 @@ void FindKeyPair(std::int64_t& n, std::int64_t& e, std::int64_t& d, std::int64_t
 }
 
 std::int64_t ModPow(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {
-  if (exponent == 0) return 1;
-  std::int64_t r = wrap::Mod(exponent, 2);
-  std::int64_t x = wrap::Div(exponent, 2);
-  std::int64_t result = r == 1 ? base : 1;
-  std::int64_t b = base;
-  while (x != 0) {
-    b = wrap::Mod(wrap::Mul(b, b), modulus);
-    r = wrap::Mod(x, 2);
-    x = wrap::Div(x, 2);
-    if (r == 1) result = wrap::Mod(wrap::Mul(b, result), modulus);
-  }
-  return result;
+  return ModPowWith(base, exponent, modulus, [](std::int64_t, std::int64_t, std::int64_t) {});
 }

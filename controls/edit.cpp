@@ -7,6 +7,14 @@
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(std::numeric_limits<int>::max());  // no length limit
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (!purpose_.isNull()) setToolTip(purpose_);
+  });
+}
+
+void TEdit::SetExplanation(std::string_view text) {
+  if (purpose_.isNull()) purpose_ = toolTip().isNull() ? QString("") : toolTip();
+  setToolTip(text.empty() ? purpose_ : purpose_ + (purpose_.isEmpty() ? "" : "\n\n") + QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::string TEdit::Text() const {

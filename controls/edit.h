@@ -15,6 +15,12 @@ public:
   // Text(): the field's bytes, up to a NUL, as a window text ends there.
   std::string Text() const;
   void SetText(std::string_view text);
+  // SetExplanation(text): how the value now in the field came about, shown in
+  // its tooltip under what the field is for, until the user edits the field.
+  void SetExplanation(std::string_view text);
+
+private:
+  QString purpose_;  // the tooltip without an explanation
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "controls/listbox.h"
 
+#include <QColor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,8 +25,19 @@ ListItems::~ListItems() = default;
 int ListItems::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
 
 QVariant ListItems::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_) return {};
-  return ShownText(Item(index.row()));
+  if (!index.isValid() || index.row() >= count_) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return ShownText(Item(index.row()));
+    case Qt::ToolTipRole: {
+      const std::string note = Note(index.row());
+      return note.empty() ? QVariant() : QVariant(QString::fromStdString(note));
+    }
+    case Qt::BackgroundRole:
+      return Note(index.row()).empty() ? QVariant() : QVariant(QColor(255, 236, 160));
+    default:
+      return {};
+  }
 }
 
 void ListItems::Clear() {
@@ -69,6 +81,12 @@ std::string ListItems::Item(int row) const {
   const Segment& segment = SegmentOf(row);
   const int offset = row - segment.start;
   return segment.source ? segment.source->Text(offset) : segment.texts[static_cast<std::size_t>(offset)];
+}
+
+std::string ListItems::Note(int row) const {
+  if (row < 0 || row >= count_) return {};
+  const Segment& segment = SegmentOf(row);
+  return segment.source ? segment.source->Note(row - segment.start) : std::string();
 }
 
 TListBox::TListBox(QWidget* parent) : QAbstractItemView(parent), items_(new ListItems(this)) {
@@ -250,10 +268,19 @@ void TListBox::resizeEvent(QResizeEvent* event) {
   updateGeometries();
 }
 
+// A click comes for every press of the mouse in the list and every key that
+// moves through it, even when the selection stays: whoever listens then sees
+// the selection the user has just confirmed.
 void TListBox::mousePressEvent(QMouseEvent* event) {
-  const int before = SelectedRow();
   QAbstractItemView::mousePressEvent(event);
-  if (indexAt(event->position().toPoint()).isValid() || SelectedRow() != before) emit Click();
+  emit Click();
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* event) {
+  // Qt settles a press on a row that was already selected only here.
+  const int before = SelectedRow();
+  QAbstractItemView::mouseReleaseEvent(event);
+  if (SelectedRow() != before) emit Click();
 }
 
 void TListBox::mouseMoveEvent(QMouseEvent* event) {
@@ -265,7 +292,10 @@ void TListBox::mouseMoveEvent(QMouseEvent* event) {
 void TListBox::keyPressEvent(QKeyEvent* event) {
   const int before = SelectedRow();
   QAbstractItemView::keyPressEvent(event);
-  if (SelectedRow() != before) emit Click();
+  static constexpr int kMoves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+  if (SelectedRow() != before || std::find(std::begin(kMoves), std::end(kMoves), event->key()) != std::end(kMoves)) {
+    emit Click();
+  }
 }
 
 void TListBox::rowsInserted(const QModelIndex& parent, int start, int end) {

@@ -29,6 +29,9 @@ class ItemSource {
 public:
   virtual ~ItemSource() = default;
   virtual std::string Text(std::int64_t row) const = 0;
+  // Note(row): a remark on a row worth a learner's attention; a row with a
+  // note is highlighted and shows the note as its tooltip.
+  virtual std::string Note(std::int64_t) const { return {}; }
 };
 
 // The rows of a list box, as a Qt model: row r's Qt::DisplayRole is its text.
@@ -54,6 +57,7 @@ public:
   bool AddRows(std::shared_ptr<const ItemSource> source, std::int64_t rows);
   // Item(row): the text of a row; fails with "List index out of bounds (row)".
   std::string Item(int row) const;
+  std::string Note(int row) const;
 
 private:
   struct Segment;
@@ -65,8 +69,8 @@ private:
 };
 
 // The list box control: a view with rows of one height, and the operations
-// the commands use. Click() comes when the user selects a row with the mouse
-// or the keyboard, never when a command selects one.
+// the commands use. Click() comes when the user clicks in the list or moves
+// through it with the keyboard, never when a command selects a row.
 class TListBox : public QAbstractItemView {
   Q_OBJECT
 
@@ -110,6 +114,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
   void reset() override;

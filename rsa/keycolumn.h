@@ -19,6 +19,13 @@ public:
     return DecimalText(side_ == Side::Public ? pair.e : pair.d);
   }
 
+  std::string Note(std::int64_t row) const override {
+    const KeyPair pair = rows_->Row(row);
+    if (pair.e != pair.d) return {};
+    return "e = d = " + DecimalText(pair.e) +
+           ": this key is its own inverse, so encrypting and decrypting are the same operation.";
+  }
+
 private:
   std::shared_ptr<KeyRowCache> rows_;  // shared by both columns
   Side side_;

@@ -3,6 +3,7 @@
 #include "arith/arith.h"
 #include "arith/bytecipher.h"
 #include "arith/keypairs.h"
+#include "arith/modpowsteps.h"
 #include "controls/failure.h"
 #include "controls/numbertext.h"
 #include "rsa/keycolumn.h"
@@ -13,9 +14,35 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     label->adjustSize();  // the labels but "Public Keys" size themselves to their caption
   }
   Label4->resize(std::max(Label4->width(), Label4->sizeHint().width()), Label4->height());
-  setMinimumSize(size());
+  designedSize_ = size();
+  setMinimumSize(designedSize_);
+  // The key lists grow in height, the memos share the extra height and take
+  // the extra width, and the text buttons stay centred under them.
+  stretches_ = {
+      {e, {}, 0, 0, 0, 1},         {d, {}, 0, 0, 0, 1},
+      {Memo1, {}, 0, 0, 1, 0.5},   {Label7, {}, 0, 0.5, 0, 0},  {Memo2, {}, 0, 0.5, 1, 0.5},
+      {Button2, {}, 0.5, 1, 0, 0}, {Button3, {}, 0.5, 1, 0, 0},
+  };
+  for (Stretch& stretch : stretches_) stretch.designed = stretch.control->geometry();
   Memo2->SetKind(TMemo::Kind::Bytes);
   BindHandlers();
+  BindKeyboard();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int dx = std::max(0, width() - designedSize_.width());
+  const int dy = std::max(0, height() - designedSize_.height());
+  for (const Stretch& s : stretches_) {
+    const auto part = [](int extra, double share) { return static_cast<int>(extra * share); };
+    s.control->setGeometry(s.designed.x() + part(dx, s.left), s.designed.y() + part(dy, s.top),
+                           s.designed.width() + part(dx, s.width), s.designed.height() + part(dy, s.height));
+  }
+}
+
+void TForm1::BindKeyboard() {
+  // Enter in p or q generates, as a click on Generate would.
+  for (TEdit* field : {p, q}) connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
 }
 
 void TForm1::BindHandlers() {
@@ -76,5 +103,6 @@ void TForm1::TransformNumbers(std::int64_t exponent, TEdit* const (&sources)[4],
   for (int i = 0; i < 4; ++i) {
     const std::int64_t value = FieldInteger(sources[i]->Text());
     targets[i]->SetText(DecimalText(ModPow(value, exponent, modulus)));
+    targets[i]->SetExplanation(ModPowSteps(value, exponent, modulus));
   }
 }

@@ -6,6 +6,7 @@
 #define RSA_RSA_H
 
 #include <QWidget>
+#include <vector>
 
 #include "ui_rsa.h"
 
@@ -22,10 +23,25 @@ public:
   void Button4Click();  // Encript the plain numbers
   void Button5Click();  // Decript the cipher numbers
 
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
 private:
+  // How a control follows the window as it grows: the parts of the extra
+  // width and height added to its left, top, width and height.
+  struct Stretch {
+    QWidget* control;
+    QRect designed;
+    double left, top, width, height;
+  };
+
   void BindHandlers();
+  void BindKeyboard();
   // Each source number raised to the exponent modulo n into its target, pair by pair.
   void TransformNumbers(std::int64_t exponent, TEdit* const (&sources)[4], TEdit* const (&targets)[4]);
+
+  QSize designedSize_;
+  std::vector<Stretch> stretches_;
 };
 
 #endif

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Checks the installation and the Debian package: builds rsa-demo in build-pkg/,
+# installs it into a temporary prefix, validates the menu entry and the AppStream
+# metadata there, makes the .deb with CPack and looks inside it.
+# Exits non-zero as soon as a step fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+source tools/deps.sh
+rsa_ensure_packages "${RSA_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file
+
+build=$root/build-pkg
+app_id=io.github.rsademo.RsaDemo
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+fail() {
+  echo "check.sh: $*" >&2
+  exit 1
+}
+
+echo "== build rsa-demo in build-pkg/"
+cmake -S . -B "$build" -DRSA_WITH_QT=ON -DRSA_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target rsa-demo
+
+echo "== install into a temporary prefix"
+cmake --install "$build" --prefix "$stage" >/dev/null
+for file in \
+  bin/rsa-demo \
+  share/applications/rsa-demo.desktop \
+  share/icons/hicolor/scalable/apps/rsa-demo.svg \
+  share/metainfo/$app_id.metainfo.xml; do
+  [ -f "$stage/$file" ] || fail "not installed: $file"
+done
+[ -x "$stage/bin/rsa-demo" ] || fail "bin/rsa-demo is not executable"
+
+echo "== desktop-file-validate"
+desktop-file-validate "$stage/share/applications/rsa-demo.desktop"
+
+echo "== appstreamcli validate"
+appstreamcli validate --no-net "$stage/share/metainfo/$app_id.metainfo.xml"
+# The tree check also matches the launchable against the installed desktop file.
+appstreamcli validate-tree --no-net "$stage"
+
+echo "== cpack -G DEB"
+rm -f "$build"/rsa-demo_*.deb
+(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; fail "cpack failed"; }
+debs=("$build"/rsa-demo_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || fail "cpack made no rsa-demo_*.deb"
+
+echo "== dpkg-deb -I $(basename "$deb")"
+dpkg-deb -I "$deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *fonts-freefont-ttf* ]] || fail "Depends lacks fonts-freefont-ttf: $depends"
+[[ $depends == *libqt6widgets6* ]] || fail "Depends lacks the Qt 6 runtime (dpkg-shlibdeps): $depends"
+contents=$(dpkg-deb -c "$deb")
+for file in \
+  ./usr/bin/rsa-demo \
+  ./usr/share/applications/rsa-demo.desktop \
+  ./usr/share/icons/hicolor/scalable/apps/rsa-demo.svg \
+  ./usr/share/metainfo/$app_id.metainfo.xml; do
+  grep -q " $file\$" <<<"$contents" || fail "not in the package: $file"
+done
+
+echo "== packaging checks passed: $deb"

@@ -1,0 +1,138 @@
+// A long run of random use: a fixed seed drives the window through many
+// actions a person could take, and after each one the window must still be
+// sound: lists of equal length, the private key row following the public one,
+// at most one message per action, failed text commands leaving the memos as
+// they were, and memo texts that keep the memo rules.
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QtTest>
+#include <random>
+
+#include "controls/memotext.h"
+#include "tests/driver.h"
+
+class SoakTest : public QObject, private WindowDriver {
+  Q_OBJECT
+
+  std::mt19937 random_{20261215};
+
+  int Pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
+
+  QString RandomText() {
+    static const QString kPieces[] = {"0", "7", "23", "11", "-", "+", "$", "0x", "x", " ", "FF",
+                                      "2147483647", "2147483648", "-2147483648", "$FFFFFFFF", "e",
+                                      "\u0663", "\u00e9", "\u20ac", "\t", "\u2400", "\U0001F600", "46349"};
+    QString text;
+    const int pieces = Pick(4);
+    for (int i = 0; i < pieces; ++i) text += kPieces[Pick(std::size(kPieces))];
+    if (Pick(50) == 0) text += QString(Pick(3000), QChar(u'9'));  // a long string now and then
+    return text;
+  }
+
+  QString RandomMemoText() {
+    QString text;
+    const int length = Pick(40);
+    for (int i = 0; i < length; ++i) {
+      switch (Pick(4)) {
+        case 0: text += QChar(static_cast<char16_t>(Pick(32))); break;  // control characters, NUL included
+        case 1: text += QChar(static_cast<char16_t>(0x2400 + Pick(34))); break;  // their symbols
+        case 2: text += QChar(static_cast<char16_t>(0x20 + Pick(0x2000))); break;
+        default: text += QChar(static_cast<char16_t>('a' + Pick(26))); break;
+      }
+    }
+    return text;
+  }
+
+  // One random action; returns true when it was a command on the public key list.
+  bool Act(const char*& action) {
+    static const char* kFields[] = {"p", "q", "n", "H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4"};
+    static const char* kButtons[] = {"Button1", "Button2", "Button3", "Button4", "Button5"};
+    static const Qt::Key kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    switch (Pick(8)) {
+      case 0:
+        action = "type in a field";
+        Type(kFields[Pick(std::size(kFields))], RandomText());
+        return false;
+      case 1:
+      case 2:
+        action = kButtons[Pick(std::size(kButtons))];
+        Click(action);
+        return false;
+      case 3: {
+        action = "click a row";
+        const char* list = Pick(2) == 0 ? "e" : "d";
+        TListBox* view = List(list);
+        if (view->Count() == 0) return false;
+        const QPoint point(5 + Pick(40), Pick(view->viewport()->height()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+        return list[0] == 'e';
+      }
+      case 4: {
+        action = "press a key in a list";
+        const bool publicList = Pick(2) == 0;
+        QTest::keyClick(List(publicList ? "e" : "d"), kKeys[Pick(std::size(kKeys))]);
+        return publicList;
+      }
+      case 5: {
+        action = "type in a memo";
+        TMemo* memo = Memo(Pick(2) == 0 ? "Memo1" : "Memo2");
+        memo->setFocus();
+        if (Pick(3) == 0) memo->selectAll();
+        KeyIn(memo, RandomMemoText());
+        return false;
+      }
+      case 6: {
+        action = "paste into a memo";
+        TMemo* memo = Memo(Pick(2) == 0 ? "Memo1" : "Memo2");
+        QApplication::clipboard()->setText(RandomMemoText() + "\r\n" + RandomMemoText() + "\n\r");
+        memo->paste();
+        return false;
+      }
+      default: {
+        action = "generate with large or odd p and q";
+        static const QString kNumbers[] = {"2147483647", "46349", "-3", "1073741800", "2", "3", "23", "11",
+                                           "$7FFFFFFF", "1009", "1013", "0", "-2147483648", "61", "53"};
+        Type("p", kNumbers[Pick(std::size(kNumbers))]);
+        Type("q", kNumbers[Pick(std::size(kNumbers))]);
+        Click("Button1");
+        return false;
+      }
+    }
+  }
+
+private slots:
+  void init() { Open(); }
+  void cleanup() { Close(); }
+
+  void randomUseKeepsTheWindowSound() {
+    const int actions = qEnvironmentVariableIsSet("SOAK_ACTIONS") ? qEnvironmentVariableIntValue("SOAK_ACTIONS") : 20000;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < actions; ++i) {
+      const std::string plainBefore = Memo("Memo1")->Text(), cipherBefore = Memo("Memo2")->Text();
+      failures_.clear();
+      const char* action = "";
+      const bool publicListCommand = Act(action);
+      const QByteArray where = QByteArray("action ") + QByteArray::number(i) + ": " + action;
+
+      QVERIFY2(failures_.size() <= 1, where + " showed " + failures_.join(" | ").toUtf8());
+      QVERIFY2(List("e")->Count() == List("d")->Count(), where);
+      if (publicListCommand) {
+        QVERIFY2(List("d")->SelectedRow() == List("e")->SelectedRow(),
+                 where + " rows " + QByteArray::number(List("e")->SelectedRow()) + " and " +
+                     QByteArray::number(List("d")->SelectedRow()) + " of " + QByteArray::number(List("e")->Count()));
+      }
+      const bool textCommand = qstrcmp(action, "Button2") == 0 || qstrcmp(action, "Button3") == 0;
+      if (textCommand && !failures_.isEmpty()) {
+        QVERIFY2(Memo("Memo1")->Text() == plainBefore && Memo("Memo2")->Text() == cipherBefore, where);
+      }
+      const std::string plain = Memo("Memo1")->Text();
+      QVERIFY2(MemoLines(plain) == plain, where);
+      QVERIFY2(plain.size() <= kMemoCapacity && Memo("Memo2")->Text().size() <= kMemoCapacity, where);
+    }
+    qInfo("%d random actions in %.1f s", actions, static_cast<double>(clock.elapsed()) / 1000);
+  }
+};
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
