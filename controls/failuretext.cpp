@@ -6,6 +6,12 @@ std::string FailureMessage(std::string_view message) {
   return text;
 }
 
+std::string ShortForBox(std::string_view text) {
+  if (text.size() <= kBoxTextLimit) return std::string(text);
+  const std::size_t half = (kBoxTextLimit - 5) / 2;
+  return std::string(text.substr(0, half)) + " ... " + std::string(text.substr(text.size() - half));
+}
+
 std::string ApplicationTitle(std::string_view programPath) {
   std::string_view name = programPath.substr(programPath.find_last_of('/') + 1);
   name = name.substr(0, name.find('.'));

@@ -9,6 +9,11 @@
 // character sorts after "." ("Division by zero." but "... bounds (-1)").
 std::string FailureMessage(std::string_view message);
 
+// ShortForBox(text): the text as a message box can show it: a text longer
+// than kBoxTextLimit keeps its beginning and its end around " ... ".
+inline constexpr std::size_t kBoxTextLimit = 1000;
+std::string ShortForBox(std::string_view text);
+
 // ApplicationTitle(programPath): the program file's name without its folder,
 // cut at its first ".", every character after the first in lower case.
 std::string ApplicationTitle(std::string_view programPath);

@@ -143,6 +143,16 @@ TEST(FailureTextTest, FullStopAfterCharactersSortingAfterIt) {
   for (const auto& [message, shown] : cases) EXPECT_EQ(FailureMessage(message), shown);
 }
 
+TEST(FailureTextTest, LongTextsKeepTheirEndsInTheBox) {
+  EXPECT_EQ(ShortForBox("'12' is not a valid integer value."), "'12' is not a valid integer value.");
+  const std::string quoted = "'" + std::string(1000000, '9') + "' is not a valid integer value.";
+  const std::string shown = ShortForBox(quoted);
+  EXPECT_LE(shown.size(), kBoxTextLimit);
+  EXPECT_EQ(shown.substr(0, 4), "'999");
+  EXPECT_NE(shown.find("9 ... 9"), std::string::npos);
+  EXPECT_TRUE(shown.ends_with("99' is not a valid integer value.")) << shown.substr(shown.size() - 40);
+}
+
 TEST(FailureTextTest, TitleFromTheProgramFile) {
   const std::pair<std::string, std::string> cases[] = {
       {"/usr/bin/rsa-demo", "rsa-demo"},

@@ -1,5 +1,6 @@
 // The window, driven through its real widgets: clicks, key presses, typing.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "controls/failuretext.h"
 #include "controls/listbox.h"
 #include "controls/memo.h"
+#include "controls/memotext.h"
 #include "rsa/rsa.h"
 #include "tests/driver.h"
 
@@ -333,6 +335,187 @@ private slots:
     Type("n", "0");  // no byte, so no division
     Click("Button2");
     QCOMPARE(failures_, QStringList());
+    QCOMPARE(Memo("Memo2")->Text(), std::string());
+  }
+
+  // At the default size every control stands where the table puts it; labels,
+  // which size themselves to their caption in the desktop's font, by their corner.
+  void controlsStandWhereTheTablePutsThem() {
+    const struct {
+      const char* name;
+      QRect rect;
+    } table[] = {
+        {"Button1", {8, 64, 75, 25}},   {"p", {8, 24, 41, 21}},         {"q", {56, 24, 41, 21}},
+        {"n", {104, 24, 41, 21}},       {"e", {192, 24, 89, 369}},      {"d", {288, 24, 89, 369}},
+        {"Button2", {456, 408, 75, 25}}, {"Button3", {544, 408, 75, 25}}, {"Memo1", {400, 24, 273, 177}},
+        {"Memo2", {399, 232, 274, 161}}, {"H1", {16, 280, 38, 21}},      {"H2", {56, 280, 38, 21}},
+        {"H3", {16, 304, 38, 21}},      {"H4", {56, 304, 38, 21}},      {"ch1", {16, 376, 38, 21}},
+        {"ch2", {56, 376, 38, 21}},     {"ch3", {16, 400, 38, 21}},     {"ch4", {56, 400, 38, 21}},
+        {"Button4", {16, 224, 75, 25}}, {"Button5", {104, 224, 75, 25}}, {"Label1", {8, 8, 6, 13}},
+        {"Label2", {56, 8, 6, 13}},     {"Label3", {112, 8, 29, 13}},   {"Label4", {208, 8, 55, 13}},
+        {"Label5", {312, 8, 59, 13}},   {"Label6", {400, 8, 47, 13}},   {"Label7", {400, 216, 54, 13}},
+        {"Label8", {16, 256, 63, 13}},  {"Label9", {16, 352, 70, 13}},
+    };
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    for (const auto& [name, rect] : table) {
+      const QRect actual = Find<QWidget>(name)->geometry();
+      QVERIFY2(near(actual.x(), rect.x()) && near(actual.y(), rect.y()), name);
+      if (qstrncmp(name, "Label", 5) == 0) {
+        // A caption is never cut off.
+        auto* label = Find<QLabel>(name);
+        QVERIFY2(actual.width() >= label->sizeHint().width(), name);
+      } else {
+        QVERIFY2(near(actual.width(), rect.width()) && near(actual.height(), rect.height()), name);
+      }
+    }
+  }
+
+  void growingTheWindowGrowsTheListsAndMemos() {
+    form_->resize(900, 700);  // 204 wider, 220 higher
+    QCOMPARE(List("e")->geometry(), QRect(192, 24, 89, 369 + 220));
+    QCOMPARE(List("d")->geometry(), QRect(288, 24, 89, 369 + 220));
+    QCOMPARE(Memo("Memo1")->geometry(), QRect(400, 24, 273 + 204, 177 + 110));
+    QCOMPARE(Memo("Memo2")->geometry(), QRect(399, 232 + 110, 274 + 204, 161 + 110));
+    QCOMPARE(Find<QWidget>("Label7")->pos(), QPoint(400, 216 + 110));
+    QCOMPARE(Find<QWidget>("Button2")->geometry(), QRect(456 + 102, 408 + 220, 75, 25));
+    QCOMPARE(Find<QWidget>("Button3")->geometry(), QRect(544 + 102, 408 + 220, 75, 25));
+    QCOMPARE(Find<QWidget>("Button4")->geometry(), QRect(16, 224, 75, 25));
+    // Back to the default size, everything is where it was; smaller is not allowed.
+    form_->resize(696, 480);
+    QCOMPARE(Memo("Memo2")->geometry(), QRect(399, 232, 274, 161));
+    QCOMPARE(form_->minimumSize(), QSize(696, 480));
+  }
+
+  void everyControlHasANameToSpeakAndATooltip() {
+    const std::pair<const char*, QString> names[] = {
+        {"p", "p"}, {"q", "q"}, {"n", "Modul"}, {"e", "Public Keys"}, {"d", "Private Keys"},
+        {"Memo1", "Plain Text"}, {"Memo2", "Chiper Text"}, {"H1", "Plain Number 1"}, {"H4", "Plain Number 4"},
+        {"ch1", "Chiper Number 1"}, {"ch3", "Chiper Number 3"}, {"Button1", "Generate"}, {"Button5", "Decript"},
+    };
+    for (const auto& [name, spoken] : names) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Find<QWidget>(name));
+      QVERIFY2(accessible, name);
+      QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    }
+    const std::pair<const char*, const char*> buddies[] = {
+        {"Label1", "p"}, {"Label2", "q"}, {"Label3", "n"}, {"Label4", "e"}, {"Label5", "d"},
+        {"Label6", "Memo1"}, {"Label7", "Memo2"}, {"Label8", "H1"}, {"Label9", "ch1"},
+    };
+    for (const auto& [label, buddy] : buddies) QCOMPARE(Find<QLabel>(label)->buddy()->objectName(), QString(buddy));
+    for (QWidget* control : form_->findChildren<QWidget*>()) {
+      const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+                             qobject_cast<TListBox*>(control) || qobject_cast<TMemo*>(control);
+      if (isControl && !control->objectName().isEmpty()) QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+    }
+  }
+
+  void enterInPOrQGenerates() {
+    Type("q", "13");
+    QTest::keyClick(Find<QLineEdit>("q"), Qt::Key_Return);
+    QCOMPARE(Text("n"), QString("299"));
+    QCOMPARE(List("e")->model()->rowCount(), 79);
+    Type("p", "3");
+    QTest::keyClick(Find<QLineEdit>("p"), Qt::Key_Enter);
+    QCOMPARE(Text("n"), QString("39"));
+  }
+
+  void aKeyThatIsItsOwnInverseIsMarked() {
+    Click("Button1");
+    const QModelIndex own = List("e")->model()->index(78, 0), plain = List("e")->model()->index(0, 0);
+    QCOMPARE(own.data().toString(), QString("219"));
+    QVERIFY(own.data(Qt::BackgroundRole).isValid());
+    QVERIFY(own.data(Qt::ToolTipRole).toString().contains("own inverse"));
+    QVERIFY(List("d")->model()->index(78, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!plain.data(Qt::BackgroundRole).isValid());
+    QVERIFY(!plain.data(Qt::ToolTipRole).isValid());
+  }
+
+  void numberTooltipsExplainTheLastComputation() {
+    const QString purpose = Find<QLineEdit>("ch1")->toolTip();
+    Click("Button1");
+    ClickRow("e", 0);
+    Click("Button4");
+    const QString tip = Find<QLineEdit>("ch1")->toolTip();
+    QVERIFY(tip.startsWith(purpose));
+    QVERIFY(tip.contains("6882^3 mod 253 = 79"));
+    QCOMPARE(tip.count('\n') - purpose.count('\n'), 2 + 2);  // a blank line, the heading, one line per bit of 3
+    Click("Button5");
+    QVERIFY(Find<QLineEdit>("H1")->toolTip().contains("79^147 mod 253 = 51"));
+    Type("ch1", "5");  // edited by hand: the explanation no longer holds
+    QCOMPARE(Find<QLineEdit>("ch1")->toolTip(), purpose);
+  }
+
+  // What bad or extreme input does; the README's table says the same.
+  void badInput_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<int>("rows");
+    const QString bad = "' is not a valid integer value.";
+    QTest::newRow("empty p") << "p" << "" << "Button1" << "''" + bad.mid(1) << "" << 0;
+    QTest::newRow("blanks") << "q" << "   " << "Button1" << "'   " + bad << "" << 0;
+    QTest::newRow("2147483648") << "p" << "2147483648" << "Button1" << "'2147483648" + bad << "" << 0;
+    QTest::newRow("$FFFFFFFF is -1") << "p" << "$FFFFFFFF" << "Button1" << "" << "-11" << 0;
+    QTest::newRow("non-ASCII digit") << "q" << "\u0663" << "Button1" << "'?" + bad << "" << 0;
+    QTest::newRow("largest p and q") << "p" << "2147483647" << "Button1" << "Unable to insert a line."
+                                     << "23622320117" << 2147483647;
+    QTest::newRow("n = 0, numbers") << "n" << "0" << "Button4" << "Division by zero." << "0" << 79;
+    QTest::newRow("n = 0, text") << "n" << "0" << "Button2" << "Division by zero." << "0" << 79;
+    QTest::newRow("n = -1, numbers") << "n" << "-1" << "Button4" << "" << "-1" << 79;
+    QTest::newRow("n = -1, text") << "n" << "-1" << "Button2" << "" << "-1" << 79;
+  }
+  void badInput() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    QFETCH(QString, n);
+    QFETCH(int, rows);
+    if (button != "Button1") {
+      Click("Button1");
+      ClickRow("e", 0);
+    }
+    const std::string plain = Memo("Memo1")->Text();
+    Type(qPrintable(field), text);
+    Click(qPrintable(button));
+    QCOMPARE(failures_, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(Text("n"), n);
+    QCOMPARE(List("e")->Count(), rows);
+    QCOMPARE(List("d")->Count(), rows);
+    QCOMPARE(Memo("Memo1")->Text(), plain);
+    if (field == "n" && n == "-1") {
+      // Everything modulo -1 is 0: the cipher numbers are 0 and every cipher byte is NUL.
+      if (button == "Button4") QCOMPARE(Text("ch1"), QString("0"));
+      if (button == "Button2") QCOMPARE(Memo("Memo2")->Text(), std::string(plain.size(), '\0'));
+    }
+  }
+
+  void aMillionCharactersInAField() {
+    Click("Button1");
+    ClickRow("e", 0);
+    QApplication::clipboard()->setText(QString(1000000, QChar(u'9')));
+    Find<QLineEdit>("H2")->selectAll();
+    Find<QLineEdit>("H2")->paste();
+    QCOMPARE(Text("H2").size(), 1000000);
+    Click("Button4");
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY(failures_[0].size() <= 1000);  // the box shows both ends of the quoted text
+    QVERIFY(failures_[0].startsWith("'999") && failures_[0].endsWith("9' is not a valid integer value."));
+    QCOMPARE(Text("ch1"), QString("79"));
+    QCOMPARE(Text("ch2"), QString(""));
+  }
+
+  void pastingPastTheMemoCapacityIsRefused() {
+    const std::string plain = Memo("Memo1")->Text();
+    QApplication::clipboard()->setText(QString(20 << 20, QChar(u'a')));
+    Memo("Memo1")->moveCursor(QTextCursor::End);
+    Memo("Memo1")->paste();
+    QCOMPARE(failures_, QStringList{"Text exceeds memo capacity."});
+    QCOMPARE(Memo("Memo1")->Text(), plain);
+    // A command's result past the capacity fails the same way and changes nothing.
+    QVERIFY_THROWS_EXCEPTION(EOutOfResources, Memo("Memo2")->SetText(std::string((16 << 20) + 1, 'x')));
     QCOMPARE(Memo("Memo2")->Text(), std::string());
   }
 
