@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
   auto* keys = form.findChild<QAbstractItemView*>("e");
   QTest::mouseClick(keys->viewport(), Qt::LeftButton, {}, keys->visualRect(keys->model()->index(0, 0)).center());
   QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+  QTest::mouseClick(form.findChild<QPushButton*>("Button3"), Qt::LeftButton);
   QTest::mouseClick(form.findChild<QPushButton*>("Button4"), Qt::LeftButton);
   QTest::qWait(200);
   return form.grab().save(path) ? 0 : 1;
