@@ -298,6 +298,17 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QAbstractItemView::currentChanged(current, previous);
+  // A screen reader does not walk a list that may have billions of rows; it
+  // hears the current row from the description instead.
+  setAccessibleDescription(current.isValid() ? QString("%1, row %2 of %3")
+                                                   .arg(current.data().toString())
+                                                   .arg(current.row() + 1)
+                                                   .arg(Count())
+                                             : QString());
+}
+
 void TListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
   QAbstractItemView::rowsInserted(parent, start, end);
   updateGeometries();

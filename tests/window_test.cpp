@@ -401,6 +401,10 @@ private slots:
         {"Label1", "p"}, {"Label2", "q"}, {"Label3", "n"}, {"Label4", "e"}, {"Label5", "d"},
         {"Label6", "Memo1"}, {"Label7", "Memo2"}, {"Label8", "H1"}, {"Label9", "ch1"},
     };
+    Click("Button1");
+    ClickRow("e", 4);
+    QCOMPARE(QAccessible::queryAccessibleInterface(List("e"))->text(QAccessible::Description), QString("17, row 5 of 79"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(List("d"))->text(QAccessible::Description), QString("13, row 5 of 79"));
     for (const auto& [label, buddy] : buddies) QCOMPARE(Find<QLabel>(label)->buddy()->objectName(), QString(buddy));
     for (QWidget* control : form_->findChildren<QWidget*>()) {
       const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
