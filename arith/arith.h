@@ -15,7 +15,7 @@
 
 // A division or remainder by zero.
 class EDivByZero : public std::runtime_error {
-public:
+ public:
   EDivByZero() : std::runtime_error("Division by zero") {}
 };
 

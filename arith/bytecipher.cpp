@@ -12,8 +12,8 @@ void RequireByteModulus(std::int64_t modulus) {
 std::array<unsigned char, 256> ByteTable(std::int64_t exponent, std::int64_t modulus) {
   std::array<unsigned char, 256> table{};
   for (int code = 0; code < 256; ++code) {
-    table[static_cast<std::size_t>(code)] =
-        static_cast<unsigned char>(static_cast<std::uint64_t>(ModPow(code, exponent, modulus)) & 0xFF);
+    table[static_cast<std::size_t>(code)] = static_cast<unsigned char>(
+        static_cast<std::uint64_t>(ModPow(code, exponent, modulus)) & 0xFF);
   }
   return table;
 }

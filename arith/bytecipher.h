@@ -12,7 +12,7 @@
 
 // A modulus whose cipher values do not fit in one character.
 class ETextModulus : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 

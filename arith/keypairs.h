@@ -20,7 +20,7 @@ struct KeyPair {
 
 // The key pairs of p and q, in order of their public exponents. Immutable.
 class KeyPairs {
-public:
+ public:
   KeyPairs(std::int64_t p, std::int64_t q);
 
   std::int64_t Modulus() const { return n_; }  // p*q, wrapped
@@ -36,7 +36,7 @@ public:
   std::int64_t PrivateOf(std::int64_t e) const;
   KeyPair At(std::int64_t row) const;
 
-private:
+ private:
   bool IsPublic(std::int64_t h) const;
   // The count of 1 .. x that share no prime with phi, from the prime `first` on.
   std::int64_t CoprimeUpTo(std::int64_t x, std::size_t first = 0) const;
@@ -50,7 +50,7 @@ private:
 // Walks the rows in order from any row; each step costs a few divisibility
 // tests per skipped candidate and one extended Euclid.
 class KeyCursor {
-public:
+ public:
   explicit KeyCursor(const KeyPairs& pairs, std::int64_t row = 0);
 
   bool AtEnd() const { return row_ >= pairs_->Count(); }
@@ -58,7 +58,7 @@ public:
   KeyPair Pair() const { return {e_, pairs_->PrivateOf(e_)}; }
   void Next();
 
-private:
+ private:
   const KeyPairs* pairs_;
   std::int64_t row_;
   std::int64_t e_ = 0;
@@ -67,14 +67,14 @@ private:
 // A window of recently read rows, for views that ask for the same and
 // neighbouring rows again and again while painting and scrolling.
 class KeyRowCache {
-public:
+ public:
   explicit KeyRowCache(KeyPairs pairs) : pairs_(std::move(pairs)) {}
 
   const KeyPairs& Pairs() const { return pairs_; }
   // Row(row): the pair of row 0 .. Count()-1.
   KeyPair Row(std::int64_t row);
 
-private:
+ private:
   static constexpr std::int64_t kBlock = 256;
   KeyPairs pairs_;
   std::int64_t first_ = 0;

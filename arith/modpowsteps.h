@@ -12,7 +12,8 @@
 // remainder of the exponent's rest by 2: 1, 0 or -1), b the base squared so
 // far, result the product so far.
 template <typename OnStep>
-std::int64_t ModPowWith(std::int64_t base, std::int64_t exponent, std::int64_t modulus, OnStep&& onStep) {
+std::int64_t ModPowWith(std::int64_t base, std::int64_t exponent, std::int64_t modulus,
+                        OnStep&& onStep) {
   if (exponent == 0) return 1;
   std::int64_t r = wrap::Mod(exponent, 2);
   std::int64_t x = wrap::Div(exponent, 2);

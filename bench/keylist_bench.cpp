@@ -47,7 +47,8 @@ void BM_Enumerator(benchmark::State& state) {
   std::int64_t rows = 0;
   for (auto _ : state) rows = ListByEnumerator(p, q);
   state.counters["rows"] = static_cast<double>(rows);
-  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["rows/s"] =
+      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_ScanPerRow(benchmark::State& state) {
@@ -55,7 +56,8 @@ void BM_ScanPerRow(benchmark::State& state) {
   std::int64_t rows = 0;
   for (auto _ : state) rows = ListByScanning(p, q);
   state.counters["rows"] = static_cast<double>(rows);
-  state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["rows/s"] =
+      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Seeking one row far down a list of about 4.6e18 rows, as a view does when

@@ -20,7 +20,7 @@
 namespace {
 
 struct Timing {
-  double commandMs;  // from the click to the end of the next paint
+  double commandMs;     // from the click to the end of the next paint
   double longestGapMs;  // the longest stretch without the event loop running
 };
 
@@ -57,7 +57,8 @@ void Click(QWidget& form, const char* button) {
 
 void SelectFirstRow(QWidget& form) {
   auto* keys = form.findChild<QAbstractItemView*>("e");
-  QTest::mouseClick(keys->viewport(), Qt::LeftButton, {}, keys->visualRect(keys->model()->index(0, 0)).center());
+  QTest::mouseClick(keys->viewport(), Qt::LeftButton, {},
+                    keys->visualRect(keys->model()->index(0, 0)).center());
 }
 
 std::string Prose(std::size_t bytes) {
@@ -77,13 +78,18 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  SetFailureDisplay([](const QString&, const QString& text) { std::printf("  (shown: %s)\n", qPrintable(text)); });
+  SetFailureDisplay([](const QString&, const QString& text) {
+    std::printf("  (shown: %s)\n", qPrintable(text));
+  });
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
 
   std::printf("Generate                   click+paint   longest loop gap   rows\n");
-  for (const auto& [p, q] : {std::pair{"23", "11"}, {"1009", "1013"}, {"46349", "46349"}, {"2147483647", "2147483629"}}) {
+  for (const auto& [p, q] : {std::pair{"23", "11"},
+                             {"1009", "1013"},
+                             {"46349", "46349"},
+                             {"2147483647", "2147483629"}}) {
     form.findChild<QLineEdit*>("p")->setText(p);
     form.findChild<QLineEdit*>("q")->setText(q);
     const Timing timing = Measure(form, [&] { Click(form, "Button1"); });
@@ -91,8 +97,9 @@ int main(int argc, char* argv[]) {
     SelectFirstRow(form);
     auto* keys = form.findChild<QAbstractItemView*>("e");
     const Timing end = Measure(form, [&] { QTest::keyClick(keys, Qt::Key_End); });
-    std::printf("p=%-10s q=%-10s %8.2f ms %12.2f ms %14d   (End key: %.2f ms)\n", p, q, timing.commandMs,
-                std::max(timing.longestGapMs, end.longestGapMs), keys->model()->rowCount(), end.commandMs);
+    std::printf("p=%-10s q=%-10s %8.2f ms %12.2f ms %14d   (End key: %.2f ms)\n", p, q,
+                timing.commandMs, std::max(timing.longestGapMs, end.longestGapMs),
+                keys->model()->rowCount(), end.commandMs);
   }
 
   form.findChild<QLineEdit*>("p")->setText("23");
@@ -100,9 +107,11 @@ int main(int argc, char* argv[]) {
   Click(form, "Button1");
   SelectFirstRow(form);
   auto* plain = form.findChild<TMemo*>("Memo1");
-  std::printf("\nText round trip            Encript        Decript     round trip   longest loop gap\n");
+  std::printf(
+      "\nText round trip            Encript        Decript     round trip   longest loop gap\n");
   double perMiB[2] = {0, 0};
-  for (const std::size_t size : {std::size_t{64} << 10, std::size_t{1} << 20, std::size_t{4} << 20}) {
+  for (const std::size_t size :
+       {std::size_t{64} << 10, std::size_t{1} << 20, std::size_t{4} << 20}) {
     const std::string text = Prose(size);
     plain->SetText(text);
     const Timing encrypt = Measure(form, [&] { Click(form, "Button2"); });
@@ -110,8 +119,9 @@ int main(int argc, char* argv[]) {
     const Timing decrypt = Measure(form, [&] { Click(form, "Button3"); });
     const bool same = plain->Text() == text;
     const double total = encrypt.commandMs + decrypt.commandMs;
-    std::printf("%5zu KiB %s %13.1f ms %11.1f ms %11.1f ms %14.1f ms\n", size >> 10, same ? "(exact)  " : "(CHANGED)",
-                encrypt.commandMs, decrypt.commandMs, total, std::max(encrypt.longestGapMs, decrypt.longestGapMs));
+    std::printf("%5zu KiB %s %13.1f ms %11.1f ms %11.1f ms %14.1f ms\n", size >> 10,
+                same ? "(exact)  " : "(CHANGED)", encrypt.commandMs, decrypt.commandMs, total,
+                std::max(encrypt.longestGapMs, decrypt.longestGapMs));
     if (size == (std::size_t{1} << 20)) perMiB[0] = total;
     if (size == (std::size_t{4} << 20)) perMiB[1] = total;
   }

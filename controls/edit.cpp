@@ -14,7 +14,10 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 
 void TEdit::SetExplanation(std::string_view text) {
   if (purpose_.isNull()) purpose_ = toolTip().isNull() ? QString("") : toolTip();
-  setToolTip(text.empty() ? purpose_ : purpose_ + (purpose_.isEmpty() ? "" : "\n\n") + QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  setToolTip(text.empty()
+                 ? purpose_
+                 : purpose_ + (purpose_.isEmpty() ? "" : "\n\n") +
+                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::string TEdit::Text() const {

@@ -9,7 +9,7 @@
 class TEdit : public QLineEdit {
   Q_OBJECT
 
-public:
+ public:
   explicit TEdit(QWidget* parent = nullptr);
 
   // Text(): the field's bytes, up to a NUL, as a window text ends there.
@@ -19,7 +19,7 @@ public:
   // its tooltip under what the field is for, until the user edits the field.
   void SetExplanation(std::string_view text);
 
-private:
+ private:
   QString purpose_;  // the tooltip without an explanation
 };
 

@@ -18,8 +18,8 @@ FailureDisplay& Display() {
 void SetFailureDisplay(FailureDisplay display) { Display() = std::move(display); }
 
 void ShowFailure(QWidget* parent, std::string_view message) {
-  const QString caption =
-      QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+  const QString caption = QString::fromStdString(
+      ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
   // A failure can quote a field of a million characters; the box shows its ends.
   const QString text = ShownText(ShortForBox(FailureMessage(message)));
   if (Display()) {

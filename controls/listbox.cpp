@@ -11,10 +11,10 @@
 #include "controls/qtext.h"
 
 struct ListItems::Segment {
-  int start = 0;                               // the list row of its first row
+  int start = 0;  // the list row of its first row
   int count = 0;
-  std::shared_ptr<const ItemSource> source;    // computed rows, or
-  std::vector<std::string> texts;              // rows added one by one
+  std::shared_ptr<const ItemSource> source;  // computed rows, or
+  std::vector<std::string> texts;            // rows added one by one
 };
 
 ListItems::ListItems(QObject* parent)
@@ -80,7 +80,8 @@ std::string ListItems::Item(int row) const {
   }
   const Segment& segment = SegmentOf(row);
   const int offset = row - segment.start;
-  return segment.source ? segment.source->Text(offset) : segment.texts[static_cast<std::size_t>(offset)];
+  return segment.source ? segment.source->Text(offset)
+                        : segment.texts[static_cast<std::size_t>(offset)];
 }
 
 std::string ListItems::Note(int row) const {
@@ -218,9 +219,9 @@ void TListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFla
     selectionModel()->select(QItemSelection(), command);
     return;
   }
-  selectionModel()->select(QItemSelection(items_->index(static_cast<int>(first)),
-                                          items_->index(static_cast<int>(last))),
-                           command);
+  selectionModel()->select(
+      QItemSelection(items_->index(static_cast<int>(first)), items_->index(static_cast<int>(last))),
+      command);
 }
 
 QRegion TListBox::visualRegionForSelection(const QItemSelection& selection) const {
@@ -292,8 +293,10 @@ void TListBox::mouseMoveEvent(QMouseEvent* event) {
 void TListBox::keyPressEvent(QKeyEvent* event) {
   const int before = SelectedRow();
   QAbstractItemView::keyPressEvent(event);
-  static constexpr int kMoves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-  if (SelectedRow() != before || std::find(std::begin(kMoves), std::end(kMoves), event->key()) != std::end(kMoves)) {
+  static constexpr int kMoves[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+  if (SelectedRow() != before ||
+      std::find(std::begin(kMoves), std::end(kMoves), event->key()) != std::end(kMoves)) {
     emit Click();
   }
 }

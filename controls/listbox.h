@@ -18,7 +18,7 @@
 
 // A failure of a list's operations.
 class EStringListError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -26,7 +26,7 @@ inline constexpr const char* kInsertLineMessage = "Unable to insert a line";
 
 // Computes the texts of a range of rows on demand.
 class ItemSource {
-public:
+ public:
   virtual ~ItemSource() = default;
   virtual std::string Text(std::int64_t row) const = 0;
   // Note(row): a remark on a row worth a learner's attention; a row with a
@@ -38,7 +38,7 @@ public:
 class ListItems : public QAbstractListModel {
   Q_OBJECT
 
-public:
+ public:
   explicit ListItems(QObject* parent = nullptr);
   ~ListItems() override;
 
@@ -59,7 +59,7 @@ public:
   std::string Item(int row) const;
   std::string Note(int row) const;
 
-private:
+ private:
   struct Segment;
   const Segment& SegmentOf(int row) const;
 
@@ -74,7 +74,7 @@ private:
 class TListBox : public QAbstractItemView {
   Q_OBJECT
 
-public:
+ public:
   explicit TListBox(QWidget* parent = nullptr);
 
   ListItems& Items() { return *items_; }
@@ -98,10 +98,10 @@ public:
   QModelIndex indexAt(const QPoint& point) const override;
   void keyboardSearch(const QString& search) override;
 
-signals:
+ signals:
   void Click();
 
-protected:
+ protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   int horizontalOffset() const override;
   int verticalOffset() const override;
@@ -120,7 +120,7 @@ protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void reset() override;
 
-private:
+ private:
   int VisibleRows() const;  // rows that fit in the viewport, the last one whole
   QRect RowRect(std::int64_t row) const;
 

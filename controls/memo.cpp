@@ -100,7 +100,8 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
 void TMemo::insertFromMimeData(const QMimeData* source) {
   if (!source->hasText()) return;
   QString text = source->text();
-  if (static_cast<std::size_t>(document()->characterCount()) + static_cast<std::size_t>(text.size()) >
+  if (static_cast<std::size_t>(document()->characterCount()) +
+          static_cast<std::size_t>(text.size()) >
       kMemoCapacity) {
     ShowFailure(this, kMemoCapacityMessage);
     return;

@@ -15,7 +15,7 @@
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
 
-public:
+ public:
   enum class Kind { Lines, Bytes };
   static constexpr int kBytesPerRow = 32;
 
@@ -31,11 +31,11 @@ public:
   void SetText(std::string_view text);
   void Clear() { SetText({}); }
 
-protected:
+ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
 
-private:
+ private:
   void Show(std::string text);
   std::string ReadDocument() const;
 

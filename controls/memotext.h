@@ -12,7 +12,7 @@ inline constexpr std::size_t kMemoCapacity = std::size_t{16} << 20;
 
 // A text too long for its control.
 class EOutOfResources : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 

@@ -9,7 +9,7 @@
 
 // A text that is not an integer.
 class EConvertError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 

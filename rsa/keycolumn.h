@@ -9,7 +9,7 @@
 #include "controls/numbertext.h"
 
 class KeyColumn : public ItemSource {
-public:
+ public:
   enum class Side { Public, Private };
 
   KeyColumn(std::shared_ptr<KeyRowCache> rows, Side side) : rows_(std::move(rows)), side_(side) {}
@@ -26,7 +26,7 @@ public:
            ": this key is its own inverse, so encrypting and decrypting are the same operation.";
   }
 
-private:
+ private:
   std::shared_ptr<KeyRowCache> rows_;  // shared by both columns
   Side side_;
 };

@@ -19,9 +19,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   // The key lists grow in height, the memos share the extra height and take
   // the extra width, and the text buttons stay centred under them.
   stretches_ = {
-      {e, {}, 0, 0, 0, 1},         {d, {}, 0, 0, 0, 1},
-      {Memo1, {}, 0, 0, 1, 0.5},   {Label7, {}, 0, 0.5, 0, 0},  {Memo2, {}, 0, 0.5, 1, 0.5},
-      {Button2, {}, 0.5, 1, 0, 0}, {Button3, {}, 0.5, 1, 0, 0},
+      {e, {}, 0, 0, 0, 1},         {d, {}, 0, 0, 0, 1},         {Memo1, {}, 0, 0, 1, 0.5},
+      {Label7, {}, 0, 0.5, 0, 0},  {Memo2, {}, 0, 0.5, 1, 0.5}, {Button2, {}, 0.5, 1, 0, 0},
+      {Button3, {}, 0.5, 1, 0, 0},
   };
   for (Stretch& stretch : stretches_) stretch.designed = stretch.control->geometry();
   Memo2->SetKind(TMemo::Kind::Bytes);
@@ -36,18 +36,21 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   for (const Stretch& s : stretches_) {
     const auto part = [](int extra, double share) { return static_cast<int>(extra * share); };
     s.control->setGeometry(s.designed.x() + part(dx, s.left), s.designed.y() + part(dy, s.top),
-                           s.designed.width() + part(dx, s.width), s.designed.height() + part(dy, s.height));
+                           s.designed.width() + part(dx, s.width),
+                           s.designed.height() + part(dy, s.height));
   }
 }
 
 void TForm1::BindKeyboard() {
   // Enter in p or q generates, as a click on Generate would.
-  for (TEdit* field : {p, q}) connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
+  for (TEdit* field : {p, q})
+    connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
 }
 
 void TForm1::BindHandlers() {
   const auto bind = [this](auto* control, auto signal, void (TForm1::*handler)()) {
-    connect(control, signal, this, [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); });
+    connect(control, signal, this,
+            [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); });
   };
   bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
   bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
@@ -66,8 +69,10 @@ void TForm1::Button1Click() {
   n->SetText(DecimalText(rows->Pairs().Modulus()));
   // The rows are computed when shown or read, so any count lists at once.
   const std::int64_t count = rows->Pairs().Count();
-  const bool publicFits = e->AddRows(std::make_shared<KeyColumn>(rows, KeyColumn::Side::Public), count);
-  const bool privateFits = d->AddRows(std::make_shared<KeyColumn>(rows, KeyColumn::Side::Private), count);
+  const bool publicFits =
+      e->AddRows(std::make_shared<KeyColumn>(rows, KeyColumn::Side::Public), count);
+  const bool privateFits =
+      d->AddRows(std::make_shared<KeyColumn>(rows, KeyColumn::Side::Private), count);
   if (!publicFits || !privateFits) throw EStringListError(kInsertLineMessage);
 }
 

@@ -13,7 +13,7 @@
 class TForm1 : public QWidget, private Ui::TForm1 {
   Q_OBJECT
 
-public:
+ public:
   explicit TForm1(QWidget* parent = nullptr);
 
   void Button1Click();  // Generate: n and the key lists
@@ -23,10 +23,10 @@ public:
   void Button4Click();  // Encript the plain numbers
   void Button5Click();  // Decript the cipher numbers
 
-protected:
+ protected:
   void resizeEvent(QResizeEvent* event) override;
 
-private:
+ private:
   // How a control follows the window as it grows: the parts of the extra
   // width and height added to its left, top, width and height.
   struct Stretch {
@@ -38,7 +38,8 @@ private:
   void BindHandlers();
   void BindKeyboard();
   // Each source number raised to the exponent modulo n into its target, pair by pair.
-  void TransformNumbers(std::int64_t exponent, TEdit* const (&sources)[4], TEdit* const (&targets)[4]);
+  void TransformNumbers(std::int64_t exponent, TEdit* const (&sources)[4],
+                        TEdit* const (&targets)[4]);
 
   QSize designedSize_;
   std::vector<Stretch> stretches_;

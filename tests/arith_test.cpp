@@ -1,4 +1,6 @@
 // The 64-bit arithmetic, Gcd, ModPow and FindKeyPair against their worked examples.
+#include "arith/arith.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,8 +8,6 @@
 #include <numeric>
 #include <random>
 #include <vector>
-
-#include "arith/arith.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ struct GcdCase {
 
 TEST(GcdTest, EuclidWithTruncatingRemainder) {
   const GcdCase cases[] = {
-      {0, 5, 5},     {5, 0, 5},     {220, 219, 1},  {220, 2, 2},     {0, 0, 0},
-      {-12, 8, -4},  {12, -8, 4},   {-12, -8, -4},  {kMin, -1, -1},  {kMin, 0, kMin},
+      {0, 5, 5},          {5, 0, 5},        {220, 219, 1},   {220, 2, 2},    {0, 0, 0},
+      {-12, 8, -4},       {12, -8, 4},      {-12, -8, -4},   {kMin, -1, -1}, {kMin, 0, kMin},
       {kMin, kMin, kMin}, {kMax, kMin, -1}, {1071, 462, 21},
   };
   for (const auto& c : cases) EXPECT_EQ(Gcd(c.a, c.b), c.gcd) << c.a << ", " << c.b;
@@ -60,10 +60,22 @@ struct ModPowCase {
 
 TEST(ModPowTest, WorkedExamples) {
   const ModPowCase cases[] = {
-      {65, 3, 253, 120},   {120, 147, 253, 65},  {13, 3, 253, 173},  {10, 3, 253, 241},
-      {6882, 3, 253, 79},  {79, 147, 253, 51},   {0, 0, 1, 1},       {5, 0, 0, 1},
-      {7, 1, 10, 7},       {3, -3, 7, 1},        {300, 1, 253, 300}, {5, 1, 0, 5},
-      {-5, 3, 7, -6},      {5, -1, 0, 1},        {2, 10, 1000, 24},  {6882, 0, 253, 1},
+      {65, 3, 253, 120},
+      {120, 147, 253, 65},
+      {13, 3, 253, 173},
+      {10, 3, 253, 241},
+      {6882, 3, 253, 79},
+      {79, 147, 253, 51},
+      {0, 0, 1, 1},
+      {5, 0, 0, 1},
+      {7, 1, 10, 7},
+      {3, -3, 7, 1},
+      {300, 1, 253, 300},
+      {5, 1, 0, 5},
+      {-5, 3, 7, -6},
+      {5, -1, 0, 1},
+      {2, 10, 1000, 24},
+      {6882, 0, 253, 1},
       // Products wrap without notice: (2^32)^2 is 0 modulo 2^64.
       {std::int64_t{1} << 32, 2, kMax, 0},
       {kMin, 3, -1, 0},
@@ -174,7 +186,8 @@ TEST(FindKeyPairTest, AgreesWithPlainDefinitionForSmallInputs) {
     const std::int64_t q = static_cast<std::int64_t>(random() % 140) - 40;
     const std::int64_t phi = (p - 1) * (q - 1);
     std::vector<std::int64_t> ks = {-1, 0, 1, 2, 3};
-    for (int j = 0; j < 6; ++j) ks.push_back(1 + static_cast<std::int64_t>(random() % (phi > 0 ? phi : 1)));
+    for (int j = 0; j < 6; ++j)
+      ks.push_back(1 + static_cast<std::int64_t>(random() % (phi > 0 ? phi : 1)));
     for (const std::int64_t k : ks) {
       const Reference expected = PlainKeyPair(p, q, k, -99);
       std::int64_t n = 0, e = 0, d = -99;

@@ -17,7 +17,7 @@
 #include "rsa/rsa.h"
 
 class WindowDriver {
-public:
+ public:
   void Open() {
     failures_.clear();
     SetFailureDisplay([this](const QString& caption, const QString& text) {
@@ -70,7 +70,8 @@ public:
   }
   QStringList NumberTexts() {
     QStringList texts;
-    for (const char* name : {"H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4", "n"}) texts << Text(name);
+    for (const char* name : {"H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4", "n"})
+      texts << Text(name);
     return texts;
   }
 
@@ -100,7 +101,6 @@ public:
     QTest::keyClick(memo, Qt::Key_A);
     QTest::keyClick(memo, Qt::Key_Backspace);
   }
-
 };
 
 #endif

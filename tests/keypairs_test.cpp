@@ -1,11 +1,12 @@
 // The key enumerator: its rows are FindKeyPair's rows, from any starting row.
+#include "arith/keypairs.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <random>
 
 #include "arith/arith.h"
-#include "arith/keypairs.h"
 #include "arith/primes.h"
 
 namespace {
@@ -16,7 +17,7 @@ TEST(PrimesTest, FactorsAndPrimality) {
   EXPECT_FALSE(IsPrime(0));
   EXPECT_FALSE(IsPrime(1));
   EXPECT_TRUE(IsPrime(2));
-  EXPECT_FALSE(IsPrime(561));  // Carmichael
+  EXPECT_FALSE(IsPrime(561));         // Carmichael
   EXPECT_FALSE(IsPrime(3215031751));  // strong pseudoprime to 2, 3, 5 and 7
   EXPECT_TRUE(IsPrime(2147483647));
   EXPECT_TRUE(IsPrime(18446744073709551557u));  // the largest 64-bit prime
@@ -73,7 +74,8 @@ TEST(KeyPairsTest, SeekingAndWalkingAgreeForLargeInputs) {
     const KeyPairs pairs(p, q);
     const std::int64_t phi = pairs.Phi();
     if (pairs.Count() == 0) continue;
-    const std::int64_t start = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(pairs.Count()));
+    const std::int64_t start =
+        static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(pairs.Count()));
     KeyCursor cursor(pairs, start);
     std::int64_t previous = start == 0 ? 1 : pairs.PublicAt(start - 1);
     for (int step = 0; step < 40 && !cursor.AtEnd(); ++step, cursor.Next()) {
@@ -112,7 +114,8 @@ TEST(KeyRowCacheTest, AnyOrderOfReadsGivesTheRows) {
     // Mostly near the last read, now and then far away, as a scrolling view reads.
     static std::int64_t row = 0;
     row = random() % 8 == 0 ? static_cast<std::int64_t>(random() % 253439)
-                            : std::clamp<std::int64_t>(row + static_cast<std::int64_t>(random() % 61) - 30, 0, 253438);
+                            : std::clamp<std::int64_t>(
+                                  row + static_cast<std::int64_t>(random() % 61) - 30, 0, 253438);
     ASSERT_EQ(cache.Row(row), pairs.At(row)) << row;
   }
 }

@@ -1,11 +1,12 @@
 // The square-and-multiply explanation of ModPow.
+#include "arith/modpowsteps.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
 #include "arith/arith.h"
-#include "arith/modpowsteps.h"
 
 namespace {
 
@@ -28,10 +29,14 @@ TEST(ModPowStepsTest, OneLinePerBitAndModPowsResult) {
     if (modulus == 0 || exponent == 0) continue;
     const std::string steps = ModPowSteps(base, exponent, modulus);
     const std::string heading = std::to_string(base) + "^" + std::to_string(exponent) + " mod " +
-                                std::to_string(modulus) + " = " + std::to_string(ModPow(base, exponent, modulus)) + ",";
+                                std::to_string(modulus) + " = " +
+                                std::to_string(ModPow(base, exponent, modulus)) + ",";
     ASSERT_EQ(steps.rfind(heading, 0), 0u) << steps;
     int bits = 0;
-    for (std::uint64_t x = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent) : static_cast<std::uint64_t>(exponent); x != 0; x >>= 1) ++bits;
+    for (std::uint64_t x = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent)
+                                        : static_cast<std::uint64_t>(exponent);
+         x != 0; x >>= 1)
+      ++bits;
     ASSERT_EQ(std::count(steps.begin(), steps.end(), '\n'), bits);
   }
 }

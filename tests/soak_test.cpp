@@ -19,9 +19,10 @@ class SoakTest : public QObject, private WindowDriver {
   int Pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
 
   QString RandomText() {
-    static const QString kPieces[] = {"0", "7", "23", "11", "-", "+", "$", "0x", "x", " ", "FF",
-                                      "2147483647", "2147483648", "-2147483648", "$FFFFFFFF", "e",
-                                      "\u0663", "\u00e9", "\u20ac", "\t", "\u2400", "\U0001F600", "46349"};
+    static const QString kPieces[] = {
+        "0",      "7",      "23",     "11",         "-",          "+",           "$",         "0x",
+        "x",      " ",      "FF",     "2147483647", "2147483648", "-2147483648", "$FFFFFFFF", "e",
+        "\u0663", "\u00e9", "\u20ac", "\t",         "\u2400",     "\U0001F600",  "46349"};
     QString text;
     const int pieces = Pick(4);
     for (int i = 0; i < pieces; ++i) text += kPieces[Pick(std::size(kPieces))];
@@ -34,10 +35,18 @@ class SoakTest : public QObject, private WindowDriver {
     const int length = Pick(40);
     for (int i = 0; i < length; ++i) {
       switch (Pick(4)) {
-        case 0: text += QChar(static_cast<char16_t>(Pick(32))); break;  // control characters, NUL included
-        case 1: text += QChar(static_cast<char16_t>(0x2400 + Pick(34))); break;  // their symbols
-        case 2: text += QChar(static_cast<char16_t>(0x20 + Pick(0x2000))); break;
-        default: text += QChar(static_cast<char16_t>('a' + Pick(26))); break;
+        case 0:
+          text += QChar(static_cast<char16_t>(Pick(32)));
+          break;  // control characters, NUL included
+        case 1:
+          text += QChar(static_cast<char16_t>(0x2400 + Pick(34)));
+          break;  // their symbols
+        case 2:
+          text += QChar(static_cast<char16_t>(0x20 + Pick(0x2000)));
+          break;
+        default:
+          text += QChar(static_cast<char16_t>('a' + Pick(26)));
+          break;
       }
     }
     return text;
@@ -45,9 +54,11 @@ class SoakTest : public QObject, private WindowDriver {
 
   // One random action; returns true when it was a command on the public key list.
   bool Act(const char*& action) {
-    static const char* kFields[] = {"p", "q", "n", "H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4"};
+    static const char* kFields[] = {"p",  "q",   "n",   "H1",  "H2", "H3",
+                                    "H4", "ch1", "ch2", "ch3", "ch4"};
     static const char* kButtons[] = {"Button1", "Button2", "Button3", "Button4", "Button5"};
-    static const Qt::Key kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    static const Qt::Key kKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                    Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     switch (Pick(8)) {
       case 0:
         action = "type in a field";
@@ -90,8 +101,9 @@ class SoakTest : public QObject, private WindowDriver {
       }
       default: {
         action = "generate with large or odd p and q";
-        static const QString kNumbers[] = {"2147483647", "46349", "-3", "1073741800", "2", "3", "23", "11",
-                                           "$7FFFFFFF", "1009", "1013", "0", "-2147483648", "61", "53"};
+        static const QString kNumbers[] = {
+            "2147483647", "46349", "-3",   "1073741800", "2",           "3",  "23", "11",
+            "$7FFFFFFF",  "1009",  "1013", "0",          "-2147483648", "61", "53"};
         Type("p", kNumbers[Pick(std::size(kNumbers))]);
         Type("q", kNumbers[Pick(std::size(kNumbers))]);
         Click("Button1");
@@ -100,12 +112,14 @@ class SoakTest : public QObject, private WindowDriver {
     }
   }
 
-private slots:
+ private slots:
   void init() { Open(); }
   void cleanup() { Close(); }
 
   void randomUseKeepsTheWindowSound() {
-    const int actions = qEnvironmentVariableIsSet("SOAK_ACTIONS") ? qEnvironmentVariableIntValue("SOAK_ACTIONS") : 20000;
+    const int actions = qEnvironmentVariableIsSet("SOAK_ACTIONS")
+                            ? qEnvironmentVariableIntValue("SOAK_ACTIONS")
+                            : 20000;
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < actions; ++i) {
@@ -120,15 +134,18 @@ private slots:
       if (publicListCommand) {
         QVERIFY2(List("d")->SelectedRow() == List("e")->SelectedRow(),
                  where + " rows " + QByteArray::number(List("e")->SelectedRow()) + " and " +
-                     QByteArray::number(List("d")->SelectedRow()) + " of " + QByteArray::number(List("e")->Count()));
+                     QByteArray::number(List("d")->SelectedRow()) + " of " +
+                     QByteArray::number(List("e")->Count()));
       }
       const bool textCommand = qstrcmp(action, "Button2") == 0 || qstrcmp(action, "Button3") == 0;
       if (textCommand && !failures_.isEmpty()) {
-        QVERIFY2(Memo("Memo1")->Text() == plainBefore && Memo("Memo2")->Text() == cipherBefore, where);
+        QVERIFY2(Memo("Memo1")->Text() == plainBefore && Memo("Memo2")->Text() == cipherBefore,
+                 where);
       }
       const std::string plain = Memo("Memo1")->Text();
       QVERIFY2(MemoLines(plain) == plain, where);
-      QVERIFY2(plain.size() <= kMemoCapacity && Memo("Memo2")->Text().size() <= kMemoCapacity, where);
+      QVERIFY2(plain.size() <= kMemoCapacity && Memo("Memo2")->Text().size() <= kMemoCapacity,
+               where);
     }
     qInfo("%d random actions in %.1f s", actions, static_cast<double>(clock.elapsed()) / 1000);
   }

@@ -41,7 +41,8 @@ TEST(AnsiTest, EveryByteHasItsOwnVisibleCharacterAndReadsBack) {
     EXPECT_EQ(AnsiByte(c), byte);
     // Nothing that a text view shows as blank or as a break, but the space itself.
     if (byte != ' ') {
-      EXPECT_FALSE(c < 0x21 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x2028 || c == 0x2029) << byte;
+      EXPECT_FALSE(c < 0x21 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x2028 || c == 0x2029)
+          << byte;
     }
   }
   EXPECT_EQ(ShownChar('A'), u'A');
@@ -62,12 +63,15 @@ TEST(AnsiTest, TypedCharactersReadAsTheirBytesOrQuestionMark) {
 }
 
 TEST(ByteCipherTest, ModulusMustFitInAByte) {
-  for (const std::int64_t n : {256, -256, 253, 0, 1, -1}) EXPECT_NO_THROW(RequireByteModulus(n)) << n;
-  for (const std::int64_t n : {257, -257, 3233, 2147483647}) EXPECT_THROW(RequireByteModulus(n), ETextModulus) << n;
+  for (const std::int64_t n : {256, -256, 253, 0, 1, -1})
+    EXPECT_NO_THROW(RequireByteModulus(n)) << n;
+  for (const std::int64_t n : {257, -257, 3233, 2147483647})
+    EXPECT_THROW(RequireByteModulus(n), ETextModulus) << n;
   try {
     RequireByteModulus(3233);
   } catch (const ETextModulus& failure) {
-    EXPECT_STREQ(failure.what(), "Modulus 3233 is too large for text: a cipher character holds values up to 255");
+    EXPECT_STREQ(failure.what(),
+                 "Modulus 3233 is too large for text: a cipher character holds values up to 255");
   }
 }
 
@@ -122,7 +126,9 @@ TEST(ByteCipherTest, DecryptionEqualsAppendingByteByByte) {
     if (modulus == 0) continue;
     std::string appended;
     for (const char c : cipher) {
-      const auto m = static_cast<char>(static_cast<std::uint64_t>(ModPow(static_cast<unsigned char>(c), exponent, modulus)) & 0xFF);
+      const auto m = static_cast<char>(
+          static_cast<std::uint64_t>(ModPow(static_cast<unsigned char>(c), exponent, modulus)) &
+          0xFF);
       if (m != '\r') appended = MemoLines(appended + m);
     }
     ASSERT_EQ(DecryptLines(cipher, exponent, modulus), appended) << exponent << " " << modulus;
@@ -144,21 +150,21 @@ TEST(FailureTextTest, FullStopAfterCharactersSortingAfterIt) {
 }
 
 TEST(FailureTextTest, LongTextsKeepTheirEndsInTheBox) {
-  EXPECT_EQ(ShortForBox("'12' is not a valid integer value."), "'12' is not a valid integer value.");
+  EXPECT_EQ(ShortForBox("'12' is not a valid integer value."),
+            "'12' is not a valid integer value.");
   const std::string quoted = "'" + std::string(1000000, '9') + "' is not a valid integer value.";
   const std::string shown = ShortForBox(quoted);
   EXPECT_LE(shown.size(), kBoxTextLimit);
   EXPECT_EQ(shown.substr(0, 4), "'999");
   EXPECT_NE(shown.find("9 ... 9"), std::string::npos);
-  EXPECT_TRUE(shown.ends_with("99' is not a valid integer value.")) << shown.substr(shown.size() - 40);
+  EXPECT_TRUE(shown.ends_with("99' is not a valid integer value."))
+      << shown.substr(shown.size() - 40);
 }
 
 TEST(FailureTextTest, TitleFromTheProgramFile) {
   const std::pair<std::string, std::string> cases[] = {
-      {"/usr/bin/rsa-demo", "rsa-demo"},
-      {"C:/Tools/RSA.EXE", "Rsa"},
-      {"/opt/My.Demo.App", "My"},
-      {"RsaDemo", "Rsademo"},
+      {"/usr/bin/rsa-demo", "rsa-demo"}, {"C:/Tools/RSA.EXE", "Rsa"},
+      {"/opt/My.Demo.App", "My"},        {"RsaDemo", "Rsademo"},
       {"/home/u/.hidden", ""},
   };
   for (const auto& [path, title] : cases) EXPECT_EQ(ApplicationTitle(path), title) << path;

@@ -25,7 +25,7 @@
 class WindowTest : public QObject, private WindowDriver {
   Q_OBJECT
 
-private slots:
+ private slots:
   void init() { Open(); }
   void cleanup() { Close(); }
 
@@ -40,8 +40,9 @@ private slots:
     for (int i = 0; i < 5; ++i) {
       QCOMPARE(Find<QPushButton>(qPrintable(QString("Button%1").arg(i + 1)))->text(), captions[i]);
     }
-    const QStringList labels = {"p", "q", "Modul", "Public Keys", "Private Keys", "Plain Text",
-                                "Chiper Text", "Plain Number", "Chiper Number"};
+    const QStringList labels = {
+        "p",          "q",           "Modul",        "Public Keys",  "Private Keys",
+        "Plain Text", "Chiper Text", "Plain Number", "Chiper Number"};
     for (int i = 0; i < 9; ++i) {
       QCOMPARE(Find<QLabel>(qPrintable(QString("Label%1").arg(i + 1)))->text(), labels[i]);
     }
@@ -59,13 +60,15 @@ private slots:
   }
 
   void tabOrderFollowsTheTable() {
-    const QStringList order = {"Button1", "p", "q", "n", "e", "d", "Button2", "Button3", "Memo1", "Memo2",
-                               "H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4", "Button4", "Button5"};
+    const QStringList order = {"Button1", "p",     "q",     "n",   "e",       "d",      "Button2",
+                               "Button3", "Memo1", "Memo2", "H1",  "H2",      "H3",     "H4",
+                               "ch1",     "ch2",   "ch3",   "ch4", "Button4", "Button5"};
     Find<QWidget>("Button1")->setFocus();
     QWidget* widget = Find<QWidget>("Button1");
     for (int i = 1; i < order.size(); ++i) {
       widget = widget->nextInFocusChain();
-      while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty()) widget = widget->nextInFocusChain();
+      while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty())
+        widget = widget->nextInFocusChain();
       QCOMPARE(widget->objectName(), order[i]);
     }
   }
@@ -77,16 +80,35 @@ private slots:
     QTest::addColumn<int>("rows");
     QTest::addColumn<QStringList>("first");  // e, d of the first row
     QTest::addColumn<QStringList>("last");   // e, d of the last row
-    QTest::newRow("initial") << "23" << "11" << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
-    QTest::newRow("swapped") << "11" << "23" << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
-    QTest::newRow("phi 8") << "3" << "5" << "15" << 3 << QStringList{"3", "3"} << QStringList{"7", "7"};
-    QTest::newRow("p = q") << "3" << "3" << "9" << 1 << QStringList{"3", "3"} << QStringList{"3", "3"};
-    QTest::newRow("hex and blanks") << "  $17" << "0xB" << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
-    QTest::newRow("phi 2: no keys") << "2" << "3" << "6" << 0 << QStringList{} << QStringList{};
-    QTest::newRow("phi 0") << "0" << "5" << "0" << 0 << QStringList{} << QStringList{};
-    QTest::newRow("negative phi") << "-3" << "5" << "-15" << 0 << QStringList{} << QStringList{};
-    QTest::newRow("a billion rows") << "46349" << "46349" << "2148229801" << 1073975855
-                                    << QStringList{"3", "1432091403"} << QStringList{"2148137103", "2148137103"};
+    QTest::newRow("initial") << "23"
+                             << "11"
+                             << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
+    QTest::newRow("swapped") << "11"
+                             << "23"
+                             << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
+    QTest::newRow("phi 8") << "3"
+                           << "5"
+                           << "15" << 3 << QStringList{"3", "3"} << QStringList{"7", "7"};
+    QTest::newRow("p = q") << "3"
+                           << "3"
+                           << "9" << 1 << QStringList{"3", "3"} << QStringList{"3", "3"};
+    QTest::newRow("hex and blanks")
+        << "  $17"
+        << "0xB"
+        << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
+    QTest::newRow("phi 2: no keys") << "2"
+                                    << "3"
+                                    << "6" << 0 << QStringList{} << QStringList{};
+    QTest::newRow("phi 0") << "0"
+                           << "5"
+                           << "0" << 0 << QStringList{} << QStringList{};
+    QTest::newRow("negative phi") << "-3"
+                                  << "5"
+                                  << "-15" << 0 << QStringList{} << QStringList{};
+    QTest::newRow("a billion rows") << "46349"
+                                    << "46349"
+                                    << "2148229801" << 1073975855 << QStringList{"3", "1432091403"}
+                                    << QStringList{"2148137103", "2148137103"};
   }
   void generateListsEveryKeyPair() {
     QFETCH(QString, p);
@@ -125,7 +147,8 @@ private slots:
     Type("q", "1 ");
     Click("Button1");
     QCOMPARE(failures_, QStringList{"'1 ' is not a valid integer value."});
-    QCOMPARE(caption_, QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
+    QCOMPARE(caption_, QString::fromStdString(ApplicationTitle(
+                           QCoreApplication::applicationFilePath().toStdString())));
     QCOMPARE(List("e")->model()->rowCount(), 0);
     QCOMPARE(List("d")->model()->rowCount(), 0);
     QCOMPARE(Text("n"), QString("253"));
@@ -198,15 +221,28 @@ private slots:
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("after");  // H1..H4, ch1..ch4, n
-    QTest::newRow("no row") << "Button4" << false << "" << "" << "List index out of bounds (-1)"
+    QTest::newRow("no row") << "Button4" << false << ""
+                            << ""
+                            << "List index out of bounds (-1)"
                             << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "253"};
-    QTest::newRow("empty cipher") << "Button5" << true << "" << "" << "'' is not a valid integer value."
-                                  << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "253"};
-    QTest::newRow("bad modulus") << "Button4" << true << "n" << "2 53" << "'2 53' is not a valid integer value."
-                                 << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "2 53"};
-    QTest::newRow("bad third number") << "Button4" << true << "H3" << "7,966" << "'7,966' is not a valid integer value."
-                                      << QStringList{"6882", "3268", "7,966", "6683", "79", "100", "", "", "253"};
-    QTest::newRow("modulus 0") << "Button4" << true << "n" << "0" << "Division by zero."
+    QTest::newRow("empty cipher") << "Button5" << true << ""
+                                  << ""
+                                  << "'' is not a valid integer value."
+                                  << QStringList{"6882", "3268", "7966", "6683", "",
+                                                 "",     "",     "",     "253"};
+    QTest::newRow("bad modulus") << "Button4" << true << "n"
+                                 << "2 53"
+                                 << "'2 53' is not a valid integer value."
+                                 << QStringList{"6882", "3268", "7966", "6683", "",
+                                                "",     "",     "",     "2 53"};
+    QTest::newRow("bad third number")
+        << "Button4" << true << "H3"
+        << "7,966"
+        << "'7,966' is not a valid integer value."
+        << QStringList{"6882", "3268", "7,966", "6683", "79", "100", "", "", "253"};
+    QTest::newRow("modulus 0") << "Button4" << true << "n"
+                               << "0"
+                               << "Division by zero."
                                << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "0"};
   }
   void numberFailures() {
@@ -299,13 +335,25 @@ private slots:
     QTest::addColumn<QString>("p");
     QTest::addColumn<QString>("modulus");
     QTest::addColumn<QString>("message");
-    QTest::newRow("decrypt, no row") << "Button3" << false << "23" << "" << "List index out of bounds (-1)";
-    QTest::newRow("encrypt, no row") << "Button2" << false << "23" << "" << "List index out of bounds (-1)";
-    QTest::newRow("bad modulus") << "Button3" << true << "23" << "n" << "'n' is not a valid integer value.";
-    QTest::newRow("modulus 0") << "Button2" << true << "23" << "0" << "Division by zero.";
-    QTest::newRow("modulus too large") << "Button2" << true << "61" << ""
+    QTest::newRow("decrypt, no row") << "Button3" << false << "23"
+                                     << ""
+                                     << "List index out of bounds (-1)";
+    QTest::newRow("encrypt, no row") << "Button2" << false << "23"
+                                     << ""
+                                     << "List index out of bounds (-1)";
+    QTest::newRow("bad modulus") << "Button3" << true << "23"
+                                 << "n"
+                                 << "'n' is not a valid integer value.";
+    QTest::newRow("modulus 0") << "Button2" << true << "23"
+                               << "0"
+                               << "Division by zero.";
+    QTest::newRow("modulus too large")
+        << "Button2" << true << "61"
+        << ""
         << "Modulus 3233 is too large for text: a cipher character holds values up to 255.";
-    QTest::newRow("negative modulus too large") << "Button3" << true << "23" << "-257"
+    QTest::newRow("negative modulus too large")
+        << "Button3" << true << "23"
+        << "-257"
         << "Modulus -257 is too large for text: a cipher character holds values up to 255.";
   }
   void textFailures() {
@@ -345,16 +393,21 @@ private slots:
       const char* name;
       QRect rect;
     } table[] = {
-        {"Button1", {8, 64, 75, 25}},   {"p", {8, 24, 41, 21}},         {"q", {56, 24, 41, 21}},
-        {"n", {104, 24, 41, 21}},       {"e", {192, 24, 89, 369}},      {"d", {288, 24, 89, 369}},
-        {"Button2", {456, 408, 75, 25}}, {"Button3", {544, 408, 75, 25}}, {"Memo1", {400, 24, 273, 177}},
-        {"Memo2", {399, 232, 274, 161}}, {"H1", {16, 280, 38, 21}},      {"H2", {56, 280, 38, 21}},
-        {"H3", {16, 304, 38, 21}},      {"H4", {56, 304, 38, 21}},      {"ch1", {16, 376, 38, 21}},
-        {"ch2", {56, 376, 38, 21}},     {"ch3", {16, 400, 38, 21}},     {"ch4", {56, 400, 38, 21}},
-        {"Button4", {16, 224, 75, 25}}, {"Button5", {104, 224, 75, 25}}, {"Label1", {8, 8, 6, 13}},
-        {"Label2", {56, 8, 6, 13}},     {"Label3", {112, 8, 29, 13}},   {"Label4", {208, 8, 55, 13}},
-        {"Label5", {312, 8, 59, 13}},   {"Label6", {400, 8, 47, 13}},   {"Label7", {400, 216, 54, 13}},
-        {"Label8", {16, 256, 63, 13}},  {"Label9", {16, 352, 70, 13}},
+        {"Button1", {8, 64, 75, 25}},    {"p", {8, 24, 41, 21}},
+        {"q", {56, 24, 41, 21}},         {"n", {104, 24, 41, 21}},
+        {"e", {192, 24, 89, 369}},       {"d", {288, 24, 89, 369}},
+        {"Button2", {456, 408, 75, 25}}, {"Button3", {544, 408, 75, 25}},
+        {"Memo1", {400, 24, 273, 177}},  {"Memo2", {399, 232, 274, 161}},
+        {"H1", {16, 280, 38, 21}},       {"H2", {56, 280, 38, 21}},
+        {"H3", {16, 304, 38, 21}},       {"H4", {56, 304, 38, 21}},
+        {"ch1", {16, 376, 38, 21}},      {"ch2", {56, 376, 38, 21}},
+        {"ch3", {16, 400, 38, 21}},      {"ch4", {56, 400, 38, 21}},
+        {"Button4", {16, 224, 75, 25}},  {"Button5", {104, 224, 75, 25}},
+        {"Label1", {8, 8, 6, 13}},       {"Label2", {56, 8, 6, 13}},
+        {"Label3", {112, 8, 29, 13}},    {"Label4", {208, 8, 55, 13}},
+        {"Label5", {312, 8, 59, 13}},    {"Label6", {400, 8, 47, 13}},
+        {"Label7", {400, 216, 54, 13}},  {"Label8", {16, 256, 63, 13}},
+        {"Label9", {16, 352, 70, 13}},
     };
     const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
     for (const auto& [name, rect] : table) {
@@ -388,9 +441,19 @@ private slots:
 
   void everyControlHasANameToSpeakAndATooltip() {
     const std::pair<const char*, QString> names[] = {
-        {"p", "p"}, {"q", "q"}, {"n", "Modul"}, {"e", "Public Keys"}, {"d", "Private Keys"},
-        {"Memo1", "Plain Text"}, {"Memo2", "Chiper Text"}, {"H1", "Plain Number 1"}, {"H4", "Plain Number 4"},
-        {"ch1", "Chiper Number 1"}, {"ch3", "Chiper Number 3"}, {"Button1", "Generate"}, {"Button5", "Decript"},
+        {"p", "p"},
+        {"q", "q"},
+        {"n", "Modul"},
+        {"e", "Public Keys"},
+        {"d", "Private Keys"},
+        {"Memo1", "Plain Text"},
+        {"Memo2", "Chiper Text"},
+        {"H1", "Plain Number 1"},
+        {"H4", "Plain Number 4"},
+        {"ch1", "Chiper Number 1"},
+        {"ch3", "Chiper Number 3"},
+        {"Button1", "Generate"},
+        {"Button5", "Decript"},
     };
     for (const auto& [name, spoken] : names) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Find<QWidget>(name));
@@ -398,18 +461,24 @@ private slots:
       QCOMPARE(accessible->text(QAccessible::Name), spoken);
     }
     const std::pair<const char*, const char*> buddies[] = {
-        {"Label1", "p"}, {"Label2", "q"}, {"Label3", "n"}, {"Label4", "e"}, {"Label5", "d"},
-        {"Label6", "Memo1"}, {"Label7", "Memo2"}, {"Label8", "H1"}, {"Label9", "ch1"},
+        {"Label1", "p"},     {"Label2", "q"},  {"Label3", "n"},
+        {"Label4", "e"},     {"Label5", "d"},  {"Label6", "Memo1"},
+        {"Label7", "Memo2"}, {"Label8", "H1"}, {"Label9", "ch1"},
     };
     Click("Button1");
     ClickRow("e", 4);
-    QCOMPARE(QAccessible::queryAccessibleInterface(List("e"))->text(QAccessible::Description), QString("17, row 5 of 79"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(List("d"))->text(QAccessible::Description), QString("13, row 5 of 79"));
-    for (const auto& [label, buddy] : buddies) QCOMPARE(Find<QLabel>(label)->buddy()->objectName(), QString(buddy));
+    QCOMPARE(QAccessible::queryAccessibleInterface(List("e"))->text(QAccessible::Description),
+             QString("17, row 5 of 79"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(List("d"))->text(QAccessible::Description),
+             QString("13, row 5 of 79"));
+    for (const auto& [label, buddy] : buddies)
+      QCOMPARE(Find<QLabel>(label)->buddy()->objectName(), QString(buddy));
     for (QWidget* control : form_->findChildren<QWidget*>()) {
-      const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+      const bool isControl = qobject_cast<QAbstractButton*>(control) ||
+                             qobject_cast<QLineEdit*>(control) ||
                              qobject_cast<TListBox*>(control) || qobject_cast<TMemo*>(control);
-      if (isControl && !control->objectName().isEmpty()) QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+      if (isControl && !control->objectName().isEmpty())
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
     }
   }
 
@@ -425,7 +494,8 @@ private slots:
 
   void aKeyThatIsItsOwnInverseIsMarked() {
     Click("Button1");
-    const QModelIndex own = List("e")->model()->index(78, 0), plain = List("e")->model()->index(0, 0);
+    const QModelIndex own = List("e")->model()->index(78, 0),
+                      plain = List("e")->model()->index(0, 0);
     QCOMPARE(own.data().toString(), QString("219"));
     QVERIFY(own.data(Qt::BackgroundRole).isValid());
     QVERIFY(own.data(Qt::ToolTipRole).toString().contains("own inverse"));
@@ -442,7 +512,8 @@ private slots:
     const QString tip = Find<QLineEdit>("ch1")->toolTip();
     QVERIFY(tip.startsWith(purpose));
     QVERIFY(tip.contains("6882^3 mod 253 = 79"));
-    QCOMPARE(tip.count('\n') - purpose.count('\n'), 2 + 2);  // a blank line, the heading, one line per bit of 3
+    QCOMPARE(tip.count('\n') - purpose.count('\n'),
+             2 + 2);  // a blank line, the heading, one line per bit of 3
     Click("Button5");
     QVERIFY(Find<QLineEdit>("H1")->toolTip().contains("79^147 mod 253 = 51"));
     Type("ch1", "5");  // edited by hand: the explanation no longer holds
@@ -458,17 +529,52 @@ private slots:
     QTest::addColumn<QString>("n");
     QTest::addColumn<int>("rows");
     const QString bad = "' is not a valid integer value.";
-    QTest::newRow("empty p") << "p" << "" << "Button1" << "''" + bad.mid(1) << "" << 0;
-    QTest::newRow("blanks") << "q" << "   " << "Button1" << "'   " + bad << "" << 0;
-    QTest::newRow("2147483648") << "p" << "2147483648" << "Button1" << "'2147483648" + bad << "" << 0;
-    QTest::newRow("$FFFFFFFF is -1") << "p" << "$FFFFFFFF" << "Button1" << "" << "-11" << 0;
-    QTest::newRow("non-ASCII digit") << "q" << "\u0663" << "Button1" << "'?" + bad << "" << 0;
-    QTest::newRow("largest p and q") << "p" << "2147483647" << "Button1" << "Unable to insert a line."
+    QTest::newRow("empty p") << "p"
+                             << ""
+                             << "Button1"
+                             << "''" + bad.mid(1) << "" << 0;
+    QTest::newRow("blanks") << "q"
+                            << "   "
+                            << "Button1"
+                            << "'   " + bad << "" << 0;
+    QTest::newRow("2147483648") << "p"
+                                << "2147483648"
+                                << "Button1"
+                                << "'2147483648" + bad << "" << 0;
+    QTest::newRow("$FFFFFFFF is -1") << "p"
+                                     << "$FFFFFFFF"
+                                     << "Button1"
+                                     << ""
+                                     << "-11" << 0;
+    QTest::newRow("non-ASCII digit") << "q"
+                                     << "\u0663"
+                                     << "Button1"
+                                     << "'?" + bad << "" << 0;
+    QTest::newRow("largest p and q") << "p"
+                                     << "2147483647"
+                                     << "Button1"
+                                     << "Unable to insert a line."
                                      << "23622320117" << 2147483647;
-    QTest::newRow("n = 0, numbers") << "n" << "0" << "Button4" << "Division by zero." << "0" << 79;
-    QTest::newRow("n = 0, text") << "n" << "0" << "Button2" << "Division by zero." << "0" << 79;
-    QTest::newRow("n = -1, numbers") << "n" << "-1" << "Button4" << "" << "-1" << 79;
-    QTest::newRow("n = -1, text") << "n" << "-1" << "Button2" << "" << "-1" << 79;
+    QTest::newRow("n = 0, numbers") << "n"
+                                    << "0"
+                                    << "Button4"
+                                    << "Division by zero."
+                                    << "0" << 79;
+    QTest::newRow("n = 0, text") << "n"
+                                 << "0"
+                                 << "Button2"
+                                 << "Division by zero."
+                                 << "0" << 79;
+    QTest::newRow("n = -1, numbers") << "n"
+                                     << "-1"
+                                     << "Button4"
+                                     << ""
+                                     << "-1" << 79;
+    QTest::newRow("n = -1, text") << "n"
+                                  << "-1"
+                                  << "Button2"
+                                  << ""
+                                  << "-1" << 79;
   }
   void badInput() {
     QFETCH(QString, field);
@@ -506,7 +612,8 @@ private slots:
     Click("Button4");
     QCOMPARE(failures_.size(), 1);
     QVERIFY(failures_[0].size() <= 1000);  // the box shows both ends of the quoted text
-    QVERIFY(failures_[0].startsWith("'999") && failures_[0].endsWith("9' is not a valid integer value."));
+    QVERIFY(failures_[0].startsWith("'999") &&
+            failures_[0].endsWith("9' is not a valid integer value."));
     QCOMPARE(Text("ch1"), QString("79"));
     QCOMPARE(Text("ch2"), QString(""));
   }
@@ -519,7 +626,8 @@ private slots:
     QCOMPARE(failures_, QStringList{"Text exceeds memo capacity."});
     QCOMPARE(Memo("Memo1")->Text(), plain);
     // A command's result past the capacity fails the same way and changes nothing.
-    QVERIFY_THROWS_EXCEPTION(EOutOfResources, Memo("Memo2")->SetText(std::string((16 << 20) + 1, 'x')));
+    QVERIFY_THROWS_EXCEPTION(EOutOfResources,
+                             Memo("Memo2")->SetText(std::string((16 << 20) + 1, 'x')));
     QCOMPARE(Memo("Memo2")->Text(), std::string());
   }
 
@@ -539,7 +647,8 @@ private slots:
     });
     Click("Button4");  // no key row selected
     QCOMPARE(text, QString("List index out of bounds (-1)"));
-    QCOMPARE(title, QString::fromStdString(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
+    QCOMPARE(title, QString::fromStdString(
+                        ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
   }
