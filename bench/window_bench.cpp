@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +62,16 @@ void SelectFirstRow(QWidget& form) {
                     keys->visualRect(keys->model()->index(0, 0)).center());
 }
 
+// The resident memory of this process, in KiB.
+long ResidentKiB() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  }
+  return -1;
+}
+
 std::string Prose(std::size_t bytes) {
   static const std::string kLines =
       "RSA turns a message into numbers and raises each one to a power modulo n. \r\n"
@@ -92,14 +103,15 @@ int main(int argc, char* argv[]) {
                              {"2147483647", "2147483629"}}) {
     form.findChild<QLineEdit*>("p")->setText(p);
     form.findChild<QLineEdit*>("q")->setText(q);
+    const long before = ResidentKiB();
     const Timing timing = Measure(form, [&] { Click(form, "Button1"); });
     // Then jump to the end of the list, as a user with the End key does.
     SelectFirstRow(form);
     auto* keys = form.findChild<QAbstractItemView*>("e");
     const Timing end = Measure(form, [&] { QTest::keyClick(keys, Qt::Key_End); });
-    std::printf("p=%-10s q=%-10s %8.2f ms %12.2f ms %14d   (End key: %.2f ms)\n", p, q,
-                timing.commandMs, std::max(timing.longestGapMs, end.longestGapMs),
-                keys->model()->rowCount(), end.commandMs);
+    std::printf("p=%-10s q=%-10s %8.2f ms %12.2f ms %14d   (End key: %.2f ms, memory %+ld KiB)\n", p,
+                q, timing.commandMs, std::max(timing.longestGapMs, end.longestGapMs),
+                keys->model()->rowCount(), end.commandMs, ResidentKiB() - before);
   }
 
   form.findChild<QLineEdit*>("p")->setText("23");
