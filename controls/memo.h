@@ -3,8 +3,9 @@
 // A memo of lines (the default) keeps the memo rules of memotext.h: line
 // breaks are CR LF and the text ends at its first NUL. A memo of bytes keeps
 // any bytes exactly, CR, LF and NUL included, each shown as its own symbol;
-// there the display breaks the text into rows of a fixed number of symbols,
-// which the text does not contain, and Enter types the two symbols of CR LF.
+// there a long text is shown in paragraphs of kBytesPerRow symbols (one
+// paragraph of megabytes would take seconds to lay out), which the text does
+// not contain, and Enter types the two symbols of CR LF.
 #ifndef CONTROLS_MEMO_H
 #define CONTROLS_MEMO_H
 
@@ -17,7 +18,7 @@ class TMemo : public QPlainTextEdit {
 
  public:
   enum class Kind { Lines, Bytes };
-  static constexpr int kBytesPerRow = 32;
+  static constexpr int kBytesPerRow = 1024;
 
   explicit TMemo(QWidget* parent = nullptr);
 

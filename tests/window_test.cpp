@@ -302,10 +302,11 @@ class WindowTest : public QObject, private WindowDriver {
 
   void memoOfBytesShowsAndReadsBackEveryByte() {
     std::string all;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {  // longer than one paragraph of the display
       for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
     }
     Memo("Memo2")->SetText(all);
+    QCOMPARE(Memo("Memo2")->toPlainText().size(), 5 * 256 + 1);
     TouchMemo("Memo2");
     QCOMPARE(Memo("Memo2")->Text(), all);
     // Enter and a pasted line break are the bytes CR LF there.
