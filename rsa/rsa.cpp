@@ -1,5 +1,7 @@
 #include "rsa/rsa.h"
 
+#include <algorithm>
+
 #include "arith/arith.h"
 #include "arith/bytecipher.h"
 #include "arith/keypairs.h"
