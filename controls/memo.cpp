@@ -97,6 +97,16 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
   QPlainTextEdit::keyPressEvent(event);
 }
 
+QMimeData* TMemo::createMimeDataFromSelection() const {
+  if (kind_ == Kind::Lines) return QPlainTextEdit::createMimeDataFromSelection();
+  // The paragraphs of a memo of bytes are only the display's: copy the symbols alone.
+  QString symbols = textCursor().selectedText();
+  symbols.remove(QChar(kParagraph));
+  auto* data = new QMimeData;
+  data->setText(symbols);
+  return data;
+}
+
 void TMemo::insertFromMimeData(const QMimeData* source) {
   if (!source->hasText()) return;
   QString text = source->text();

@@ -307,6 +307,12 @@ class WindowTest : public QObject, private WindowDriver {
     }
     Memo("Memo2")->SetText(all);
     QCOMPARE(Memo("Memo2")->toPlainText().size(), 5 * 256 + 1);
+    // Copied and pasted back, across a paragraph of the display, it stays the same bytes.
+    Memo("Memo2")->selectAll();
+    Memo("Memo2")->copy();
+    Memo("Memo2")->Clear();
+    Memo("Memo2")->paste();
+    QCOMPARE(Memo("Memo2")->Text(), all);
     TouchMemo("Memo2");
     QCOMPARE(Memo("Memo2")->Text(), all);
     // Enter and a pasted line break are the bytes CR LF there.
