@@ -1,6 +1,7 @@
 #include "controls/ansi.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -35,19 +36,25 @@ constexpr std::array<char16_t, 256> MakeShown() {
 
 constexpr std::array<char16_t, 256> kShown = MakeShown();
 
+// The byte each character of the table stands for, -1 for the others.
+constexpr std::array<std::int16_t, 0x10000> MakeInverse() {
+  std::array<std::int16_t, 0x10000> inverse{};
+  inverse.fill(-1);
+  for (int byte = 0; byte < 256; ++byte) {
+    inverse[kShown[static_cast<std::size_t>(byte)]] = static_cast<std::int16_t>(byte);
+  }
+  return inverse;
+}
+
+constexpr std::array<std::int16_t, 0x10000> kInverse = MakeInverse();
+
 }  // namespace
 
 char16_t ShownChar(unsigned char byte) { return kShown[byte]; }
 
 int AnsiByte(char32_t c) {
+  // Raw characters that the table shows as symbols still read as their bytes.
   if (c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD) return static_cast<int>(c);
-  if (c < 0x80 || (c > 0xA0 && c < 0x100 && c != 0xAD)) return static_cast<int>(c);
-  // The rest of the table: a short search over the bytes shown differently.
-  static const std::array<int, 0x10000> kInverse = [] {
-    std::array<int, 0x10000> inverse{};
-    inverse.fill(-1);
-    for (int byte = 0; byte < 256; ++byte) inverse[kShown[static_cast<std::size_t>(byte)]] = byte;
-    return inverse;
-  }();
+  // Everything else inverts the table.
   return c < 0x10000 ? kInverse[c] : -1;
 }
