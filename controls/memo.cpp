@@ -30,7 +30,7 @@ void TMemo::SetKind(Kind kind) {
   Show(kind_ == Kind::Lines ? MemoLines(text) : text);
 }
 
-std::string TMemo::Text() const {
+const std::string& TMemo::Text() const {
   if (!bytesKnown_) {
     bytes_ = ReadDocument();
     bytesKnown_ = true;
@@ -67,21 +67,23 @@ void TMemo::SetText(std::string_view text) {
 }
 
 void TMemo::Show(std::string text) {
+  // Paragraph breaks for the display: the CR LF pairs of a memo of lines, and
+  // every kBytesPerRow symbols in a memo of bytes.
+  const std::string_view all(text);
   QString shown;
-  shown.reserve(static_cast<qsizetype>(text.size() + text.size() / kBytesPerRow + 1));
+  shown.reserve(static_cast<qsizetype>(all.size() + all.size() / kBytesPerRow + 1));
   if (kind_ == Kind::Lines) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-        shown += QChar(u'\n');
-        ++i;
-      } else {
-        shown += QChar(ShownChar(static_cast<unsigned char>(text[i])));
-      }
+    for (std::size_t start = 0;;) {
+      const std::size_t end = all.find("\r\n", start);
+      shown += ShownText(all.substr(start, end - start));
+      if (end == std::string_view::npos) break;
+      shown += QChar(u'\n');
+      start = end + 2;
     }
   } else {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (i != 0 && i % kBytesPerRow == 0) shown += QChar(u'\n');
-      shown += QChar(ShownChar(static_cast<unsigned char>(text[i])));
+    for (std::size_t start = 0; start < all.size(); start += kBytesPerRow) {
+      if (start != 0) shown += QChar(u'\n');
+      shown += ShownText(all.substr(start, kBytesPerRow));
     }
   }
   setPlainText(shown);

@@ -26,7 +26,7 @@ class TMemo : public QPlainTextEdit {
   void SetKind(Kind kind);
 
   // Text(): the whole text; no line break is added at the end.
-  std::string Text() const;
+  const std::string& Text() const;
   // SetText(text): a memo of lines takes MemoLines(text), a memo of bytes the
   // text as it is; fails with "Text exceeds memo capacity" past the capacity.
   void SetText(std::string_view text);
