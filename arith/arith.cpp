@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "arith/keypairs.h"
-#include "arith/modpowsteps.h"
 
 namespace wrap {
 
@@ -39,6 +38,12 @@ void FindKeyPair(std::int64_t& n, std::int64_t& e, std::int64_t& d, std::int64_t
     e = pairs.PublicAt(k - 1);
     d = pairs.PrivateOf(e);
   }
+}
+
+std::int64_t ProductMod(std::int64_t a, std::int64_t b, std::int64_t m) {
+  if (m == 0) throw EDivByZero();
+  // |a*b| <= 2^126, so neither the product nor its remainder by -1 leaves the range.
+  return static_cast<std::int64_t>(static_cast<__int128>(a) * b % m);
 }
 
 std::int64_t ModPow(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {

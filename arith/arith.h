@@ -51,10 +51,38 @@ std::int64_t Gcd(std::int64_t a, std::int64_t b);
 void FindKeyPair(std::int64_t& n, std::int64_t& e, std::int64_t& d, std::int64_t p, std::int64_t q,
                  std::int64_t k);
 
-// ModPow(base, exponent, modulus): right-to-left square-and-multiply with
-// wrapping products. Exponent 0 gives 1 without looking at the modulus;
-// exponent 1 gives the base unreduced; a negative exponent gives 1 after the
-// squarings; modulus 0 fails for exponents of 2 or more and -2 or less.
+// ProductMod(a, b, m): (a * b) mod m from the exact product, never wrapped;
+// the remainder takes the sign of the product, and m = 0 fails with EDivByZero.
+std::int64_t ProductMod(std::int64_t a, std::int64_t b, std::int64_t m);
+
+// ModPow(base, exponent, modulus): right-to-left square-and-multiply, each
+// product taken modulo the modulus exactly, so the result is the true modular
+// power for every 64-bit operand. Exponent 0 gives 1 without looking at the
+// modulus; exponent 1 gives the base unreduced; a negative exponent gives 1
+// after the squarings; modulus 0 fails for exponents of 2 or more and -2 or less.
 std::int64_t ModPow(std::int64_t base, std::int64_t exponent, std::int64_t modulus);
+
+// ModPowWith(base, exponent, modulus, onStep): ModPow, calling onStep(r, b,
+// result) once per bit of the exponent, lowest first: r is the bit (the
+// remainder of the exponent's rest by 2: 1, 0 or -1), b the base squared so
+// far, result the product so far. For whoever wants to watch the steps.
+template <typename OnStep>
+std::int64_t ModPowWith(std::int64_t base, std::int64_t exponent, std::int64_t modulus,
+                        OnStep&& onStep) {
+  if (exponent == 0) return 1;
+  std::int64_t r = wrap::Mod(exponent, 2);
+  std::int64_t x = wrap::Div(exponent, 2);
+  std::int64_t result = r == 1 ? base : 1;
+  std::int64_t b = base;
+  onStep(r, b, result);
+  while (x != 0) {
+    b = ProductMod(b, b, modulus);
+    r = wrap::Mod(x, 2);
+    x = wrap::Div(x, 2);
+    if (r == 1) result = ProductMod(b, result, modulus);
+    onStep(r, b, result);
+  }
+  return result;
+}
 
 #endif

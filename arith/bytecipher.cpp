@@ -18,29 +18,25 @@ std::array<unsigned char, 256> ByteTable(std::int64_t exponent, std::int64_t mod
   return table;
 }
 
-std::string EncryptBytes(std::string_view text, std::int64_t exponent, std::int64_t modulus) {
+namespace {
+
+// Every byte of the text through the table of the exponent and modulus.
+std::string MapBytes(std::string_view text, std::int64_t exponent, std::int64_t modulus) {
   if (text.empty()) return {};
   const auto table = ByteTable(exponent, modulus);
-  std::string cipher(text.size(), '\0');
+  std::string mapped(text.size(), '\0');
   for (std::size_t i = 0; i < text.size(); ++i) {
-    cipher[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+    mapped[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
   }
-  return cipher;
+  return mapped;
 }
 
-std::string DecryptLines(std::string_view cipher, std::int64_t exponent, std::int64_t modulus) {
-  if (cipher.empty()) return {};
-  const auto table = ByteTable(exponent, modulus);
-  std::string text;
-  text.reserve(cipher.size() + cipher.size() / 16);
-  for (const char c : cipher) {
-    const unsigned char plain = table[static_cast<unsigned char>(c)];
-    if (plain == '\0' || plain == '\r') continue;
-    if (plain == '\n') {
-      text += "\r\n";
-    } else {
-      text += static_cast<char>(plain);
-    }
-  }
-  return text;
+}  // namespace
+
+std::string EncryptBytes(std::string_view text, std::int64_t exponent, std::int64_t modulus) {
+  return MapBytes(text, exponent, modulus);
+}
+
+std::string DecryptBytes(std::string_view cipher, std::int64_t exponent, std::int64_t modulus) {
+  return MapBytes(cipher, exponent, modulus);
 }

@@ -27,8 +27,9 @@ std::array<unsigned char, 256> ByteTable(std::int64_t exponent, std::int64_t mod
 // An empty text gives an empty cipher without any arithmetic.
 std::string EncryptBytes(std::string_view text, std::int64_t exponent, std::int64_t modulus);
 
-// DecryptLines: the plain text of a cipher as a memo takes it byte by byte: a
-// decrypted NUL or CR adds nothing, a decrypted LF adds CR LF.
-std::string DecryptLines(std::string_view cipher, std::int64_t exponent, std::int64_t modulus);
+// DecryptBytes: one plain byte for each cipher byte, every code kept; the
+// inverse map of EncryptBytes under the private exponent. An empty cipher
+// gives an empty text without any arithmetic.
+std::string DecryptBytes(std::string_view cipher, std::int64_t exponent, std::int64_t modulus);
 
 #endif

@@ -1,35 +1,20 @@
+// SPDX-License-Identifier: MIT
 // Listing every key pair: the enumerator against one FindKeyPair-style scan per row.
 #include <benchmark/benchmark.h>
 
-#include <numeric>
-
 #include "arith/keypairs.h"
+#include "tests/reference.h"
 
 namespace {
 
 // One scan from 2 per row, as a caller without the enumerator lists the keys.
 std::int64_t ListByScanning(std::int64_t p, std::int64_t q) {
-  const std::int64_t phi = (p - 1) * (q - 1);
   std::int64_t rows = 0;
-  for (std::int64_t k = 1;; ++k) {
-    std::int64_t found = 0, e = 0;
-    for (std::int64_t h = 2; h < phi; ++h) {
-      if (std::gcd(phi, h) == 1 && ++found == k) {
-        e = h;
-        break;
-      }
-    }
-    if (e == 0) return rows;
-    std::int64_t d = 0;
-    for (std::int64_t l = 2; l < phi; ++l) {
-      if (l * e % phi == 1) {
-        d = l;
-        break;
-      }
-    }
-    benchmark::DoNotOptimize(d);
+  while (const auto pair = reference::KeyPairAt(p, q, rows + 1)) {
+    benchmark::DoNotOptimize(*pair);
     ++rows;
   }
+  return rows;
 }
 
 std::int64_t ListByEnumerator(std::int64_t p, std::int64_t q) {

@@ -17,3 +17,17 @@ std::string MemoLines(std::string_view text) {
   }
   return lines;
 }
+
+std::string DecryptedLines(std::string_view bytes) {
+  std::string lines;
+  lines.reserve(bytes.size() + bytes.size() / 16);
+  for (const char c : bytes) {
+    if (c == '\0' || c == '\r') continue;
+    if (c == '\n') {
+      lines += "\r\n";
+    } else {
+      lines += c;
+    }
+  }
+  return lines;
+}

@@ -23,4 +23,9 @@ inline constexpr const char* kMemoCapacityMessage = "Text exceeds memo capacity"
 // and the text ends at its first NUL.
 std::string MemoLines(std::string_view text);
 
+// DecryptedLines(bytes): what the plain memo holds after decryption appends
+// the bytes to it one at a time, skipping CR: a NUL adds nothing (the text
+// ends there, and the next byte follows it), and an LF adds CR LF.
+std::string DecryptedLines(std::string_view bytes);
+
 #endif

@@ -1,6 +1,7 @@
 #include "controls/numbertext.h"
 
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -17,9 +18,8 @@ int HexDigit(char c) {
   throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-}  // namespace
-
-std::int32_t FieldInteger(std::string_view text) {
+// Reads a field integer whose decimal form lies in minimum .. maximum.
+std::int64_t ReadFieldInteger(std::string_view text, std::int64_t minimum, std::int64_t maximum) {
   std::string_view rest = text;
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
 
@@ -50,15 +50,29 @@ std::int32_t FieldInteger(std::string_view text) {
     rest.remove_prefix(1);
   }
   if (rest.empty()) Reject(text);
-  std::int64_t magnitude = 0;
+  // The magnitude in unsigned arithmetic, which holds |minimum| too.
+  const std::uint64_t limit = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(minimum)
+                                       : static_cast<std::uint64_t>(maximum);
+  std::uint64_t magnitude = 0;
   for (const char c : rest) {
     if (!IsDigit(c)) Reject(text);
-    magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > std::int64_t{1} << 31) Reject(text);
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (magnitude > (limit - digit) / 10) Reject(text);
+    magnitude = magnitude * 10 + digit;
   }
-  const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value > INT32_MAX) Reject(text);
-  return static_cast<std::int32_t>(value);
+  return static_cast<std::int64_t>(negative ? std::uint64_t{0} - magnitude : magnitude);
+}
+
+}  // namespace
+
+std::int32_t FieldInteger32(std::string_view text) {
+  return static_cast<std::int32_t>(ReadFieldInteger(text, std::numeric_limits<std::int32_t>::min(),
+                                                    std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int64_t FieldInteger(std::string_view text) {
+  return ReadFieldInteger(text, std::numeric_limits<std::int64_t>::min(),
+                          std::numeric_limits<std::int64_t>::max());
 }
 
 std::string DecimalText(std::int64_t value) {

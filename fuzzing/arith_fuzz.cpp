@@ -23,6 +23,9 @@
 
 #include "arith/arith.h"
 #include "arith/keypairs.h"
+#include "arith/primes.h"
+#include "rsa/keyrowcache.h"
+#include "tests/reference.h"
 
 namespace {
 
@@ -108,7 +111,7 @@ void CheckGcd(i64 a, i64 b) {
 
 // --- ModPow ----------------------------------------------------------------
 
-// The same square-and-multiply, in 128 bits, wrapping each product to 64.
+// The same square-and-multiply, each product exact in 128 bits before its remainder.
 std::optional<i64> ReferenceModPow(i64 base, i64 exponent, i64 modulus) {
   if (exponent == 0) return 1;
   i128 r = exponent % 2;
@@ -117,10 +120,10 @@ std::optional<i64> ReferenceModPow(i64 base, i64 exponent, i64 modulus) {
   i128 b = base;
   while (x != 0) {
     if (modulus == 0) return std::nullopt;
-    b = i128{Low64(b * b)} % modulus;  // 128 bits: INT64_MIN % -1 is fine
+    b = b * b % modulus;  // |b| < 2^63, so b*b fits, and % -1 is fine in 128 bits
     r = x % 2;
     x /= 2;
-    if (r == 1) result = i128{Low64(b * result)} % modulus;
+    if (r == 1) result = b * result % modulus;
   }
   return static_cast<i64>(result);
 }
@@ -140,13 +143,13 @@ void CheckModPow(i64 base, i64 exponent, i64 modulus) {
   const std::optional<i64> got = OrDivByZero([&] { return ModPow(base, exponent, modulus); });
   CHECK(got == ReferenceModPow(base, exponent, modulus));
 
-  // Operands small enough that no product wraps: the true power, reduced.
-  const i64 small_base = base & 0x7fffffff;
-  const i64 small_modulus = 2 + (modulus & 0x7fffffff);
-  const i64 large_exponent = std::max<i64>(2, exponent & INT64_MAX);
-  CHECK(ModPow(small_base, large_exponent, small_modulus) ==
-        static_cast<i64>(PowerMod(static_cast<u64>(small_base), static_cast<u64>(large_exponent),
-                                  static_cast<u64>(small_modulus))));
+  // Non-negative operands of any size: the true power, reduced.
+  const i64 plain_base = base & INT64_MAX;
+  const i64 plain_modulus = 2 + (modulus & (INT64_MAX - 2));
+  const i64 plain_exponent = std::max<i64>(2, exponent & INT64_MAX);
+  CHECK(ModPow(plain_base, plain_exponent, plain_modulus) ==
+        static_cast<i64>(PowerMod(static_cast<u64>(plain_base), static_cast<u64>(plain_exponent),
+                                  static_cast<u64>(plain_modulus))));
 }
 
 // --- key pairs -------------------------------------------------------------
@@ -159,14 +162,6 @@ void CheckPair(i64 phi, i64 e, i64 d) {
   CHECK(Coprime(phi, e));
   CHECK(d >= 2 && d < phi);
   CHECK(u128(static_cast<u64>(e)) * static_cast<u64>(d) % static_cast<u64>(phi) == 1);
-}
-
-bool IsSmallPrime(i64 v) {
-  if (v < 2) return false;
-  for (i64 f = 2; f * f <= v; ++f) {
-    if (v % f == 0) return false;
-  }
-  return true;
 }
 
 // Walks up to `steps` rows from `row` and returns the first pair. Every pair
@@ -263,10 +258,7 @@ void CheckKeyPairs(i64 p, i64 q, i64 k, i64 x) {
   CHECK(cache.Row(wanted) == at_wanted);
 
   if (phi < kSmallPhi) {
-    std::vector<i64> exponents;
-    for (i64 h = 2; h < phi; ++h) {
-      if (Coprime(phi, h)) exponents.push_back(h);
-    }
+    const std::vector<i64> exponents = reference::PublicExponents(p, q);
     CHECK(count == static_cast<i64>(exponents.size()));
     // Every row by the cursor; a few hundred of them spread out also by At.
     const i64 stride = 1 + count / 256;
@@ -281,10 +273,10 @@ void CheckKeyPairs(i64 p, i64 q, i64 k, i64 x) {
     CHECK(cursor.AtEnd());
   }
 
-  // Textbook RSA with distinct primes: decrypting an encrypted message gives
-  // it back. The modulus is kept below 2^31.5 so that no product wraps.
-  if (p != q && p < (1 << 16) && q < (1 << 16) && modulus <= 3037000499 && IsSmallPrime(p) &&
-      IsSmallPrime(q)) {
+  // Textbook RSA with distinct primes of the window's 32-bit range:
+  // decrypting an encrypted message gives it back.
+  if (p != q && p > 1 && q > 1 && p <= INT32_MAX && q <= INT32_MAX &&
+      IsPrime(static_cast<u64>(p)) && IsPrime(static_cast<u64>(q))) {
     const i64 message = static_cast<i64>(static_cast<u64>(x) % static_cast<u64>(modulus));
     const i64 cipher = ModPow(message, e, modulus);
     CHECK(cipher >= 0 && cipher < modulus);

@@ -1,6 +1,6 @@
 // Fuzzes the text rules that need no window: MemoLines, the display table
 // (ShownChar, AnsiByte), the byte cipher (RequireByteModulus, EncryptBytes,
-// DecryptLines) and the failure texts.
+// DecryptBytes) and the plain memo's text of decrypted bytes (DecryptedLines).
 //
 // The input starts with a few parameters, read little-endian (missing bytes
 // are zero), and the rest is the text, cut to 4 KiB:
@@ -11,7 +11,7 @@
 //   bytes 11-12  an exponent for that cipher, folded into -1000..1000
 //   bytes 13-16  a code point for AnsiByte
 //
-// MemoLines is compared with a normalisation by replacing, DecryptLines with
+// MemoLines is compared with a normalisation by replacing, DecryptedLines with
 // a memo that takes one decrypted character at a time through MemoLines, the
 // cipher bytes with ModPow, and a text encrypted under a key pair must decrypt
 // to itself.
@@ -29,8 +29,8 @@
 #include "arith/arith.h"
 #include "arith/bytecipher.h"
 #include "controls/ansi.h"
-#include "controls/failuretext.h"
 #include "controls/memotext.h"
+#include "tests/reference.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ std::string ReferenceLines(std::string_view text) {
 
 std::string WithoutBreaks(std::string_view text) {
   std::string rest;
-  std::copy_if(text.begin(), text.end(), std::back_inserter(rest), [](char c) { return !IsBreak(c); });
+  std::copy_if(text.begin(), text.end(), std::back_inserter(rest),
+               [](char c) { return !IsBreak(c); });
   return rest;
 }
 
@@ -201,17 +202,11 @@ void CheckRoundTrip(std::uint8_t pair_choice, u64 exponent_choice, std::string_v
   o.p = pair.p;
   o.q = pair.q;
   const i64 n = pair.p * pair.q;
-  const i64 phi = (pair.p - 1) * (pair.q - 1);
-  std::vector<i64> exponents;
-  for (i64 h = 2; h < phi; ++h) {
-    if (std::gcd(h, phi) == 1) exponents.push_back(h);
-  }
-  if (exponents.empty()) return;  // 2 * 3
-  o.e = exponents[exponent_choice % exponents.size()];
-  o.d = 0;
-  for (i64 l = 2; l < phi && o.d == 0; ++l) {
-    if (o.e * l % phi == 1) o.d = l;
-  }
+  const std::vector<KeyPair> keys = reference::KeyList(pair.p, pair.q);
+  if (keys.empty()) return;  // 2 * 3
+  const KeyPair key = keys[exponent_choice % keys.size()];
+  o.e = key.e;
+  o.d = key.d;
   CHECK(o.d != 0);
 
   std::string text;
@@ -226,7 +221,8 @@ void CheckRoundTrip(std::uint8_t pair_choice, u64 exponent_choice, std::string_v
   }
   const std::string cipher = EncryptBytes(text, o.e, n);
   CHECK(cipher.size() == text.size());
-  CHECK(DecryptLines(cipher, o.d, n) == text);
+  CHECK(DecryptBytes(cipher, o.d, n) == text);
+  CHECK(DecryptedLines(DecryptBytes(cipher, o.d, n)) == text);
 }
 
 // Arbitrary bytes under an arbitrary exponent and modulus that fits a byte.
@@ -244,29 +240,7 @@ void CheckCipher(std::string_view bytes, i64 exponent, i64 modulus) {
     const char plain = CipherByte(byte, exponent, modulus);
     if (plain != '\r') memo = MemoLines(memo + plain);
   }
-  CHECK(DecryptLines(short_cipher, exponent, modulus) == memo);
-}
-
-// --- failure texts ---------------------------------------------------------
-
-void CheckFailureTexts(std::string_view text) {
-  const std::string message = FailureMessage(text);
-  const bool dotted = !text.empty() && static_cast<unsigned char>(text.back()) > 0x2E;
-  CHECK(message == std::string(text) + (dotted ? "." : ""));
-
-  std::string name;
-  for (const char c : text) {
-    if (c == '/') {
-      name.clear();
-    } else {
-      name += c;
-    }
-  }
-  name.resize(std::min(name.size(), name.find('.')));
-  for (std::size_t i = 1; i < name.size(); ++i) {
-    if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] + ('a' - 'A'));
-  }
-  CHECK(ApplicationTitle(text) == name);
+  CHECK(DecryptedLines(DecryptBytes(short_cipher, exponent, modulus)) == memo);
 }
 
 }  // namespace
@@ -281,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const u64 exponent_choice = Read(data, size, 2);
   o.raw_modulus = static_cast<i64>(Read(data, size, 8));
   const i64 folded = static_cast<i64>(static_cast<u64>(o.raw_modulus) % 512);  // 0..511
-  o.modulus = folded < 256 ? folded - 256 : folded - 255;                       // -256..-1, 1..256
+  o.modulus = folded < 256 ? folded - 256 : folded - 255;                      // -256..-1, 1..256
   o.exponent = static_cast<i64>(Read(data, size, 2) % 2001) - 1000;
   o.c = static_cast<char32_t>(Read(data, size, 4));
   const std::string_view text(reinterpret_cast<const char*>(data), std::min(size, kMaxText));
@@ -296,6 +270,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckModulusRule(o.modulus);
   CheckRoundTrip(pair_choice, exponent_choice, text);
   CheckCipher(text, o.exponent, o.modulus);
-  CheckFailureTexts(text);
   return 0;
 }

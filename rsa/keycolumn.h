@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "arith/keypairs.h"
 #include "controls/listbox.h"
 #include "controls/numbertext.h"
+#include "rsa/keyrowcache.h"
 
 class KeyColumn : public ItemSource {
  public:

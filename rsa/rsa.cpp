@@ -5,10 +5,12 @@
 #include "arith/arith.h"
 #include "arith/bytecipher.h"
 #include "arith/keypairs.h"
-#include "arith/modpowsteps.h"
 #include "controls/failure.h"
+#include "controls/memotext.h"
 #include "controls/numbertext.h"
+#include "explain/modpowsteps.h"
 #include "rsa/keycolumn.h"
+#include "rsa/keyrowcache.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setupUi(this);
@@ -20,10 +22,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setMinimumSize(designedSize_);
   // The key lists grow in height, the memos share the extra height and take
   // the extra width, and the text buttons stay centred under them.
+  constexpr double kAll = 1, kHalf = 0.5;
   stretches_ = {
-      {e, {}, 0, 0, 0, 1},         {d, {}, 0, 0, 0, 1},         {Memo1, {}, 0, 0, 1, 0.5},
-      {Label7, {}, 0, 0.5, 0, 0},  {Memo2, {}, 0, 0.5, 1, 0.5}, {Button2, {}, 0.5, 1, 0, 0},
-      {Button3, {}, 0.5, 1, 0, 0},
+      {.control = e, .grow = {.height = kAll}},
+      {.control = d, .grow = {.height = kAll}},
+      {.control = Memo1, .grow = {.width = kAll, .height = kHalf}},
+      {.control = Label7, .grow = {.top = kHalf}},
+      {.control = Memo2, .grow = {.top = kHalf, .width = kAll, .height = kHalf}},
+      {.control = Button2, .grow = {.left = kHalf, .top = kAll}},
+      {.control = Button3, .grow = {.left = kHalf, .top = kAll}},
   };
   for (Stretch& stretch : stretches_) stretch.designed = stretch.control->geometry();
   Memo2->SetKind(TMemo::Kind::Bytes);
@@ -37,9 +44,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   const int dy = std::max(0, height() - designedSize_.height());
   for (const Stretch& s : stretches_) {
     const auto part = [](int extra, double share) { return static_cast<int>(extra * share); };
-    s.control->setGeometry(s.designed.x() + part(dx, s.left), s.designed.y() + part(dy, s.top),
-                           s.designed.width() + part(dx, s.width),
-                           s.designed.height() + part(dy, s.height));
+    s.control->setGeometry(
+        s.designed.x() + part(dx, s.grow.left), s.designed.y() + part(dy, s.grow.top),
+        s.designed.width() + part(dx, s.grow.width), s.designed.height() + part(dy, s.grow.height));
   }
 }
 
@@ -65,8 +72,8 @@ void TForm1::BindHandlers() {
 void TForm1::Button1Click() {
   e->Clear();
   d->Clear();
-  const std::int64_t pValue = FieldInteger(p->Text());
-  const std::int64_t qValue = FieldInteger(q->Text());
+  const std::int64_t pValue = FieldInteger32(p->Text());
+  const std::int64_t qValue = FieldInteger32(q->Text());
   auto rows = std::make_shared<KeyRowCache>(KeyPairs(pValue, qValue));
   n->SetText(DecimalText(rows->Pairs().Modulus()));
   // The rows are computed when shown or read, so any count lists at once.
@@ -80,33 +87,43 @@ void TForm1::Button1Click() {
 
 void TForm1::eClick() { d->SelectRow(e->SelectedRow()); }
 
-void TForm1::Button2Click() {
-  const std::int64_t exponent = FieldInteger(e->Item(e->SelectedRow()));
-  const std::int64_t modulus = FieldInteger(n->Text());
+std::int64_t TForm1::SelectedExponent(const TListBox* list) const {
+  // The selected key row is always the row selected in the public list, also
+  // when the private exponent is read: a row picked in d alone does not count.
+  return FieldInteger(list->Item(e->SelectedRow()));
+}
+
+std::int64_t TForm1::Modulus() const { return FieldInteger(n->Text()); }
+
+std::int64_t TForm1::TextModulus() const {
+  const std::int64_t modulus = Modulus();
   RequireByteModulus(modulus);
+  return modulus;
+}
+
+void TForm1::Button2Click() {
+  const std::int64_t exponent = SelectedExponent(e);
+  const std::int64_t modulus = TextModulus();
   Memo2->SetText(EncryptBytes(Memo1->Text(), exponent, modulus));
 }
 
 void TForm1::Button3Click() {
-  const std::int64_t exponent = FieldInteger(d->Item(e->SelectedRow()));
-  const std::int64_t modulus = FieldInteger(n->Text());
-  RequireByteModulus(modulus);
-  Memo1->SetText(DecryptLines(Memo2->Text(), exponent, modulus));
+  const std::int64_t exponent = SelectedExponent(d);
+  const std::int64_t modulus = TextModulus();
+  Memo1->SetText(DecryptedLines(DecryptBytes(Memo2->Text(), exponent, modulus)));
 }
 
 void TForm1::Button4Click() {
-  const std::int64_t exponent = FieldInteger(e->Item(e->SelectedRow()));
-  TransformNumbers(exponent, {H1, H2, H3, H4}, {ch1, ch2, ch3, ch4});
+  TransformNumbers(SelectedExponent(e), {H1, H2, H3, H4}, {ch1, ch2, ch3, ch4});
 }
 
 void TForm1::Button5Click() {
-  const std::int64_t exponent = FieldInteger(d->Item(e->SelectedRow()));
-  TransformNumbers(exponent, {ch1, ch2, ch3, ch4}, {H1, H2, H3, H4});
+  TransformNumbers(SelectedExponent(d), {ch1, ch2, ch3, ch4}, {H1, H2, H3, H4});
 }
 
 void TForm1::TransformNumbers(std::int64_t exponent, TEdit* const (&sources)[4],
                               TEdit* const (&targets)[4]) {
-  const std::int64_t modulus = FieldInteger(n->Text());
+  const std::int64_t modulus = Modulus();
   for (int i = 0; i < 4; ++i) {
     const std::int64_t value = FieldInteger(sources[i]->Text());
     targets[i]->SetText(DecimalText(ModPow(value, exponent, modulus)));

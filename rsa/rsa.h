@@ -29,14 +29,22 @@ class TForm1 : public QWidget, private Ui::TForm1 {
  private:
   // How a control follows the window as it grows: the parts of the extra
   // width and height added to its left, top, width and height.
+  struct Shares {
+    double left = 0, top = 0, width = 0, height = 0;
+  };
   struct Stretch {
-    QWidget* control;
-    QRect designed;
-    double left, top, width, height;
+    QWidget* control = nullptr;
+    Shares grow;       // of the extra width (left, width) and height (top, height)
+    QRect designed{};  // at the designed size, read once the window is built
   };
 
   void BindHandlers();
   void BindKeyboard();
+  // SelectedExponent(list): the exponent of list e or d at the selected key row.
+  std::int64_t SelectedExponent(const TListBox* list) const;
+  // Modulus(): field n; TextModulus(): the same, refused when a cipher byte cannot hold it.
+  std::int64_t Modulus() const;
+  std::int64_t TextModulus() const;
   // Each source number raised to the exponent modulo n into its target, pair by pair.
   void TransformNumbers(std::int64_t exponent, TEdit* const (&sources)[4],
                         TEdit* const (&targets)[4]);

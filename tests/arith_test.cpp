@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 64-bit arithmetic, Gcd, ModPow and FindKeyPair against their worked examples.
 #include "arith/arith.h"
 
@@ -6,8 +7,11 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <vector>
+
+#include "tests/reference.h"
 
 namespace {
 
@@ -76,8 +80,13 @@ TEST(ModPowTest, WorkedExamples) {
       {5, -1, 0, 1},
       {2, 10, 1000, 24},
       {6882, 0, 253, 1},
-      // Products wrap without notice: (2^32)^2 is 0 modulo 2^64.
-      {std::int64_t{1} << 32, 2, kMax, 0},
+      // Products are exact, never wrapped: (2^32)^2 = 2^64 = 2 * (2^63 - 1) + 2.
+      {std::int64_t{1} << 32, 2, kMax, 2},
+      {kMin, 2, kMax, 1},  // 2^126 mod (2^63 - 1) = 2^0
+      {-3, 3, kMin, -27},
+      // The largest modulus of the window, 2147483647 * 2147483629, both ways.
+      {12345678901234, 5, 4611685975477714963, 803344463741954045},
+      {803344463741954045, 2767011582709648613, 4611685975477714963, 12345678901234},
       {kMin, 3, -1, 0},
   };
   for (const auto& c : cases) {
@@ -94,43 +103,19 @@ TEST(ModPowTest, ModulusZeroFailsOnceAnySquaringRuns) {
   EXPECT_THROW(ModPow(5, kMax, 0), EDivByZero);
 }
 
-TEST(ModPowTest, AgreesWithExactPowerForSmallOperands) {
+TEST(ModPowTest, AgreesWithExactPowerForAnyPositiveOperands) {
   std::mt19937_64 random(7);
   for (int i = 0; i < 2000; ++i) {
-    const std::int64_t modulus = 2 + static_cast<std::int64_t>(random() % 100000);
-    const std::int64_t base = static_cast<std::int64_t>(random() % 100000);
-    const std::int64_t exponent = 2 + static_cast<std::int64_t>(random() % 1000000);
+    const int bits = 2 + static_cast<int>(random() % 62);  // small and huge moduli alike
+    const std::int64_t modulus = 2 + static_cast<std::int64_t>(random() >> (64 - bits));
+    const std::int64_t base = static_cast<std::int64_t>(random() >> 1);
+    const std::int64_t exponent = 2 + static_cast<std::int64_t>(random() >> 2);
     unsigned __int128 expected = 1, b = static_cast<unsigned __int128>(base) % modulus;
     for (std::int64_t x = exponent; x != 0; x >>= 1, b = b * b % modulus) {
       if (x & 1) expected = expected * b % modulus;
     }
     ASSERT_EQ(ModPow(base, exponent, modulus), static_cast<std::int64_t>(expected));
   }
-}
-
-// The key pairs by the definition, for small phi: the k-th h with gcd 1, then
-// the smallest l >= 2 with l*e = 1 (mod phi).
-struct Reference {
-  std::int64_t n, e, d;
-};
-
-Reference PlainKeyPair(std::int64_t p, std::int64_t q, std::int64_t k, std::int64_t d) {
-  const std::int64_t phi = (p - 1) * (q - 1);
-  Reference result{p * q, 0, d};
-  std::int64_t found = 0;
-  for (std::int64_t h = 2; h <= phi - 1; ++h) {
-    if (std::gcd(phi, h) == 1 && ++found == k) {
-      result.e = h;
-      break;
-    }
-  }
-  for (std::int64_t l = 2; result.e != 0 && l <= phi; ++l) {
-    if (l * result.e % phi == 1) {
-      result.d = l;
-      break;
-    }
-  }
-  return result;
 }
 
 struct KeyPairCase {
@@ -189,12 +174,12 @@ TEST(FindKeyPairTest, AgreesWithPlainDefinitionForSmallInputs) {
     for (int j = 0; j < 6; ++j)
       ks.push_back(1 + static_cast<std::int64_t>(random() % (phi > 0 ? phi : 1)));
     for (const std::int64_t k : ks) {
-      const Reference expected = PlainKeyPair(p, q, k, -99);
+      const std::optional<KeyPair> expected = reference::KeyPairAt(p, q, k);
       std::int64_t n = 0, e = 0, d = -99;
       FindKeyPair(n, e, d, p, q, k);
-      ASSERT_EQ(n, expected.n);
-      ASSERT_EQ(e, expected.e) << p << ", " << q << ", " << k;
-      ASSERT_EQ(d, expected.d) << p << ", " << q << ", " << k;
+      ASSERT_EQ(n, p * q);
+      ASSERT_EQ(e, expected ? expected->e : 0) << p << ", " << q << ", " << k;
+      ASSERT_EQ(d, expected ? expected->d : -99) << p << ", " << q << ", " << k;
     }
   }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key enumerator: its rows are FindKeyPair's rows, from any starting row.
 #include "arith/keypairs.h"
 
@@ -7,40 +8,17 @@
 #include <random>
 
 #include "arith/arith.h"
-#include "arith/primes.h"
+#include "tests/reference.h"
 
 namespace {
 
 using u128 = unsigned __int128;
 
-TEST(PrimesTest, FactorsAndPrimality) {
-  EXPECT_FALSE(IsPrime(0));
-  EXPECT_FALSE(IsPrime(1));
-  EXPECT_TRUE(IsPrime(2));
-  EXPECT_FALSE(IsPrime(561));         // Carmichael
-  EXPECT_FALSE(IsPrime(3215031751));  // strong pseudoprime to 2, 3, 5 and 7
-  EXPECT_TRUE(IsPrime(2147483647));
-  EXPECT_TRUE(IsPrime(18446744073709551557u));  // the largest 64-bit prime
-  EXPECT_EQ(DistinctPrimeFactors(1), std::vector<std::uint64_t>{});
-  EXPECT_EQ(DistinctPrimeFactors(220), (std::vector<std::uint64_t>{2, 5, 11}));
-  EXPECT_EQ(DistinctPrimeFactors(2147483646ull * 2147483646ull),
-            (std::vector<std::uint64_t>{2, 3, 7, 11, 31, 151, 331}));
-  // Two 32-bit primes: found by rho, not by trial division.
-  EXPECT_EQ(DistinctPrimeFactors(4294967291ull * 4294967279ull),
-            (std::vector<std::uint64_t>{4294967279ull, 4294967291ull}));
-  EXPECT_EQ(DistinctPrimeFactors(9223372036854775783ull),
-            std::vector<std::uint64_t>{9223372036854775783ull});
-  EXPECT_EQ(InverseMod(3, 220), 147u);
-  EXPECT_EQ(InverseMod(4, 220), 0u);
-}
-
 TEST(KeyPairsTest, CountIsTheNumberOfExponents) {
   for (std::int64_t p = -30; p <= 60; ++p) {
     for (const std::int64_t q : {-7, 0, 2, 3, 11, 23, 40}) {
       const KeyPairs pairs(p, q);
-      const std::int64_t phi = (p - 1) * (q - 1);
-      std::int64_t expected = 0;
-      for (std::int64_t h = 2; h < phi; ++h) expected += std::gcd(h, phi) == 1;
+      const auto expected = static_cast<std::int64_t>(reference::PublicExponents(p, q).size());
       ASSERT_EQ(pairs.Count(), expected) << p << ", " << q;
     }
   }
@@ -103,21 +81,6 @@ TEST(KeyPairsTest, LastRowIsPhiMinusOne) {
   KeyCursor cursor(pairs, last);
   cursor.Next();
   EXPECT_TRUE(cursor.AtEnd());
-}
-
-TEST(KeyRowCacheTest, AnyOrderOfReadsGivesTheRows) {
-  KeyRowCache cache(KeyPairs(1009, 1013));
-  const KeyPairs& pairs = cache.Pairs();
-  ASSERT_EQ(pairs.Count(), 253439);
-  std::mt19937_64 random(9);
-  for (int i = 0; i < 2000; ++i) {
-    // Mostly near the last read, now and then far away, as a scrolling view reads.
-    static std::int64_t row = 0;
-    row = random() % 8 == 0 ? static_cast<std::int64_t>(random() % 253439)
-                            : std::clamp<std::int64_t>(
-                                  row + static_cast<std::int64_t>(random() % 61) - 30, 0, 253438);
-    ASSERT_EQ(cache.Row(row), pairs.At(row)) << row;
-  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // The square-and-multiply explanation of ModPow.
-#include "arith/modpowsteps.h"
+#include "explain/modpowsteps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "arith/modpowsteps.h"
+#include "explain/modpowsteps.h"
 
 std::string ModPowSteps(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {
   const std::string m = std::to_string(modulus);
