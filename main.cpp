@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The RSA demo: one window, shown until the user closes it.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The RSA arithmetic of the demo: free functions on signed 64-bit integers.
 //
 // Every value is a signed 64-bit integer with the arithmetic of a wrapping

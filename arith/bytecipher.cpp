@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arith/bytecipher.h"
 
 #include "arith/arith.h"

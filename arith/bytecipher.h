@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Encrypting and decrypting a text one byte at a time: each byte's code is one
 // block, raised to the exponent modulo n, and the low 8 bits of the result are
 // one character again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arith/keypairs.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Listing the key pairs of p and q fast, at any row.
 //
 // The public exponents of phi = (p-1)*(q-1) are the h in 2 .. phi-1 that share

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arith/primes.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number theory on unsigned 64-bit values, exact (128-bit intermediate
 // products): what listing the key pairs of large p and q needs.
 #ifndef ARITH_PRIMES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's commands timed through its real widgets, offscreen: Generate
 // for small and huge key lists, and a text round trip of growing memos. For
 // each, the time the command's click took, its paint included, and the

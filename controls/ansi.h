@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the bytes of a text are shown, one visible character per byte, and read back.
 //
 // Printable bytes are Windows-1252 (the Western ANSI code page), so that é and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An edit field: one line of text, taken and replaced as a whole.
 #ifndef CONTROLS_EDIT_H
 #define CONTROLS_EDIT_H

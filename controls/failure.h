@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a failing command is shown: one modal box with an error icon and a
 // single OK button, the failure's message as its text, the program's title as
 // its caption. Then the application carries on.

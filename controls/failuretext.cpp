@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/failuretext.h"
 
 std::string FailureMessage(std::string_view message) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the box that shows a failure. Plain C++, no Qt.
 #ifndef CONTROLS_FAILURETEXT_H
 #define CONTROLS_FAILURETEXT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A list box: rows of text, one of them selected or none.
 //
 // The rows live in a model as segments: texts added one by one, and ranges of

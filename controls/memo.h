@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A memo: a multi-line text of bytes, with CR LF line breaks.
 //
 // A memo of lines (the default) keeps the memo rules of memotext.h: line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/memotext.h"
 
 std::string MemoLines(std::string_view text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text rules of a memo, on the bytes of its text. Plain C++, no Qt.
 #ifndef CONTROLS_MEMOTEXT_H
 #define CONTROLS_MEMOTEXT_H

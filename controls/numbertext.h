@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number texts of the window's controls. Plain C++, no Qt.
 #ifndef CONTROLS_NUMBERTEXT_H
 #define CONTROLS_NUMBERTEXT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/qtext.h"
 
 #include "controls/ansi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Between the bytes of a text and what a Qt widget shows, by the table of ansi.h.
 #ifndef CONTROLS_QTEXT_H
 #define CONTROLS_QTEXT_H

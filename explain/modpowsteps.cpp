@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "explain/modpowsteps.h"
 
 std::string ModPowSteps(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ModPow's square-and-multiply, step by step, for whoever wants to watch it.
 #ifndef EXPLAIN_MODPOWSTEPS_H
 #define EXPLAIN_MODPOWSTEPS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the RSA arithmetic on arbitrary 64-bit operands: the wrapping word
 // operations, Gcd, ModPow, FindKeyPair and the key enumerator behind it.
 //

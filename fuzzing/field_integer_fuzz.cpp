@@ -1,5 +1,7 @@
-// Fuzzes FieldInteger, the reading of a control's text as a field integer,
-// against a second reading of the same rule written here in a plainer way:
+// SPDX-License-Identifier: MIT
+// Fuzzes FieldInteger and FieldInteger32, the readings of a control's text as
+// a field integer (decimals in 64 or in 32 bits, hexadecimals always a 32-bit
+// pattern), against a second reading of the rule written here in a plainer way:
 // strip the blanks, pick the form by its first characters, check the character
 // classes, drop the leading zeros, bound the digit count and let the standard
 // library convert. Both readings must agree on every text: the same value, or
@@ -22,7 +24,9 @@ namespace {
   std::abort();
 }
 
-std::optional<std::int32_t> ExpectedValue(const std::string& text) {
+// The value of the text when decimals may take `digits_max` digits and lie in minimum .. maximum.
+std::optional<std::int64_t> ExpectedValue(const std::string& text, std::size_t digits_max,
+                                          std::int64_t minimum, std::int64_t maximum) {
   const std::size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos) return std::nullopt;  // empty or only blanks
   const std::string body = text.substr(start);
@@ -49,22 +53,20 @@ std::optional<std::int32_t> ExpectedValue(const std::string& text) {
     return std::nullopt;
   }
   digits.erase(0, digits.find_first_not_of('0'));
-  if (digits.size() > 10) return std::nullopt;
-  long long value = digits.empty() ? 0 : std::stoll(digits);
-  if (negative) value = -value;
-  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<std::int32_t>(value);
+  if (digits.size() > digits_max) return std::nullopt;
+  // At most 19 digits: below 2^64, so the magnitude is exact.
+  const unsigned long long magnitude = digits.empty() ? 0 : std::stoull(digits);
+  const __int128 value = negative ? -static_cast<__int128>(magnitude) : magnitude;
+  if (value < minimum || value > maximum) return std::nullopt;
+  return static_cast<std::int64_t>(value);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::optional<std::int32_t> expected = ExpectedValue(text);
-
-  std::int32_t value = 0;
+// Checks one reading against its expected value, and the way back through DecimalText.
+template <typename Read>
+void Check(const std::string& text, Read read, const std::optional<std::int64_t>& expected) {
+  std::int64_t value = 0;
   try {
-    value = FieldInteger(text);
+    value = read(text);
   } catch (const EConvertError& failure) {
     if (expected) Fail(text, "rejected, expected " + std::to_string(*expected));
     // what() is a C string: a text with a NUL byte can only be compared up to it.
@@ -72,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::strcmp(failure.what(), message.c_str()) != 0) {
       Fail(text, std::string("wrong message: ") + failure.what());
     }
-    return 0;
+    return;
   }
   if (!expected) Fail(text, "accepted as " + std::to_string(value) + ", expected a rejection");
   if (value != *expected) {
@@ -82,10 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string decimal = DecimalText(value);
   if (decimal != std::to_string(value)) Fail(text, "DecimalText gave " + decimal);
   try {
-    if (FieldInteger(decimal) != value)
-      Fail(text, "DecimalText " + decimal + " reads back differently");
+    if (read(decimal) != value) Fail(text, "DecimalText " + decimal + " reads back differently");
   } catch (const EConvertError&) {
     Fail(text, "DecimalText " + decimal + " is rejected");
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  Check(text, FieldInteger, ExpectedValue(text, 19, INT64_MIN, INT64_MAX));
+  Check(text, FieldInteger32, ExpectedValue(text, 10, INT32_MIN, INT32_MAX));
   return 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the text rules that need no window: MemoLines, the display table
 // (ShownChar, AnsiByte), the byte cipher (RequireByteModulus, EncryptBytes,
 // DecryptBytes) and the plain memo's text of decrypted bytes (DecryptedLines).

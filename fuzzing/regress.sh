@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets and runs each once over its checked-in seed corpus,
 # fuzzing/corpus/<target>/, without fuzzing. Exits non-zero when any input fails.
 set -euo pipefail

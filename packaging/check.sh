@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the installation and the Debian package: builds rsa-demo in build-pkg/,
 # installs it into a temporary prefix, validates the menu entry and the AppStream
 # metadata there, makes the .deb with CPack and looks inside it.
@@ -20,8 +21,8 @@ fail() {
 }
 
 echo "== build rsa-demo in build-pkg/"
-cmake -S . -B "$build" -DRSA_WITH_QT=ON -DRSA_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target rsa-demo
+cmake --preset package >/dev/null
+cmake --build --preset package -j"$(nproc)"
 
 echo "== install into a temporary prefix"
 cmake --install "$build" --prefix "$stage" >/dev/null

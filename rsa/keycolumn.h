@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One column of the key rows (public or private exponents) as list items.
 #ifndef RSA_KEYCOLUMN_H
 #define RSA_KEYCOLUMN_H

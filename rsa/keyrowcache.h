@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rows a key list shows, computed on demand and kept for a while.
 #ifndef RSA_KEYROWCACHE_H
 #define RSA_KEYROWCACHE_H

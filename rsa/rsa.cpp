@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rsa/rsa.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window of the RSA demo: p and q with their modulus, the key lists, the
 // text memos and the number block. Every value lives in a control's text; the
 // handlers read the texts they need, call the arithmetic and write the results

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the window through its real widgets, as a person would: clicks,
 // key presses, typing and pasting. Failures are recorded instead of shown.
 #ifndef TESTS_DRIVER_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long run of random use: a fixed seed drives the window through many
 // actions a person could take, and after each one the window must still be
 // sound: lists of equal length, the private key row following the public one,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window, driven through its real widgets: clicks, key presses, typing.
 #include <QAbstractItemView>
 #include <QAccessible>

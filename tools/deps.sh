@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by ./test and ./run: installs the Debian packages the build needs,
 # only those missing, and only as root; otherwise names the one command to run.
 rsa_ensure_packages() {
@@ -18,4 +19,15 @@ rsa_ensure_packages() {
   fi
 }
 
-RSA_PACKAGES=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core fonts-freefont-ttf)
+# What building and testing the program needs, and why:
+RSA_PACKAGES=(
+  g++ cmake make        # the compiler and the build (presets need cmake 3.21)
+  qt6-base-dev          # Qt 6 Widgets for the window, Qt Test for the window tests
+  libgtest-dev          # GoogleTest for the tests of the arithmetic and the text rules
+  libbenchmark-dev      # Google Benchmark for bench/ (the build skips it when missing)
+  fonts-dejavu-core     # a font for the offscreen window tests and screenshots
+  fonts-freefont-ttf    # the Control Pictures that show control bytes in the memos
+)
+
+# What the fuzz targets need besides: clang and its libFuzzer runtime.
+RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes the README's picture: the window after Generate, a key row picked, and
 // a text round trip, grabbed to a PNG file.
 #include <QAbstractItemView>
