@@ -14,7 +14,7 @@ namespace explain {
 // e.g. a byte at or above n), and its group: cells of one group greater than
 // 0 are highlighted alike (e.g. equal plain bytes giving equal cipher values).
 struct Cell {
-  std::string text;
+  std::string text{};
   bool marked = false;
   int group = 0;
   friend bool operator==(const Cell&, const Cell&) = default;
@@ -29,10 +29,10 @@ struct Block {
     Warning,    // text, shown with a warning mark
   };
   Kind kind = Kind::Paragraph;
-  std::string text;
-  std::vector<std::string> lines;
-  std::vector<std::string> header;
-  std::vector<std::vector<Cell>> rows;
+  std::string text{};
+  std::vector<std::string> lines{};
+  std::vector<std::string> header{};
+  std::vector<std::vector<Cell>> rows{};
   friend bool operator==(const Block&, const Block&) = default;
 };
 
