@@ -3,7 +3,6 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTextBlock>
 
 #include "controls/ansi.h"
 #include "controls/failure.h"
@@ -15,7 +14,25 @@ namespace {
 constexpr char16_t kParagraph = 0x2029;
 constexpr char16_t kLineSeparator = 0x2028;
 
+bool IsParagraphBreak(QChar c) { return c == kParagraph || c == kLineSeparator; }
+
+// The bytes of a display's text, with `paragraph` for each paragraph break.
+std::string ReadDisplay(QStringView raw, std::string_view paragraph) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(raw.size()));
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= raw.size(); ++i) {
+    if (i < raw.size() && !IsParagraphBreak(raw[i])) continue;
+    bytes += AnsiText(raw.sliced(start, i - start));
+    if (i < raw.size()) bytes += paragraph;
+    start = i + 1;
+  }
+  return bytes;
+}
+
 }  // namespace
+
+// --- the shared base --------------------------------------------------------
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(WidgetWidth);
@@ -25,116 +42,106 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   connect(this, &QPlainTextEdit::textChanged, this, [this] { bytesKnown_ = false; });
 }
 
-void TMemo::SetKind(Kind kind) {
-  const std::string text = Text();
-  kind_ = kind;
-  Show(kind_ == Kind::Lines ? MemoLines(text) : text);
-}
-
 const std::string& TMemo::Text() const {
   if (!bytesKnown_) {
-    bytes_ = ReadDocument();
+    bytes_ = Read(document()->toRawText());
     bytesKnown_ = true;
   }
   return bytes_;
 }
 
-std::string TMemo::ReadDocument() const {
-  const QString raw = document()->toRawText();
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(raw.size()));
-  QString run;  // characters between paragraph breaks, converted in one go
-  const auto flush = [&] {
-    bytes += AnsiText(run);
-    run.clear();
-  };
-  for (const QChar c : raw) {
-    if (c == kParagraph || c == kLineSeparator) {
-      flush();
-      if (kind_ == Kind::Lines) bytes += "\r\n";  // in a memo of bytes, only a row of the display
-    } else {
-      run += c;
-    }
-  }
-  flush();
-  return kind_ == Kind::Lines ? MemoLines(bytes) : bytes;
-}
-
 void TMemo::SetText(std::string_view text) {
-  std::string kept = kind_ == Kind::Lines ? MemoLines(text) : std::string(text);
+  std::string kept = Kept(text);
   if (kept == Text()) return;
   if (kept.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
   Show(std::move(kept));
 }
 
 void TMemo::Show(std::string text) {
-  // Paragraph breaks for the display: the CR LF pairs of a memo of lines, and
-  // every kBytesPerRow symbols in a memo of bytes.
-  const std::string_view all(text);
-  QString shown;
-  shown.reserve(static_cast<qsizetype>(all.size() + all.size() / kBytesPerRow + 1));
-  if (kind_ == Kind::Lines) {
-    for (std::size_t start = 0;;) {
-      const std::size_t end = all.find("\r\n", start);
-      shown += ShownText(all.substr(start, end - start));
-      if (end == std::string_view::npos) break;
-      shown += QChar(u'\n');
-      start = end + 2;
-    }
-  } else {
-    for (std::size_t start = 0; start < all.size(); start += kBytesPerRow) {
-      if (start != 0) shown += QChar(u'\n');
-      shown += ShownText(all.substr(start, kBytesPerRow));
-    }
-  }
-  setPlainText(shown);
+  setPlainText(Shown(text));
   bytes_ = std::move(text);
   bytesKnown_ = true;
 }
 
-void TMemo::keyPressEvent(QKeyEvent* event) {
-  if (kind_ == Kind::Bytes && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-    textCursor().insertText(QString(QChar(ShownChar('\r'))) + QChar(ShownChar('\n')));
-    return;
-  }
-  QPlainTextEdit::keyPressEvent(event);
-}
-
-QMimeData* TMemo::createMimeDataFromSelection() const {
-  if (kind_ == Kind::Lines) return QPlainTextEdit::createMimeDataFromSelection();
-  // The paragraphs of a memo of bytes are only the display's: copy the symbols alone.
-  QString symbols = textCursor().selectedText();
-  symbols.remove(QChar(kParagraph));
-  auto* data = new QMimeData;
-  data->setText(symbols);
-  return data;
-}
-
 void TMemo::insertFromMimeData(const QMimeData* source) {
   if (!source->hasText()) return;
-  QString text = source->text();
+  const QString text = source->text();
   if (static_cast<std::size_t>(document()->characterCount()) +
           static_cast<std::size_t>(text.size()) >
       kMemoCapacity) {
     ShowFailure(this, kMemoCapacityMessage);
     return;
   }
-  if (kind_ == Kind::Bytes) {
-    // Line breaks become the symbols of their bytes, so that the display's
-    // rows stay the only paragraph breaks.
-    QString bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text) {
-      if (c == u'\r' || c == u'\n') {
-        bytes += QChar(ShownChar(static_cast<unsigned char>(c.unicode())));
-      } else if (c == kParagraph || c == kLineSeparator) {
-        bytes += QChar(ShownChar('\r'));
-        bytes += QChar(ShownChar('\n'));
-      } else {
-        bytes += c;
-      }
-    }
-    text = bytes;
+  textCursor().insertText(Pasted(text));
+}
+
+// --- a memo of lines --------------------------------------------------------
+
+std::string TLinesMemo::Kept(std::string_view text) const { return MemoLines(text); }
+
+QString TLinesMemo::Shown(std::string_view bytes) const {
+  QString shown;
+  shown.reserve(static_cast<qsizetype>(bytes.size()));
+  for (std::size_t start = 0;;) {
+    const std::size_t end = bytes.find("\r\n", start);
+    shown += ShownText(bytes.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    shown += QChar(u'\n');
+    start = end + 2;
   }
-  textCursor().insertText(text);
+  return shown;
+}
+
+std::string TLinesMemo::Read(QStringView raw) const { return MemoLines(ReadDisplay(raw, "\r\n")); }
+
+// --- a memo of bytes --------------------------------------------------------
+
+QString TBytesMemo::Shown(std::string_view bytes) const {
+  QString shown;
+  shown.reserve(static_cast<qsizetype>(bytes.size() + bytes.size() / kBytesPerRow + 1));
+  for (std::size_t start = 0; start < bytes.size(); start += kBytesPerRow) {
+    if (start != 0) shown += QChar(u'\n');
+    shown += ShownText(bytes.substr(start, kBytesPerRow));
+  }
+  return shown;
+}
+
+std::string TBytesMemo::Read(QStringView raw) const {
+  // The paragraphs are only the display's rows: the symbols alone are the text.
+  return ReadDisplay(raw, "");
+}
+
+QString TBytesMemo::Pasted(QString text) const {
+  // Line breaks become the symbols of their bytes, so that the display's
+  // rows stay the only paragraph breaks.
+  QString symbols;
+  symbols.reserve(text.size());
+  for (const QChar c : text) {
+    if (c == u'\r' || c == u'\n') {
+      symbols += QChar(ShownChar(static_cast<unsigned char>(c.unicode())));
+    } else if (IsParagraphBreak(c)) {
+      symbols += QChar(ShownChar('\r'));
+      symbols += QChar(ShownChar('\n'));
+    } else {
+      symbols += c;
+    }
+  }
+  return symbols;
+}
+
+void TBytesMemo::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    textCursor().insertText(QString(QChar(ShownChar('\r'))) + QChar(ShownChar('\n')));
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData* TBytesMemo::createMimeDataFromSelection() const {
+  // The rows are only the display's: copy the symbols alone.
+  QString symbols = textCursor().selectedText();
+  symbols.remove(QChar(kParagraph));
+  auto* data = new QMimeData;
+  data->setText(symbols);
+  return data;
 }

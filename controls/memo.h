@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// A memo: a multi-line text of bytes, with CR LF line breaks.
-//
-// A memo of lines (the default) keeps the memo rules of memotext.h: line
-// breaks are CR LF and the text ends at its first NUL. A memo of bytes keeps
-// any bytes exactly, CR, LF and NUL included, each shown as its own symbol;
-// there a long text is shown in paragraphs of kBytesPerRow symbols (one
-// paragraph of megabytes would take seconds to lay out), which the text does
-// not contain, and Enter types the two symbols of CR LF.
+// Memos: multi-line texts of bytes, shown one character per byte by the
+// table of ansi.h. The shared base keeps the bytes, the capacity and the
+// display; each kind says what it keeps of a text and how it is shown:
+// - TLinesMemo keeps the memo rules of memotext.h: line breaks are CR LF and
+//   the text ends at its first NUL; each line is a paragraph of the display.
+// - TBytesMemo keeps any bytes exactly, CR, LF and NUL included, each shown as
+//   its own symbol; a long text is shown in rows of at most kBytesPerRow
+//   symbols (one paragraph of megabytes would take seconds to lay out), which
+//   the text does not contain, and Enter types the two symbols of CR LF.
 #ifndef CONTROLS_MEMO_H
 #define CONTROLS_MEMO_H
 
@@ -18,34 +19,63 @@ class TMemo : public QPlainTextEdit {
   Q_OBJECT
 
  public:
-  enum class Kind { Lines, Bytes };
-  static constexpr int kBytesPerRow = 1024;
-
-  explicit TMemo(QWidget* parent = nullptr);
-
-  Kind GetKind() const { return kind_; }
-  void SetKind(Kind kind);
-
   // Text(): the whole text; no line break is added at the end.
   const std::string& Text() const;
-  // SetText(text): a memo of lines takes MemoLines(text), a memo of bytes the
-  // text as it is; fails with "Text exceeds memo capacity" past the capacity.
+  // SetText(text): the memo takes Kept(text); fails with "Text exceeds memo
+  // capacity" when that is longer than the capacity, and changes nothing.
   void SetText(std::string_view text);
   void Clear() { SetText({}); }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  explicit TMemo(QWidget* parent);
+
+  // What the memo keeps of a text it is given.
+  virtual std::string Kept(std::string_view text) const = 0;
+  // The display of kept bytes, paragraphs separated by '\n'.
+  virtual QString Shown(std::string_view bytes) const = 0;
+  // The bytes of what the display holds (toRawText: paragraphs are U+2029).
+  virtual std::string Read(QStringView raw) const = 0;
+  // A pasted text as it is to be inserted into the display.
+  virtual QString Pasted(QString text) const { return text; }
+
   void insertFromMimeData(const QMimeData* source) override;
-  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   void Show(std::string text);
-  std::string ReadDocument() const;
 
-  Kind kind_ = Kind::Lines;
   // The bytes last set, while the user has not edited them since.
   mutable std::string bytes_;
   mutable bool bytesKnown_ = true;
+};
+
+class TLinesMemo : public TMemo {
+  Q_OBJECT
+
+ public:
+  explicit TLinesMemo(QWidget* parent = nullptr) : TMemo(parent) {}
+
+ protected:
+  std::string Kept(std::string_view text) const override;
+  QString Shown(std::string_view bytes) const override;
+  std::string Read(QStringView raw) const override;
+};
+
+class TBytesMemo : public TMemo {
+  Q_OBJECT
+
+ public:
+  static constexpr std::size_t kBytesPerRow = 1024;
+
+  explicit TBytesMemo(QWidget* parent = nullptr) : TMemo(parent) {}
+
+ protected:
+  std::string Kept(std::string_view text) const override { return std::string(text); }
+  QString Shown(std::string_view bytes) const override;
+  std::string Read(QStringView raw) const override;
+  QString Pasted(QString text) const override;
+
+  void keyPressEvent(QKeyEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
 };
 
 #endif

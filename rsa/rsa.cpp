@@ -34,7 +34,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
       {.control = Button3, .grow = {.left = kHalf, .top = kAll}},
   };
   for (Stretch& stretch : stretches_) stretch.designed = stretch.control->geometry();
-  Memo2->SetKind(TMemo::Kind::Bytes);
   BindHandlers();
   BindKeyboard();
 }
