@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  QApplication::setOrganizationName("rsa-demo");
+  QApplication::setApplicationName("rsa-demo");
   TForm1 Form1;
   Form1.show();
   return application.exec();

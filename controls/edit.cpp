@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/edit.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <limits>
 
@@ -28,3 +30,17 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(std::string_view text) { setText(ShownText(text.substr(0, text.find('\0')))); }
+
+int TEdit::NeededWidth(int characters) const {
+  // As QLineEdit's own size hint, for this text instead of a typical one.
+  constexpr int kHorizontalMargin = 2, kCursor = 1;
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QMargins text = textMargins(), contents = contentsMargins();
+  const int width = fontMetrics().horizontalAdvance(this->text().left(characters)) +
+                    2 * kHorizontalMargin + kCursor + text.left() + text.right() + contents.left() +
+                    contents.right();
+  return style()
+      ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height()), this)
+      .width();
+}

@@ -19,6 +19,9 @@ class TEdit : public QLineEdit {
   // SetExplanation(text): how the value now in the field came about, shown in
   // its tooltip under what the field is for, until the user edits the field.
   void SetExplanation(std::string_view text);
+  // NeededWidth(characters): the width that shows the whole text, or its
+  // first `characters` characters when it is longer (the rest then scrolls).
+  int NeededWidth(int characters) const;
 
  private:
   QString purpose_;  // the tooltip without an explanation

@@ -9,6 +9,23 @@
 
 namespace {
 
+// The text with a place to break after every `run` characters that have no
+// blank between them, so that the box can wrap a long number within the screen.
+QString Wrappable(const QString& text, qsizetype run) {
+  QString wrappable;
+  wrappable.reserve(text.size() + text.size() / run);
+  qsizetype since = 0;
+  for (const QChar c : text) {
+    since = c.isSpace() ? 0 : since + 1;
+    wrappable += c;
+    if (since == run) {
+      wrappable += QChar(0x200B);  // zero width space
+      since = 0;
+    }
+  }
+  return wrappable;
+}
+
 FailureDisplay& Display() {
   static FailureDisplay display;
   return display;
@@ -27,6 +44,7 @@ void ShowFailure(QWidget* parent, std::string_view message) {
     Display()(caption, text);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, caption, Wrappable(text, 40), QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }

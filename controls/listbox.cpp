@@ -91,6 +91,21 @@ std::string ListItems::Note(int row) const {
   return segment.source ? segment.source->Note(row - segment.start) : std::string();
 }
 
+std::string ListItems::WidestText() const {
+  std::string widest;
+  const auto take = [&widest](std::string text) {
+    if (text.size() > widest.size()) widest = std::move(text);
+  };
+  for (const Segment& segment : segments_) {
+    if (segment.source) {
+      take(segment.source->WidestText());
+    } else {
+      for (const std::string& text : segment.texts) take(text);
+    }
+  }
+  return widest;
+}
+
 TListBox::TListBox(QWidget* parent) : QAbstractItemView(parent), items_(new ListItems(this)) {
   setModel(items_);
   setSelectionMode(SingleSelection);
@@ -116,6 +131,15 @@ void TListBox::SelectRow(int row) {
 }
 
 int TListBox::ItemHeight() const { return std::max(13, fontMetrics().height()); }
+
+int TListBox::NeededWidth() const {
+  const std::string widest = items_->WidestText();
+  if (widest.empty()) return 0;
+  // The item delegate keeps a focus-frame margin and one pixel on each side of the text.
+  const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(ShownText(widest)) + 2 * textMargin + 2 * frameWidth() +
+         verticalScrollBar()->sizeHint().width();
+}
 
 int TListBox::TopRow() const { return verticalScrollBar()->value(); }
 

@@ -33,6 +33,8 @@ class ItemSource {
   // Note(row): a remark on a row worth a learner's attention; a row with a
   // note is highlighted and shows the note as its tooltip.
   virtual std::string Note(std::int64_t) const { return {}; }
+  // WidestText(): a text at least as wide as any row's, to size the list by.
+  virtual std::string WidestText() const = 0;
 };
 
 // The rows of a list box, as a Qt model: row r's Qt::DisplayRole is its text.
@@ -59,6 +61,8 @@ class ListItems : public QAbstractListModel {
   // Item(row): the text of a row; fails with "List index out of bounds (row)".
   std::string Item(int row) const;
   std::string Note(int row) const;
+  // WidestText(): a text at least as wide as any row's; empty when there are no rows.
+  std::string WidestText() const;
 
  private:
   struct Segment;
@@ -92,6 +96,8 @@ class TListBox : public QAbstractItemView {
   // SelectRow(row): selects a row, or none for a row that does not exist; no Click().
   void SelectRow(int row);
   int ItemHeight() const;
+  // NeededWidth(): the width that shows every row whole, its scroll bar included.
+  int NeededWidth() const;
   int TopRow() const;
 
   QRect visualRect(const QModelIndex& index) const override;

@@ -20,6 +20,11 @@ class KeyColumn : public ItemSource {
     return DecimalText(side_ == Side::Public ? pair.e : pair.d);
   }
 
+  std::string WidestText() const override {
+    // Both exponents lie in 2 .. phi - 1.
+    return DecimalText(rows_->Pairs().Phi() - 1);
+  }
+
   std::string Note(std::int64_t row) const override {
     const KeyPair pair = rows_->Row(row);
     if (pair.e != pair.d) return {};

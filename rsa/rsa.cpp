@@ -15,39 +15,9 @@
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setupUi(this);
-  for (QLabel* label : {Label1, Label2, Label3, Label5, Label6, Label7, Label8, Label9}) {
-    label->adjustSize();  // the labels but "Public Keys" size themselves to their caption
-  }
-  Label4->resize(std::max(Label4->width(), Label4->sizeHint().width()), Label4->height());
-  designedSize_ = size();
-  setMinimumSize(designedSize_);
-  // The key lists grow in height, the memos share the extra height and take
-  // the extra width, and the text buttons stay centred under them.
-  constexpr double kAll = 1, kHalf = 0.5;
-  stretches_ = {
-      {.control = e, .grow = {.height = kAll}},
-      {.control = d, .grow = {.height = kAll}},
-      {.control = Memo1, .grow = {.width = kAll, .height = kHalf}},
-      {.control = Label7, .grow = {.top = kHalf}},
-      {.control = Memo2, .grow = {.top = kHalf, .width = kAll, .height = kHalf}},
-      {.control = Button2, .grow = {.left = kHalf, .top = kAll}},
-      {.control = Button3, .grow = {.left = kHalf, .top = kAll}},
-  };
-  for (Stretch& stretch : stretches_) stretch.designed = stretch.control->geometry();
+  SetUpLayout();
   BindHandlers();
   BindKeyboard();
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  const int dx = std::max(0, width() - designedSize_.width());
-  const int dy = std::max(0, height() - designedSize_.height());
-  for (const Stretch& s : stretches_) {
-    const auto part = [](int extra, double share) { return static_cast<int>(extra * share); };
-    s.control->setGeometry(
-        s.designed.x() + part(dx, s.grow.left), s.designed.y() + part(dy, s.grow.top),
-        s.designed.width() + part(dx, s.grow.width), s.designed.height() + part(dy, s.grow.height));
-  }
 }
 
 void TForm1::BindKeyboard() {

@@ -7,15 +7,24 @@
 #define RSA_RSA_H
 
 #include <QWidget>
-#include <vector>
 
+#include "rsa/formlayout.h"
 #include "ui_rsa.h"
+
+class QScrollBar;
 
 class TForm1 : public QWidget, private Ui::TForm1 {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+
+  // The zoom of the whole window, from 1 (the design) to 2; remembered for the next start.
+  static constexpr double kZoomSteps[] = {1.0, 1.1, 1.25, 1.5, 1.75, 2.0};
+  double Zoom() const { return zoom_; }
+  void SetZoom(double zoom);
+  void ZoomIn();
+  void ZoomOut();
 
   void Button1Click();  // Generate: n and the key lists
   void Button2Click();  // Encript the plain text into the cipher text
@@ -26,18 +35,21 @@ class TForm1 : public QWidget, private Ui::TForm1 {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
-  // How a control follows the window as it grows: the parts of the extra
-  // width and height added to its left, top, width and height.
-  struct Shares {
-    double left = 0, top = 0, width = 0, height = 0;
-  };
-  struct Stretch {
-    QWidget* control = nullptr;
-    Shares grow;       // of the extra width (left, width) and height (top, height)
-    QRect designed{};  // at the designed size, read once the window is built
-  };
+  // The layout (rsalayout.cpp).
+  void SetUpLayout();
+  FormLayout::Needs Needs() const;
+  // Relayout(): places the controls for the present size, zoom and content,
+  // with scroll bars where the window is smaller than the least it needs.
+  void Relayout();
+  // Fit(preferred): a window size as near to `preferred` as the screen allows.
+  QSize Fit(QSize preferred) const;
+  // ContentChanged(): the numbers shown may need other widths; the window grows with them.
+  void ContentChanged();
+  void KeepVisible(QWidget* control);
 
   void BindHandlers();
   void BindKeyboard();
@@ -50,8 +62,11 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   void TransformNumbers(std::int64_t exponent, TEdit* const (&sources)[4],
                         TEdit* const (&targets)[4]);
 
-  QSize designedSize_;
-  std::vector<Stretch> stretches_;
+  FormLayout layout_;
+  FormLayout::Needs needs_;
+  double zoom_ = 1;
+  QScrollBar* across_ = nullptr;  // shown when the window is too narrow for its content
+  QScrollBar* down_ = nullptr;    // shown when it is too low
 };
 
 #endif

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 #include <memory>
 
@@ -20,6 +22,9 @@
 class WindowDriver {
  public:
   void Open() {
+    // Settings go to a folder of the tests' own, and every window starts from none.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
     failures_.clear();
     SetFailureDisplay([this](const QString& caption, const QString& text) {
       caption_ = caption;

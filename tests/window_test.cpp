@@ -441,10 +441,161 @@ class WindowTest : public QObject, private WindowDriver {
     QCOMPARE(Find<QWidget>("Button2")->geometry(), QRect(456 + 102, 408 + 220, 75, 25));
     QCOMPARE(Find<QWidget>("Button3")->geometry(), QRect(544 + 102, 408 + 220, 75, 25));
     QCOMPARE(Find<QWidget>("Button4")->geometry(), QRect(16, 224, 75, 25));
-    // Back to the default size, everything is where it was; smaller is not allowed.
+    // Back to the default size, everything is where it was.
     form_->resize(696, 480);
     QCOMPARE(Memo("Memo2")->geometry(), QRect(399, 232, 274, 161));
-    QCOMPARE(form_->minimumSize(), QSize(696, 480));
+  }
+
+  // Smaller than the design, the margins go first, then the lists and memos
+  // give up height and the memos width, then the number block moves up.
+  void shrinkingTheWindowSqueezesListsAndMemosFirst() {
+    form_->resize(640, 441);  // within the spare margins at the bottom, 56 narrower
+    QCOMPARE(List("e")->geometry(), QRect(192, 24, 89, 369));
+    QCOMPARE(Find<QWidget>("Button4")->geometry(), QRect(16, 224, 75, 25));
+    QCOMPARE(Memo("Memo1")->width(), 273 - (56 - 15));
+    form_->resize(
+        640,
+        400);  // with a margin of 8: 41 too low for the memos' buttons, 29 for the number block
+    QCOMPARE(List("e")->height(), 369 - 41);
+    QCOMPARE(Find<QWidget>("Button2")->y(), 408 - 41);
+    QCOMPARE(Find<QWidget>("Button4")->y(), 224 - 29);
+    form_->resize(form_->minimumSize());
+    for (const char* name : {"ch3", "ch4", "Button2", "Button3", "Memo1", "Memo2", "e", "d"}) {
+      QVERIFY2(QRect(QPoint(0, 0), form_->size()).contains(Find<QWidget>(name)->geometry()), name);
+    }
+    QVERIFY(form_->minimumHeight() < 320);
+    QVERIFY(List("e")->height() >= 4 * List("e")->ItemHeight());
+    QVERIFY(Memo("Memo1")->width() >= 180);
+  }
+
+  // Whether a field shows its whole text: scrolled to its start the end is in
+  // view, and scrolled to its end the start is.
+  static bool ShowsWholeText(QLineEdit* field) {
+    const int middle = field->height() / 2;
+    field->setCursorPosition(0);
+    const bool endInView =
+        field->cursorPositionAt({field->width() - 3, middle}) >= field->text().size();
+    field->end(false);
+    const bool startInView = field->cursorPositionAt({3, middle}) == 0;
+    return endInView && startInView;
+  }
+
+  // Whether every row in view shows its whole text.
+  static bool ShowsWholeRows(TListBox* list) {
+    const QFontMetrics metrics = list->fontMetrics();
+    for (int row = list->TopRow(); row < std::min(list->Count(), list->TopRow() + 30); ++row) {
+      const QString text = list->model()->index(row, 0).data().toString();
+      if (metrics.horizontalAdvance(text) + 4 > list->viewport()->width()) return false;
+    }
+    return true;
+  }
+
+  // The controls that the user works with, apart from labels.
+  QList<QWidget*> Controls() {
+    QList<QWidget*> controls;
+    for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isVisible() && !child->objectName().isEmpty() && !qobject_cast<QLabel*>(child))
+        controls << child;
+    }
+    return controls;
+  }
+
+  // Every number can be read whole, however large p and q are, and no control
+  // covers another.
+  void everyNumberShowsWhole_data() {
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("q");
+    QTest::addColumn<QString>("plain");
+    // clang-format off
+    QTest::newRow("defaults") << "23" << "11" << "6882";
+    QTest::newRow("a billion rows") << "46349" << "46349" << "2148229800";
+    QTest::newRow("largest primes") << "2147483647" << "2147483629" << "4611685975477714962";
+    QTest::newRow("most negative") << "-2147483648" << "-2147483648" << "-9223372036854775808";
+    // clang-format on
+  }
+  void everyNumberShowsWhole() {
+    QFETCH(QString, p);
+    QFETCH(QString, q);
+    QFETCH(QString, plain);
+    Generate(p, q);
+    ClickRow("e", 0);
+    Type("H4", plain);
+    Click("Button4");
+    QTest::keyClick(List("e"), Qt::Key_End);  // the largest exponents
+    for (const char* name : {"p", "q", "n", "H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4"})
+      QVERIFY2(ShowsWholeText(Find<QLineEdit>(name)), name);
+    for (const char* list : {"e", "d"}) {
+      QVERIFY2(ShowsWholeRows(List(list)), list);
+      QTest::keyClick(List("e"), Qt::Key_Home);
+      QVERIFY2(ShowsWholeRows(List(list)), list);
+    }
+    const QList<QWidget*> controls = Controls();
+    for (QWidget* a : controls) {
+      for (QWidget* b : controls) {
+        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                 qPrintable(a->objectName() + " covers " + b->objectName()));
+      }
+    }
+  }
+
+  // The window opens within the screen's free area, and stays within it as
+  // its content widens and as it zooms; what does not fit scrolls into view.
+  void windowStaysWithinTheScreen() {
+    const QRect room = form_->screen()->availableGeometry();
+    QVERIFY(room.contains(form_->frameGeometry()));
+    Generate("2147483647", "2147483629");
+    QVERIFY(room.contains(form_->frameGeometry()));
+    for (int step = 0; step < 6; ++step)
+      QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), 2.0);
+    QVERIFY(room.contains(form_->frameGeometry()));
+    // Whatever the window cannot hold comes into view when it takes the focus.
+    for (const char* name : {"ch4", "Button3", "p"}) {
+      QWidget* control = Find<QWidget>(name);
+      control->setFocus();
+      QVERIFY2(form_->rect().contains(control->geometry()), name);
+    }
+  }
+
+  // Ctrl+Plus and Ctrl+Minus scale the text and every control, Ctrl+0 goes back
+  // to the design, and the next window starts with the zoom last used.
+  void zoomScalesTheWholeWindow() {
+    QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), 1.25);
+    QCOMPARE(form_->font().pointSizeF(), 10.0);
+    QCOMPARE(Find<QWidget>("Button1")->geometry(), QRect(10, 80, 94, 31));
+    QTest::keyClick(form_.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), 1.1);
+    {
+      TForm1 next;  // remembers the zoom
+      QCOMPARE(next.Zoom(), 1.1);
+    }
+    QTest::keyClick(form_.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), 1.0);
+    QCOMPARE(Find<QWidget>("Button1")->geometry(), QRect(8, 64, 75, 25));
+    QCOMPARE(form_->font().pointSizeF(), 8.0);
+    for (int step = 0; step < 3; ++step)
+      QTest::keyClick(form_.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), 1.0);  // the design is the smallest
+  }
+
+  // A failure quoting a long number wraps within the screen.
+  void failureBoxWrapsWithinTheScreen() {
+    SetFailureDisplay(nullptr);
+    QSize box;
+    QTimer::singleShot(0, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(shown);
+      box = shown->frameGeometry().size();
+      shown->button(QMessageBox::Ok)->click();
+    });
+    Click("Button1");
+    ClickRow("e", 0);
+    Type("H1", QString(900, QChar(u'9')));
+    Click("Button4");
+    QVERIFY(!box.isEmpty());
+    QVERIFY(box.width() <= form_->screen()->availableGeometry().width());
   }
 
   void everyControlHasANameToSpeakAndATooltip() {

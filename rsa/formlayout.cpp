@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+#include "rsa/formlayout.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The design, in its own units (100%).
+constexpr int kWindowWidth = 696, kWindowHeight = 480;
+constexpr int kRightMargin = 23;       // right of the memos
+constexpr int kLeftColumnRight = 179;  // the right edge of the left column's buttons
+constexpr int kFieldWidth = 41;        // p, q and n
+constexpr int kModulusX = 104;
+constexpr int kNumbersRightX = 56, kNumberWidth = 38;
+constexpr int kListWidth = 89;
+constexpr int kMargin = 8;                       // the least margin kept at the window's edges
+constexpr int kPaneGap = 11;                     // between the memos and the side pane
+constexpr int kSmallestMemoWidth = 180;          // still wide enough for its two buttons
+constexpr int kSmallestMemoHeight = 40;          // two lines
+constexpr int kSmallestListHeight = 4 * 13 + 4;  // four rows
+
+int Scaled(int value, double zoom) { return static_cast<int>(std::lround(value * zoom)); }
+
+// The part of `extra` that a control with this share takes, toward zero.
+int Part(int extra, double share) { return static_cast<int>(extra * share); }
+
+bool IsMemo(const QWidget* control) { return control->inherits("QPlainTextEdit"); }
+
+}  // namespace
+
+struct FormLayout::Shifts {
+  int pWidth, qWidth, modulusWidth, numbersLeftWidth, numbersRightWidth, listWidth;
+  int left;     // how far the key lists move right
+  int list;     // how much wider each list is
+  int pane;     // the pane's width and its gap, 0 when closed
+  int content;  // the width of everything, the pane included
+};
+
+struct FormLayout::Extents {
+  int topBottom = 0;    // the bottom of the left column's upper part
+  int lowerTop = 0;     // the top of the number block
+  int lowerBottom = 0;  // the bottom of the number block
+  int rightBottom = 0;  // the bottom of the memos' buttons
+  int rightShrink = 0;  // how much height the key lists and memos can give
+  int memoShrink = 0;   // how much width the memos can give
+  int leftGap() const { return std::max(0, lowerTop - topBottom); }
+};
+
+struct FormLayout::Squeeze {
+  int dx;    // extra width for the memos, negative when they give some
+  int dy;    // extra height for the key lists and memos, likewise
+  int lift;  // how far the number block moves up
+};
+
+void FormLayout::Add(QWidget* control, Column column, Row row) {
+  places_.push_back({control, control->geometry(), column, row});
+}
+
+FormLayout::Shifts FormLayout::Widen(double zoom, const Needs& needs) const {
+  const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  Shifts shifts{};
+  shifts.pWidth = std::max(s(kFieldWidth), needs.p);
+  shifts.qWidth = std::max(s(kFieldWidth), needs.q);
+  shifts.modulusWidth = std::max(s(kFieldWidth), needs.modulus);
+  shifts.numbersLeftWidth = std::max(s(kNumberWidth), needs.numbersLeft);
+  shifts.numbersRightWidth = std::max(s(kNumberWidth), needs.numbersRight);
+  shifts.listWidth = std::max(s(kListWidth), needs.list);
+  const int fieldsRight =
+      s(kModulusX) + shifts.pWidth + shifts.qWidth - 2 * s(kFieldWidth) + shifts.modulusWidth;
+  const int numbersRight =
+      s(kNumbersRightX) + shifts.numbersLeftWidth - s(kNumberWidth) + shifts.numbersRightWidth;
+  const int leftRight = std::max({s(kLeftColumnRight), fieldsRight, numbersRight});
+  shifts.left = leftRight - s(kLeftColumnRight);
+  shifts.list = shifts.listWidth - s(kListWidth);
+  shifts.pane = needs.pane > 0 ? needs.pane + s(kPaneGap) : 0;
+  shifts.content = s(kWindowWidth) + shifts.left + 2 * shifts.list + shifts.pane;
+  return shifts;
+}
+
+FormLayout::Extents FormLayout::Measure(double zoom) const {
+  const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  Extents extents;
+  extents.lowerTop = s(kWindowHeight);
+  extents.rightShrink = s(kWindowHeight);
+  extents.memoShrink = s(kWindowWidth);
+  for (const Place& place : places_) {
+    const QRect r(s(place.designed.x()), s(place.designed.y()), s(place.designed.width()),
+                  s(place.designed.height()));
+    switch (place.row) {
+      case Row::Top:
+        if (place.column != Column::Memos && place.column != Column::Pane)
+          extents.topBottom = std::max(extents.topBottom, r.bottom() + 1 + s(kMargin));
+        break;
+      case Row::Lower:
+        extents.lowerTop = std::min(extents.lowerTop, r.top());
+        extents.lowerBottom = std::max(extents.lowerBottom, r.bottom() + 1);
+        break;
+      case Row::Lists:
+        extents.rightShrink = std::min(extents.rightShrink, r.height() - s(kSmallestListHeight));
+        break;
+      case Row::UpperMemo:
+      case Row::LowerMemo:
+        if (IsMemo(place.control)) {
+          extents.rightShrink =
+              std::min(extents.rightShrink, 2 * (r.height() - s(kSmallestMemoHeight)));
+          extents.memoShrink = std::min(extents.memoShrink, r.width() - s(kSmallestMemoWidth));
+        }
+        break;
+      case Row::MemoButtons:
+        extents.rightBottom = std::max(extents.rightBottom, r.bottom() + 1);
+        break;
+      case Row::Full:
+        break;
+    }
+  }
+  return extents;
+}
+
+FormLayout::Squeeze FormLayout::SqueezeFor(QSize size, double zoom, const Shifts& shifts) const {
+  const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  const Extents extents = Measure(zoom);
+  Squeeze squeeze{};
+  // Width: the spare right margin first, then the memos.
+  if (size.width() >= shifts.content) {
+    squeeze.dx = size.width() - shifts.content;
+  } else {
+    const int lacking = shifts.content - s(kRightMargin - kMargin) - size.width();
+    squeeze.dx = -std::clamp(lacking, 0, extents.memoShrink);
+  }
+  // Height: the spare bottom margin first, then the lists and memos, and the
+  // number block moves up as far as the left column lacks room.
+  if (size.height() >= s(kWindowHeight)) {
+    squeeze.dy = size.height() - s(kWindowHeight);
+  } else {
+    const int bottom = size.height() - s(kMargin);
+    squeeze.dy = -std::clamp(extents.rightBottom - bottom, 0, extents.rightShrink);
+    squeeze.lift = std::clamp(extents.lowerBottom - bottom, 0, extents.leftGap());
+  }
+  return squeeze;
+}
+
+QSize FormLayout::Preferred(double zoom, const Needs& needs) const {
+  return {Widen(zoom, needs).content, Scaled(kWindowHeight, zoom)};
+}
+
+QSize FormLayout::Smallest(double zoom, const Needs& needs) const {
+  const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  const Shifts shifts = Widen(zoom, needs);
+  const Extents extents = Measure(zoom);
+  const int width = shifts.content - s(kRightMargin - kMargin) - extents.memoShrink;
+  const int height =
+      std::max(extents.lowerBottom - extents.leftGap(), extents.rightBottom - extents.rightShrink) +
+      s(kMargin);
+  return {width, height};
+}
+
+void FormLayout::Arrange(QSize size, double zoom, const Needs& needs, QPoint scroll) const {
+  const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  const Shifts shifts = Widen(zoom, needs);
+  const Squeeze squeeze = SqueezeFor(size, zoom, shifts);
+  int memosRight = 0;
+  for (const Place& place : places_) {
+    const QRect d = place.designed;
+    QRect r(s(d.x()), s(d.y()), s(d.width()), s(d.height()));
+    const bool isLabel = qobject_cast<QLabel*>(place.control) != nullptr;
+    // Across: the columns to the left widen; lists and number fields take their width.
+    switch (place.column) {
+      case Column::Left:
+      case Column::Pane:
+        break;
+      case Column::P:
+        r.setWidth(shifts.pWidth);
+        break;
+      case Column::Q:
+        r.moveLeft(r.left() + shifts.pWidth - s(kFieldWidth));
+        if (!isLabel) r.setWidth(shifts.qWidth);
+        break;
+      case Column::Modulus:
+        r.moveLeft(r.left() + shifts.pWidth + shifts.qWidth - 2 * s(kFieldWidth));
+        if (!isLabel) r.setWidth(shifts.modulusWidth);
+        break;
+      case Column::NumbersLeft:
+        r.setWidth(shifts.numbersLeftWidth);
+        break;
+      case Column::NumbersRight:
+        r.moveLeft(r.left() + shifts.numbersLeftWidth - s(kNumberWidth));
+        r.setWidth(shifts.numbersRightWidth);
+        break;
+      case Column::PublicList:
+        r.moveLeft(r.left() + shifts.left);
+        if (!isLabel) r.setWidth(shifts.listWidth);
+        break;
+      case Column::PrivateList:
+        r.moveLeft(r.left() + shifts.left + shifts.list);
+        if (!isLabel) r.setWidth(shifts.listWidth);
+        break;
+      case Column::Memos:
+        r.moveLeft(r.left() + shifts.left + 2 * shifts.list);
+        if (IsMemo(place.control)) r.setWidth(r.width() + squeeze.dx);
+        break;
+    }
+    // Down: the lists and memos take the extra height, the number block the gap.
+    switch (place.row) {
+      case Row::Top:
+      case Row::Full:
+        break;
+      case Row::Lower:
+        r.moveTop(r.top() - squeeze.lift);
+        break;
+      case Row::Lists:
+        r.setHeight(r.height() + squeeze.dy);
+        break;
+      case Row::UpperMemo:
+        r.setHeight(r.height() + Part(squeeze.dy, 0.5));
+        break;
+      case Row::LowerMemo:
+        r.moveTop(r.top() + Part(squeeze.dy, 0.5));
+        if (IsMemo(place.control)) r.setHeight(r.height() + Part(squeeze.dy, 0.5));
+        break;
+      case Row::MemoButtons:
+        r.moveLeft(r.left() + Part(squeeze.dx, 0.5));
+        r.moveTop(r.top() + squeeze.dy);
+        break;
+    }
+    if (isLabel) {
+      // A label shows its whole caption in the font it has now.
+      const QSize hint = place.control->sizeHint();
+      r.setSize(r.size().expandedTo(hint));
+    }
+    if (IsMemo(place.control)) memosRight = std::max(memosRight, r.right() + 1);
+    if (place.column != Column::Pane) place.control->setGeometry(r.translated(-scroll));
+  }
+  // The side pane stands right of the memos, as high as the window allows.
+  for (const Place& place : places_) {
+    if (place.column != Column::Pane) continue;
+    const QRect r(memosRight + s(kPaneGap), s(kMargin), needs.pane,
+                  std::max(0, size.height() - 2 * s(kMargin)));
+    place.control->setGeometry(r.translated(-scroll));
+  }
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// Where the window's controls stand. Each control keeps the place the window
+// description gives it (in units of the design, 100%), and the layout moves it:
+// - zoom: every place and size is multiplied by the zoom factor;
+// - widening: the fields p, q and n, the two columns of number fields and the
+//   key lists take the width their numbers need, and whatever stands right of
+//   them moves over;
+// - growing: a larger window gives the key lists more height and the memos
+//   more width and height; the side pane, when open, stands right of the memos;
+// - squeezing: a window smaller than that (a small screen, a large zoom)
+//   first takes the spare margins, then height from the key lists and memos
+//   and width from the memos, then closes the gap in the left column; what
+//   still does not fit is scrolled.
+#ifndef RSA_FORMLAYOUT_H
+#define RSA_FORMLAYOUT_H
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+class QWidget;
+
+class FormLayout {
+ public:
+  // Which way a control moves when the columns to its left widen.
+  enum class Column {
+    Left,          // the left column: the buttons and the labels of the number block
+    P,             // field p: it widens
+    Q,             // field q and its label: they move as p widens, and q widens
+    Modulus,       // field n and its label: they move as p and q widen, and n widens
+    NumbersLeft,   // the left column of number fields: it widens
+    NumbersRight,  // the right column of number fields: moves and widens
+    PublicList,    // list e and its label
+    PrivateList,   // list d and its label
+    Memos,         // the memos, their labels and their buttons
+    Pane,          // the side pane, right of everything
+  };
+  // How a control follows the height of the window.
+  enum class Row {
+    Top,          // stays
+    Lower,        // the number block: moves up when the left column closes its gap
+    Lists,        // grows and shrinks in height
+    UpperMemo,    // grows and shrinks in height by half
+    LowerMemo,    // moves and grows by half
+    MemoButtons,  // moves with the bottom
+    Full,         // the side pane: as high as the window
+  };
+  // Widths in pixels that the content needs; 0 where the designed width suffices.
+  struct Needs {
+    int p = 0, q = 0, modulus = 0, numbersLeft = 0, numbersRight = 0, list = 0;
+    int pane = 0;  // the side pane's width, 0 when closed
+    friend bool operator==(const Needs&, const Needs&) = default;
+  };
+
+  // Add(control, column, row): the control's present geometry is its designed place.
+  void Add(QWidget* control, Column column, Row row);
+
+  // Preferred(zoom, needs): the window size of the design, widened and with its pane.
+  QSize Preferred(double zoom, const Needs& needs) const;
+  // Smallest(zoom, needs): the least size that shows everything, squeezed.
+  QSize Smallest(double zoom, const Needs& needs) const;
+  // Arrange: places every control for a window of `size`, its content moved by -scroll.
+  void Arrange(QSize size, double zoom, const Needs& needs, QPoint scroll) const;
+
+ private:
+  struct Place {
+    QWidget* control;
+    QRect designed;
+    Column column;
+    Row row;
+  };
+  struct Shifts;   // the widening, in pixels
+  struct Extents;  // what squeezing can take, in pixels
+  struct Squeeze;  // what it takes for a window size
+  Shifts Widen(double zoom, const Needs& needs) const;
+  Extents Measure(double zoom) const;
+  Squeeze SqueezeFor(QSize size, double zoom, const Shifts& shifts) const;
+
+  std::vector<Place> places_;
+};
+
+#endif
