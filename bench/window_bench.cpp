@@ -115,6 +115,24 @@ int main(int argc, char* argv[]) {
                 keys->model()->rowCount(), end.commandMs, ResidentKiB() - before);
   }
 
+  // The number block at the largest modulus, with 19-digit numbers, keys and results.
+  std::printf("\nNumber block at n = 2147483647 * 2147483629   Encript     Decript   (exact)\n");
+  form.findChild<QLineEdit*>("p")->setText("2147483647");
+  form.findChild<QLineEdit*>("q")->setText("2147483629");
+  Click(form, "Button1");
+  SelectFirstRow(form);
+  const char* plainFields[] = {"H1", "H2", "H3", "H4"};
+  const QString plainNumbers[] = {"4611685975477714962", "1234567890123456789", "2", "0"};
+  for (int i = 0; i < 4; ++i) form.findChild<QLineEdit*>(plainFields[i])->setText(plainNumbers[i]);
+  const Timing encrypt = Measure(form, [&] { Click(form, "Button4"); });
+  for (const char* field : plainFields) form.findChild<QLineEdit*>(field)->clear();
+  const Timing decrypt = Measure(form, [&] { Click(form, "Button5"); });
+  bool exact = true;
+  for (int i = 0; i < 4; ++i)
+    exact = exact && form.findChild<QLineEdit*>(plainFields[i])->text() == plainNumbers[i];
+  std::printf("%46s %8.2f ms %8.2f ms   %s\n", "", encrypt.commandMs, decrypt.commandMs,
+              exact ? "yes" : "NO");
+
   form.findChild<QLineEdit*>("p")->setText("23");
   form.findChild<QLineEdit*>("q")->setText("11");
   Click(form, "Button1");

@@ -53,6 +53,10 @@ constexpr std::array<std::int16_t, 0x10000> kInverse = MakeInverse();
 
 char16_t ShownChar(unsigned char byte) { return kShown[byte]; }
 
+char16_t RealChar(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7F || byte == 0xA0 || byte == 0xAD ? byte : kShown[byte];
+}
+
 int AnsiByte(char32_t c) {
   // Raw characters that the table shows as symbols still read as their bytes.
   if (c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD) return static_cast<int>(c);

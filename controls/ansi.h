@@ -18,6 +18,11 @@
 // ShownChar(byte): the character that shows the byte; every byte has its own.
 char16_t ShownChar(unsigned char byte);
 
+// RealChar(byte): the character the byte is in a plain text: the raw control
+// character, no-break space and soft hyphen themselves, the shown character
+// for every other byte. AnsiByte reads it back as the same byte.
+char16_t RealChar(unsigned char byte);
+
 // AnsiByte(c): the byte that the character c stands for, or -1 when none.
 int AnsiByte(char32_t c);
 

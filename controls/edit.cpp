@@ -29,7 +29,13 @@ std::string TEdit::Text() const {
   return bytes;
 }
 
-void TEdit::SetText(std::string_view text) { setText(ShownText(text.substr(0, text.find('\0')))); }
+void TEdit::SetText(std::string_view text) {
+  const QString shown = ShownText(text.substr(0, text.find('\0')));
+  if (shown == this->text()) return;
+  // Through the undo history, so that Ctrl+Z takes back what a command wrote.
+  selectAll();
+  insert(shown);
+}
 
 int TEdit::NeededWidth(int characters) const {
   // As QLineEdit's own size hint, for this text instead of a typical one.

@@ -3,6 +3,9 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "controls/ansi.h"
 #include "controls/failure.h"
@@ -58,9 +61,20 @@ void TMemo::SetText(std::string_view text) {
 }
 
 void TMemo::Show(std::string text) {
-  setPlainText(Shown(text));
+  // Through the undo history, one step, so that Ctrl+Z takes back what a command wrote.
+  QTextCursor all(document());
+  all.beginEditBlock();
+  all.select(QTextCursor::Document);
+  all.insertText(Shown(text));
+  all.endEditBlock();
   bytes_ = std::move(text);
   bytesKnown_ = true;
+}
+
+QString TMemo::Displayed() const {
+  QString raw = document()->toRawText();
+  raw.replace(QChar(kParagraph), QChar(u'\n'));
+  return raw;
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
@@ -72,7 +86,21 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     ShowFailure(this, kMemoCapacityMessage);
     return;
   }
-  textCursor().insertText(Pasted(text));
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  cursor.insertText(Pasted(text));
+  // A memo never shows what it does not keep (a pasted NUL ends a text of
+  // lines there): then it shows what it keeps, in the same step of the undo history.
+  std::string kept = Read(document()->toRawText());
+  const QString shown = Shown(kept);
+  if (shown != Displayed()) {
+    const int position = std::min(cursor.position(), static_cast<int>(shown.size()));
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(shown);
+    cursor.setPosition(position);
+    setTextCursor(cursor);
+  }
+  cursor.endEditBlock();
 }
 
 // --- a memo of lines --------------------------------------------------------
@@ -93,6 +121,14 @@ QString TLinesMemo::Shown(std::string_view bytes) const {
 }
 
 std::string TLinesMemo::Read(QStringView raw) const { return MemoLines(ReadDisplay(raw, "\r\n")); }
+
+QMimeData* TLinesMemo::createMimeDataFromSelection() const {
+  // The symbols of tabs and other control bytes are only the display's: the
+  // copy has the real characters, and a line break for each paragraph.
+  auto* data = new QMimeData;
+  data->setText(RealText(ReadDisplay(textCursor().selectedText(), "\n")));
+  return data;
+}
 
 // --- a memo of bytes --------------------------------------------------------
 
@@ -130,9 +166,26 @@ QString TBytesMemo::Pasted(QString text) const {
 }
 
 void TBytesMemo::keyPressEvent(QKeyEvent* event) {
+  QTextCursor cursor = textCursor();
+  const bool plain =
+      event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    textCursor().insertText(QString(QChar(ShownChar('\r'))) + QChar(ShownChar('\n')));
+    cursor.insertText(QString(QChar(ShownChar('\r'))) + QChar(ShownChar('\n')));
     return;
+  }
+  // The display's rows are not in the text: at a row's edge, Backspace and
+  // Delete take the neighbouring byte, not the break between the rows.
+  if (plain && !cursor.hasSelection()) {
+    if (event->key() == Qt::Key_Backspace && cursor.atBlockStart() && !cursor.atStart()) {
+      cursor.movePosition(QTextCursor::PreviousCharacter);
+      cursor.deletePreviousChar();
+      return;
+    }
+    if (event->key() == Qt::Key_Delete && cursor.atBlockEnd() && !cursor.atEnd()) {
+      cursor.movePosition(QTextCursor::NextCharacter);
+      cursor.deleteChar();
+      return;
+    }
   }
   QPlainTextEdit::keyPressEvent(event);
 }

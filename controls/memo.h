@@ -42,6 +42,8 @@ class TMemo : public QPlainTextEdit {
 
  private:
   void Show(std::string text);
+  // Displayed(): the display's text, paragraphs separated by '\n'.
+  QString Displayed() const;
 
   // The bytes last set, while the user has not edited them since.
   mutable std::string bytes_;
@@ -58,6 +60,7 @@ class TLinesMemo : public TMemo {
   std::string Kept(std::string_view text) const override;
   QString Shown(std::string_view bytes) const override;
   std::string Read(QStringView raw) const override;
+  QMimeData* createMimeDataFromSelection() const override;
 };
 
 class TBytesMemo : public TMemo {

@@ -3,12 +3,21 @@
 
 #include "controls/ansi.h"
 
-QString ShownText(std::string_view bytes) {
-  QString shown(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-  QChar* out = shown.data();
-  for (const char byte : bytes) *out++ = QChar(ShownChar(static_cast<unsigned char>(byte)));
-  return shown;
+namespace {
+
+// One character for each byte, by `map`.
+QString Characters(std::string_view bytes, char16_t (*map)(unsigned char)) {
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char byte : bytes) *out++ = QChar(map(static_cast<unsigned char>(byte)));
+  return text;
 }
+
+}  // namespace
+
+QString ShownText(std::string_view bytes) { return Characters(bytes, ShownChar); }
+
+QString RealText(std::string_view bytes) { return Characters(bytes, RealChar); }
 
 std::string AnsiText(QStringView shown) {
   std::string bytes;

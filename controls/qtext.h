@@ -10,6 +10,10 @@
 // ShownText(bytes): one character of the table for each byte.
 QString ShownText(std::string_view bytes);
 
+// RealText(bytes): one character for each byte as a plain text has it
+// (RealChar): tabs and line breaks as themselves, for copying elsewhere.
+QString RealText(std::string_view bytes);
+
 // AnsiText(shown): one byte for each character; "?" for a character outside
 // the table (a pair of surrogates is one character).
 std::string AnsiText(QStringView shown);

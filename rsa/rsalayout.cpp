@@ -149,7 +149,8 @@ void TForm1::ContentChanged() {
 void TForm1::Relayout() {
   if (!across_) return;  // still being built
   const QSize smallest = layout_.Smallest(zoom_, needs_);
-  setMinimumSize(Fit(smallest));
+  const QSize least = Fit(smallest);
+  if (minimumSize() != least) setMinimumSize(least);
   // Scroll bars where the window is smaller than its content can be squeezed.
   const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   bool wide = false, high = false;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 #include <limits>
@@ -74,6 +75,7 @@ class WindowTest : public QObject, private WindowDriver {
     }
   }
 
+  // clang-format off
   void generateListsEveryKeyPair_data() {
     QTest::addColumn<QString>("p");
     QTest::addColumn<QString>("q");
@@ -81,36 +83,17 @@ class WindowTest : public QObject, private WindowDriver {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QStringList>("first");  // e, d of the first row
     QTest::addColumn<QStringList>("last");   // e, d of the last row
-    QTest::newRow("initial") << "23"
-                             << "11"
-                             << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
-    QTest::newRow("swapped") << "11"
-                             << "23"
-                             << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
-    QTest::newRow("phi 8") << "3"
-                           << "5"
-                           << "15" << 3 << QStringList{"3", "3"} << QStringList{"7", "7"};
-    QTest::newRow("p = q") << "3"
-                           << "3"
-                           << "9" << 1 << QStringList{"3", "3"} << QStringList{"3", "3"};
-    QTest::newRow("hex and blanks")
-        << "  $17"
-        << "0xB"
-        << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
-    QTest::newRow("phi 2: no keys") << "2"
-                                    << "3"
-                                    << "6" << 0 << QStringList{} << QStringList{};
-    QTest::newRow("phi 0") << "0"
-                           << "5"
-                           << "0" << 0 << QStringList{} << QStringList{};
-    QTest::newRow("negative phi") << "-3"
-                                  << "5"
-                                  << "-15" << 0 << QStringList{} << QStringList{};
-    QTest::newRow("a billion rows") << "46349"
-                                    << "46349"
-                                    << "2148229801" << 1073975855 << QStringList{"3", "1432091403"}
-                                    << QStringList{"2148137103", "2148137103"};
+    QTest::newRow("initial") << "23" << "11" << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
+    QTest::newRow("swapped") << "11" << "23" << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
+    QTest::newRow("phi 8") << "3" << "5" << "15" << 3 << QStringList{"3", "3"} << QStringList{"7", "7"};
+    QTest::newRow("p = q") << "3" << "3" << "9" << 1 << QStringList{"3", "3"} << QStringList{"3", "3"};
+    QTest::newRow("hex and blanks") << "  $17" << "0xB" << "253" << 79 << QStringList{"3", "147"} << QStringList{"219", "219"};
+    QTest::newRow("phi 2: no keys") << "2" << "3" << "6" << 0 << QStringList{} << QStringList{};
+    QTest::newRow("phi 0") << "0" << "5" << "0" << 0 << QStringList{} << QStringList{};
+    QTest::newRow("negative phi") << "-3" << "5" << "-15" << 0 << QStringList{} << QStringList{};
+    QTest::newRow("a billion rows") << "46349" << "46349" << "2148229801" << 1073975855 << QStringList{"3", "1432091403"} << QStringList{"2148137103", "2148137103"};
   }
+  // clang-format on
   void generateListsEveryKeyPair() {
     QFETCH(QString, p);
     QFETCH(QString, q);
@@ -215,6 +198,7 @@ class WindowTest : public QObject, private WindowDriver {
   }
 
   // Each failure shows its message, and what it had written stays.
+  // clang-format off
   void numberFailures_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("selectRow");
@@ -222,30 +206,13 @@ class WindowTest : public QObject, private WindowDriver {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("after");  // H1..H4, ch1..ch4, n
-    QTest::newRow("no row") << "Button4" << false << ""
-                            << ""
-                            << "List index out of bounds (-1)"
-                            << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "253"};
-    QTest::newRow("empty cipher") << "Button5" << true << ""
-                                  << ""
-                                  << "'' is not a valid integer value."
-                                  << QStringList{"6882", "3268", "7966", "6683", "",
-                                                 "",     "",     "",     "253"};
-    QTest::newRow("bad modulus") << "Button4" << true << "n"
-                                 << "2 53"
-                                 << "'2 53' is not a valid integer value."
-                                 << QStringList{"6882", "3268", "7966", "6683", "",
-                                                "",     "",     "",     "2 53"};
-    QTest::newRow("bad third number")
-        << "Button4" << true << "H3"
-        << "7,966"
-        << "'7,966' is not a valid integer value."
-        << QStringList{"6882", "3268", "7,966", "6683", "79", "100", "", "", "253"};
-    QTest::newRow("modulus 0") << "Button4" << true << "n"
-                               << "0"
-                               << "Division by zero."
-                               << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "0"};
+    QTest::newRow("no row") << "Button4" << false << "" << "" << "List index out of bounds (-1)" << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "253"};
+    QTest::newRow("empty cipher") << "Button5" << true << "" << "" << "'' is not a valid integer value." << QStringList{"6882", "3268", "7966", "6683", "", "",     "",     "",     "253"};
+    QTest::newRow("bad modulus") << "Button4" << true << "n" << "2 53" << "'2 53' is not a valid integer value." << QStringList{"6882", "3268", "7966", "6683", "", "",     "",     "",     "2 53"};
+    QTest::newRow("bad third number") << "Button4" << true << "H3" << "7,966" << "'7,966' is not a valid integer value." << QStringList{"6882", "3268", "7,966", "6683", "79", "100", "", "", "253"};
+    QTest::newRow("modulus 0") << "Button4" << true << "n" << "0" << "Division by zero." << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "0"};
   }
+  // clang-format on
   void numberFailures() {
     QFETCH(QString, button);
     QFETCH(bool, selectRow);
@@ -278,6 +245,7 @@ class WindowTest : public QObject, private WindowDriver {
     QCOMPARE(Memo("Memo1")->Text(), sample);
   }
 
+  // clang-format off
   void cipherCharactersAreKeptOneByteEach_data() {
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QByteArray>("cipher");
@@ -287,6 +255,7 @@ class WindowTest : public QObject, private WindowDriver {
     QTest::newRow("line break") << "a\nb" << QByteArray("f\xAD\xF1 ") << "f\u2010\u00F1 ";
     QTest::newRow("253 becomes NUL") << "\u00FD" << QByteArray(1, '\0') << "\u2400";
   }
+  // clang-format on
   void cipherCharactersAreKeptOneByteEach() {
     QFETCH(QString, plain);
     QFETCH(QByteArray, cipher);
@@ -337,33 +306,21 @@ class WindowTest : public QObject, private WindowDriver {
   }
 
   // A text command that fails leaves both memos as they were.
+  // clang-format off
   void textFailures_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("selectRow");
     QTest::addColumn<QString>("p");
     QTest::addColumn<QString>("modulus");
     QTest::addColumn<QString>("message");
-    QTest::newRow("decrypt, no row") << "Button3" << false << "23"
-                                     << ""
-                                     << "List index out of bounds (-1)";
-    QTest::newRow("encrypt, no row") << "Button2" << false << "23"
-                                     << ""
-                                     << "List index out of bounds (-1)";
-    QTest::newRow("bad modulus") << "Button3" << true << "23"
-                                 << "n"
-                                 << "'n' is not a valid integer value.";
-    QTest::newRow("modulus 0") << "Button2" << true << "23"
-                               << "0"
-                               << "Division by zero.";
-    QTest::newRow("modulus too large")
-        << "Button2" << true << "61"
-        << ""
-        << "Modulus 3233 is too large for text: a cipher character holds values up to 255.";
-    QTest::newRow("negative modulus too large")
-        << "Button3" << true << "23"
-        << "-257"
-        << "Modulus -257 is too large for text: a cipher character holds values up to 255.";
+    QTest::newRow("decrypt, no row") << "Button3" << false << "23" << "" << "List index out of bounds (-1)";
+    QTest::newRow("encrypt, no row") << "Button2" << false << "23" << "" << "List index out of bounds (-1)";
+    QTest::newRow("bad modulus") << "Button3" << true << "23" << "n" << "'n' is not a valid integer value.";
+    QTest::newRow("modulus 0") << "Button2" << true << "23" << "0" << "Division by zero.";
+    QTest::newRow("modulus too large") << "Button2" << true << "61" << "" << "Modulus 3233 is too large for text: a cipher character holds values up to 255.";
+    QTest::newRow("negative modulus too large") << "Button3" << true << "23" << "-257" << "Modulus -257 is too large for text: a cipher character holds values up to 255.";
   }
+  // clang-format on
   void textFailures() {
     QFETCH(QString, button);
     QFETCH(bool, selectRow);
@@ -502,17 +459,17 @@ class WindowTest : public QObject, private WindowDriver {
 
   // Every number can be read whole, however large p and q are, and no control
   // covers another.
+  // clang-format off
   void everyNumberShowsWhole_data() {
     QTest::addColumn<QString>("p");
     QTest::addColumn<QString>("q");
     QTest::addColumn<QString>("plain");
-    // clang-format off
     QTest::newRow("defaults") << "23" << "11" << "6882";
     QTest::newRow("a billion rows") << "46349" << "46349" << "2148229800";
     QTest::newRow("largest primes") << "2147483647" << "2147483629" << "4611685975477714962";
     QTest::newRow("most negative") << "-2147483648" << "-2147483648" << "-9223372036854775808";
-    // clang-format on
   }
+  // clang-format on
   void everyNumberShowsWhole() {
     QFETCH(QString, p);
     QFETCH(QString, q);
@@ -598,6 +555,113 @@ class WindowTest : public QObject, private WindowDriver {
     QVERIFY(box.width() <= form_->screen()->availableGeometry().width());
   }
 
+  // The number block reads back every number the window writes: keys near the
+  // start, the middle and the end of the list, and the modulus, at any size.
+  // With two distinct primes every plain number below n comes back; with
+  // p = q, n = p^2 and only special numbers do (x^p mod n is one of them).
+  // clang-format off
+  void numbersRoundTripAtEverySize_data() {
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("q");
+    QTest::addColumn<QStringList>("plain");
+    QTest::newRow("distinct primes of 31 bits") << "2147483647" << "2147483629" << QStringList{"0", "2", "4611685975477714962", "1234567890123456789"};
+    QTest::newRow("p = q = 46349, p-th powers") << "46349" << "46349" << QStringList{"0", "1", "627194670", "2148229800"};  // 2^p, (n - 1)^p = n - 1
+  }
+  // clang-format on
+  void numbersRoundTripAtEverySize() {
+    QFETCH(QString, p);
+    QFETCH(QString, q);
+    QFETCH(QStringList, plain);
+    Generate(p, q);
+    failures_.clear();  // a list of more rows than a list box holds says so
+    const int rows = List("e")->Count();
+    for (const int row : {0, 1, rows / 2, rows - 1}) {
+      // The key row picked from the keyboard, a row above and then Down.
+      List("e")->SelectRow(row - 1);
+      QTest::keyClick(List("e"), row == 0 ? Qt::Key_Home : Qt::Key_Down);
+      QCOMPARE(List("d")->SelectedRow(), row);
+      const char* fields[] = {"H1", "H2", "H3", "H4"};
+      for (int i = 0; i < 4; ++i) Type(fields[i], plain[i]);
+      Click("Button4");
+      for (int i = 0; i < 4; ++i) Type(fields[i], "");
+      Click("Button5");
+      QCOMPARE(failures_, QStringList());
+      for (int i = 0; i < 4; ++i) QCOMPARE(Text(fields[i]), plain[i]);
+    }
+  }
+
+  // Ctrl+Z in a memo or field takes back what a command wrote there, one step
+  // per command, so that typed text survives an accidental command.
+  void undoTakesBackWhatACommandWrote() {
+    TypeInMemo("Memo1", "my own words");
+    Click("Button1");
+    ClickRow("e", 0);
+    Click("Button3");  // decrypting the empty cipher empties the plain text
+    QCOMPARE(Memo("Memo1")->Text(), std::string());
+    QTest::keyClick(Memo("Memo1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo("Memo1")->Text(), std::string("my own words"));
+    Click("Button2");
+    Click("Button2");  // the same cipher again: nothing to undo for it
+    QTest::keyClick(Memo("Memo2"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo("Memo2")->Text(), std::string());
+    Click("Button4");
+    Type("H1", "7");
+    Click("Button4");
+    QCOMPARE(Text("ch1"), QString("90"));
+    QTest::keyClick(Find<QLineEdit>("ch1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Text("ch1"), QString("79"));
+    QTest::keyClick(Find<QLineEdit>("ch1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Text("ch1"), QString());
+  }
+
+  // A memo shows only what it keeps: a pasted NUL ends the plain text there.
+  void pastedNulEndsThePlainText() {
+    Memo("Memo1")->SetText("before");
+    Memo("Memo1")->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QString::fromUtf16(u"\u00e9 and\0 after", 12));
+    Memo("Memo1")->paste();
+    QCOMPARE(Memo("Memo1")->Text(), std::string("before\xe9 and"));
+    QCOMPARE(Memo("Memo1")->toPlainText(), QString("before\u00e9 and"));
+    QTest::keyClick(Memo("Memo1"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo("Memo1")->Text(), std::string("before"));
+  }
+
+  // The cipher memo's rows are not in its text: at a row's edge Backspace and
+  // Delete take the neighbouring byte.
+  void editingAtACipherRowEdgeTakesTheNeighbouringByte() {
+    std::string bytes(2 * TBytesMemo::kBytesPerRow + 10, 'a');
+    bytes[TBytesMemo::kBytesPerRow - 1] = 'x';
+    bytes[TBytesMemo::kBytesPerRow] = 'y';
+    TMemo* memo = Memo("Memo2");
+    memo->SetText(bytes);
+    memo->setFocus();
+    QTextCursor cursor(memo->document()->findBlockByNumber(1));  // before y
+    memo->setTextCursor(cursor);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    std::string expected = bytes;
+    expected.erase(TBytesMemo::kBytesPerRow - 1, 1);  // x
+    QCOMPARE(memo->Text(), expected);
+    cursor = QTextCursor(memo->document()->findBlockByNumber(0));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    memo->setTextCursor(cursor);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    expected.erase(TBytesMemo::kBytesPerRow - 1, 1);  // y
+    QCOMPARE(memo->Text(), expected);
+  }
+
+  // Copying from the plain memo gives real tabs and line breaks, which paste back the same.
+  void copyingThePlainTextGivesRealCharacters() {
+    const std::string text = "a\tb\r\nc\xa0\x01";
+    Memo("Memo1")->SetText(text);
+    QCOMPARE(Memo("Memo1")->toPlainText(), QString("a\u2409b\nc\u237d\u2401"));
+    Memo("Memo1")->selectAll();
+    Memo("Memo1")->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("a\tb\nc\u00a0\u0001"));
+    Memo("Memo1")->Clear();
+    Memo("Memo1")->paste();
+    QCOMPARE(Memo("Memo1")->Text(), text);
+  }
+
   void everyControlHasANameToSpeakAndATooltip() {
     const std::pair<const char*, QString> names[] = {
         {"p", "p"},
@@ -680,6 +744,7 @@ class WindowTest : public QObject, private WindowDriver {
   }
 
   // What bad or extreme input does; the README's table says the same.
+  // clang-format off
   void badInput_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
@@ -688,53 +753,20 @@ class WindowTest : public QObject, private WindowDriver {
     QTest::addColumn<QString>("n");
     QTest::addColumn<int>("rows");
     const QString bad = "' is not a valid integer value.";
-    QTest::newRow("empty p") << "p"
-                             << ""
-                             << "Button1"
-                             << "''" + bad.mid(1) << "" << 0;
-    QTest::newRow("blanks") << "q"
-                            << "   "
-                            << "Button1"
-                            << "'   " + bad << "" << 0;
-    QTest::newRow("2147483648") << "p"
-                                << "2147483648"
-                                << "Button1"
-                                << "'2147483648" + bad << "" << 0;
-    QTest::newRow("$FFFFFFFF is -1") << "p"
-                                     << "$FFFFFFFF"
-                                     << "Button1"
-                                     << ""
-                                     << "-11" << 0;
-    QTest::newRow("non-ASCII digit") << "q"
-                                     << "\u0663"
-                                     << "Button1"
-                                     << "'?" + bad << "" << 0;
-    QTest::newRow("largest p and q") << "p"
-                                     << "2147483647"
-                                     << "Button1"
-                                     << "Unable to insert a line."
-                                     << "23622320117" << 2147483647;
-    QTest::newRow("n = 0, numbers") << "n"
-                                    << "0"
-                                    << "Button4"
-                                    << "Division by zero."
-                                    << "0" << 79;
-    QTest::newRow("n = 0, text") << "n"
-                                 << "0"
-                                 << "Button2"
-                                 << "Division by zero."
-                                 << "0" << 79;
-    QTest::newRow("n = -1, numbers") << "n"
-                                     << "-1"
-                                     << "Button4"
-                                     << ""
-                                     << "-1" << 79;
-    QTest::newRow("n = -1, text") << "n"
-                                  << "-1"
-                                  << "Button2"
-                                  << ""
-                                  << "-1" << 79;
+    QTest::newRow("empty p") << "p" << "" << "Button1" << "''" + bad.mid(1) << "" << 0;
+    QTest::newRow("blanks") << "q" << "   " << "Button1" << "'   " + bad << "" << 0;
+    QTest::newRow("2147483648 as p") << "p" << "2147483648" << "Button1" << "'2147483648" + bad << "" << 0;
+    QTest::newRow("2147483648 as a number") << "H1" << "2147483648" << "Button4" << "" << "253" << 79;
+    QTest::newRow("past 64 bits as a number") << "H1" << "9223372036854775808" << "Button4" << "'9223372036854775808" + bad << "253" << 79;
+    QTest::newRow("$FFFFFFFF is -1") << "p" << "$FFFFFFFF" << "Button1" << "" << "-11" << 0;
+    QTest::newRow("non-ASCII digit") << "q" << "\u0663" << "Button1" << "'?" + bad << "" << 0;
+    QTest::newRow("largest p and q") << "p" << "2147483647" << "Button1" << "Unable to insert a line." << "23622320117" << 2147483647;
+    QTest::newRow("n = 0, numbers") << "n" << "0" << "Button4" << "Division by zero." << "0" << 79;
+    QTest::newRow("n = 0, text") << "n" << "0" << "Button2" << "Division by zero." << "0" << 79;
+    QTest::newRow("n = -1, numbers") << "n" << "-1" << "Button4" << "" << "-1" << 79;
+    QTest::newRow("n = -1, text") << "n" << "-1" << "Button2" << "" << "-1" << 79;
   }
+  // clang-format on
   void badInput() {
     QFETCH(QString, field);
     QFETCH(QString, text);
