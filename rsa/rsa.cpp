@@ -66,6 +66,7 @@ void TForm1::BindHandlers() {
   bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
   bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
   bind(e, &TListBox::Click, &TForm1::eClick);
+  PairLists(e, d);  // one table of key rows: they scroll and are picked together
   bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
   bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
 }
