@@ -5,10 +5,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
 
+#include "controls/listaccessible.h"
 #include "controls/qtext.h"
 
 struct ListItems::Segment {
@@ -107,6 +110,7 @@ std::string ListItems::WidestText() const {
 }
 
 TListBox::TListBox(QWidget* parent) : QAbstractItemView(parent), items_(new ListItems(this)) {
+  InstallListAccessible();  // first: setting the model already tells assistive technology
   setModel(items_);
   setSelectionMode(SingleSelection);
   setSelectionBehavior(SelectRows);
@@ -142,6 +146,10 @@ int TListBox::NeededWidth() const {
 }
 
 int TListBox::TopRow() const { return verticalScrollBar()->value(); }
+
+bool TListBox::RowVisible(int row) const {
+  return row >= 0 && row < Count() && RowRect(row).intersects(viewport()->rect());
+}
 
 int TListBox::VisibleRows() const { return std::max(1, viewport()->height() / ItemHeight()); }
 
@@ -193,9 +201,11 @@ void TListBox::keyboardSearch(const QString&) {
 
 QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
   const int count = Count();
-  if (count == 0) return {};
+  // Focus arriving makes no row current: the first move then picks the first row.
+  if (count == 0 || (focusArriving_ && !currentIndex().isValid())) return {};
   const std::int64_t current = currentIndex().isValid() ? currentIndex().row() : -1;
   std::int64_t row = current;
+  if (current < 0) action = action == MoveEnd ? MoveEnd : MoveHome;  // from no row: the first one
   switch (action) {
     case MoveUp:
     case MovePrevious:
@@ -326,15 +336,43 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void TListBox::focusInEvent(QFocusEvent* event) {
+  // Qt would make the first row current, unselected, as focus arrives; Down
+  // would then pick the second row.
+  {
+    const QScopedValueRollback arriving(focusArriving_, true);
+    QAbstractItemView::focusInEvent(event);
+  }
+  // The focus is on the current row, if any, not on the list as a whole.
+  if (currentIndex().isValid()) NotifyRow(currentIndex().row(), QAccessible::Focus);
+}
+
 void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QAbstractItemView::currentChanged(current, previous);
-  // A screen reader does not walk a list that may have billions of rows; it
-  // hears the current row from the description instead.
+  // The description names the current row for whoever reads the list as a
+  // whole; the current row is also the focused item of the list.
   setAccessibleDescription(current.isValid() ? QString("%1, row %2 of %3")
                                                    .arg(current.data().toString())
                                                    .arg(current.row() + 1)
                                                    .arg(Count())
                                              : QString());
+  if (current.isValid() && hasFocus()) NotifyRow(current.row(), QAccessible::Focus);
+}
+
+void TListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QAbstractItemView::selectionChanged(selected, deselected);
+  // One row at a time is selected, so each range here is one row.
+  for (const QItemSelectionRange& range : deselected)
+    NotifyRow(range.top(), QAccessible::SelectionRemove);
+  for (const QItemSelectionRange& range : selected)
+    NotifyRow(range.top(), QAccessible::SelectionAdd);
+}
+
+void TListBox::NotifyRow(int row, QAccessible::Event type) const {
+  if (!QAccessible::isActive() || row < 0 || row >= Count()) return;
+  QAccessibleEvent event(const_cast<TListBox*>(this), type);
+  event.setChild(row);  // the list's items are its rows, child i being row i
+  QAccessible::updateAccessibility(&event);
 }
 
 void TListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
@@ -348,4 +386,52 @@ void TListBox::reset() {
   updateGeometries();
   verticalScrollBar()->setValue(0);
   viewport()->update();
+}
+
+namespace {
+
+// Keeps two lists on the same top row and the same selected row. Each guard
+// stops the echo of a change that it passes on.
+class ListPair : public QObject {
+ public:
+  ListPair(TListBox* first, TListBox* second) : QObject(first) {
+    Follow(first, second);
+    Follow(second, first);
+    second->verticalScrollBar()->setValue(first->TopRow());  // one that cannot follows the other
+    if (second->SelectedRow() != first->SelectedRow()) second->SelectRow(first->SelectedRow());
+  }
+
+ private:
+  void Follow(TListBox* from, TListBox* to) {
+    const QPointer<TListBox> source(from), target(to);
+    connect(from->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, target](int top) {
+      if (!scrolling_ && target) Match(target->verticalScrollBar(), top);
+    });
+    // A list whose row count or height changed takes the other's top row
+    // again, or gives the other its own when that one is out of its range.
+    connect(from->verticalScrollBar(), &QScrollBar::rangeChanged, this, [source, target] {
+      if (source && target) source->verticalScrollBar()->setValue(target->TopRow());
+    });
+    connect(from->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, source, target] {
+              if (selecting_ || !source || !target) return;
+              const int row = source->SelectedRow();
+              if (target->SelectedRow() == row) return;
+              const QScopedValueRollback guard(selecting_, true);
+              target->SelectRow(row);
+            });
+  }
+  void Match(QScrollBar* bar, int top) {
+    const QScopedValueRollback guard(scrolling_, true);
+    bar->setValue(top);
+  }
+
+  bool scrolling_ = false;
+  bool selecting_ = false;
+};
+
+}  // namespace
+
+void PairLists(TListBox* first, TListBox* second) {
+  if (first && second && first != second) new ListPair(first, second);
 }

@@ -4,12 +4,15 @@
 // The rows live in a model as segments: texts added one by one, and ranges of
 // rows whose texts a source computes when a row is shown or read. So a list of
 // a billion computed rows costs no more memory than a list of ten, and the view
-// paints only the rows it shows, with rows of one fixed height.
+// paints only the rows it shows, with rows of one fixed height. To assistive
+// technology a list box is a list whose items are its rows (see
+// controls/listaccessible.h), and two list boxes can be paired into one table.
 #ifndef CONTROLS_LISTBOX_H
 #define CONTROLS_LISTBOX_H
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -74,8 +77,9 @@ class ListItems : public QAbstractListModel {
 };
 
 // The list box control: a view with rows of one height, and the operations
-// the commands use. Click() comes when the user clicks in the list or moves
-// through it with the keyboard, never when a command selects a row.
+// the commands use. Click() comes when the user clicks in the list, moves
+// through it with the keyboard or picks a row through assistive technology,
+// never when a command selects a row.
 class TListBox : public QAbstractItemView {
   Q_OBJECT
 
@@ -99,6 +103,8 @@ class TListBox : public QAbstractItemView {
   // NeededWidth(): the width that shows every row whole, its scroll bar included.
   int NeededWidth() const;
   int TopRow() const;
+  // RowVisible(row): whether any of the row shows in the view; false for rows that do not exist.
+  bool RowVisible(int row) const;
 
   QRect visualRect(const QModelIndex& index) const override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -123,15 +129,29 @@ class TListBox : public QAbstractItemView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
   void reset() override;
 
  private:
   int VisibleRows() const;  // rows that fit in the viewport, the last one whole
   QRect RowRect(std::int64_t row) const;
+  // Tells assistive technology that a row of the list changed (focus, selection).
+  void NotifyRow(int row, QAccessible::Event event) const;
 
   ListItems* items_;
+  bool focusArriving_ = false;  // within focusInEvent
 };
+
+// PairLists(first, second): makes two list boxes one table to the eye. They
+// show the same top row whatever scrolls either one (wheel, scroll bar, keys,
+// a click that scrolls, SelectRow), and a row selected in either, by the user
+// or by SelectRow, is selected in the other too; selecting nothing clears
+// both. A row the other list lacks clears its selection and leaves the first
+// as it is. Each keeps its own Click(): a pick in one list clicks only that one.
+// The pairing ends when either list is destroyed; null or equal lists are ignored.
+void PairLists(TListBox* first, TListBox* second);
 
 #endif

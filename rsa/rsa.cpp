@@ -35,6 +35,7 @@ void TForm1::BindHandlers() {
   bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
   bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
   bind(e, &TListBox::Click, &TForm1::eClick);
+  PairLists(e, d);  // one table of key rows: they scroll and are picked together
   bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
   bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
 }
@@ -59,7 +60,7 @@ void TForm1::eClick() { d->SelectRow(e->SelectedRow()); }
 
 std::int64_t TForm1::SelectedExponent(const TListBox* list) const {
   // The selected key row is always the row selected in the public list, also
-  // when the private exponent is read: a row picked in d alone does not count.
+  // when the private exponent is read (the two lists select their rows together).
   return FieldInteger(list->Item(e->SelectedRow()));
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A long run of random use: a fixed seed drives the window through many
 // actions a person could take, and after each one the window must still be
-// sound: lists of equal length, the private key row following the public one,
-// at most one message per action, failed text commands leaving the memos as
-// they were, and memo texts that keep the memo rules.
+// sound: key lists of equal length that select the same row and show the same
+// top row, at most one message per action, failed text commands leaving the
+// memos as they were, and memo texts that keep the memo rules.
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -53,8 +53,8 @@ class SoakTest : public QObject, private WindowDriver {
     return text;
   }
 
-  // One random action; returns true when it was a command on the public key list.
-  bool Act(const char*& action) {
+  // One random action, named in action.
+  void Act(const char*& action) {
     static const char* kFields[] = {"p",  "q",   "n",   "H1",  "H2", "H3",
                                     "H4", "ch1", "ch2", "ch3", "ch4"};
     static const char* kButtons[] = {"Button1", "Button2", "Button3", "Button4", "Button5"};
@@ -64,26 +64,36 @@ class SoakTest : public QObject, private WindowDriver {
       case 0:
         action = "type in a field";
         Type(kFields[Pick(std::size(kFields))], RandomText());
-        return false;
+        return;
       case 1:
       case 2:
         action = kButtons[Pick(std::size(kButtons))];
         Click(action);
-        return false;
+        return;
       case 3: {
         action = "click a row";
         const char* list = Pick(2) == 0 ? "e" : "d";
         TListBox* view = List(list);
-        if (view->Count() == 0) return false;
+        if (view->Count() == 0) return;
         const QPoint point(5 + Pick(40), Pick(view->viewport()->height()));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
-        return list[0] == 'e';
+        return;
       }
       case 4: {
-        action = "press a key in a list";
         const bool publicList = Pick(2) == 0;
-        QTest::keyClick(List(publicList ? "e" : "d"), kKeys[Pick(std::size(kKeys))]);
-        return publicList;
+        TListBox* view = List(publicList ? "e" : "d");
+        if (Pick(4) == 0) {
+          action = "turn the wheel over a list";
+          const QPoint at = view->viewport()->rect().center();
+          QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(),
+                            QPoint(0, Pick(2) == 0 ? -120 : 360), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+          QApplication::sendEvent(view->viewport(), &wheel);
+          return;
+        }
+        action = "press a key in a list";
+        QTest::keyClick(view, kKeys[Pick(std::size(kKeys))]);
+        return;
       }
       case 5: {
         action = "type in a memo";
@@ -91,14 +101,14 @@ class SoakTest : public QObject, private WindowDriver {
         memo->setFocus();
         if (Pick(3) == 0) memo->selectAll();
         KeyIn(memo, RandomMemoText());
-        return false;
+        return;
       }
       case 6: {
         action = "paste into a memo";
         TMemo* memo = Memo(Pick(2) == 0 ? "Memo1" : "Memo2");
         QApplication::clipboard()->setText(RandomMemoText() + "\r\n" + RandomMemoText() + "\n\r");
         memo->paste();
-        return false;
+        return;
       }
       default: {
         action = "generate with large or odd p and q";
@@ -108,7 +118,7 @@ class SoakTest : public QObject, private WindowDriver {
         Type("p", kNumbers[Pick(std::size(kNumbers))]);
         Type("q", kNumbers[Pick(std::size(kNumbers))]);
         Click("Button1");
-        return false;
+        return;
       }
     }
   }
@@ -127,17 +137,18 @@ class SoakTest : public QObject, private WindowDriver {
       const std::string plainBefore = Memo("Memo1")->Text(), cipherBefore = Memo("Memo2")->Text();
       failures_.clear();
       const char* action = "";
-      const bool publicListCommand = Act(action);
+      Act(action);
       const QByteArray where = QByteArray("action ") + QByteArray::number(i) + ": " + action;
 
       QVERIFY2(failures_.size() <= 1, where + " showed " + failures_.join(" | ").toUtf8());
       QVERIFY2(List("e")->Count() == List("d")->Count(), where);
-      if (publicListCommand) {
-        QVERIFY2(List("d")->SelectedRow() == List("e")->SelectedRow(),
-                 where + " rows " + QByteArray::number(List("e")->SelectedRow()) + " and " +
-                     QByteArray::number(List("d")->SelectedRow()) + " of " +
-                     QByteArray::number(List("e")->Count()));
-      }
+      QVERIFY2(List("d")->SelectedRow() == List("e")->SelectedRow(),
+               where + " rows " + QByteArray::number(List("e")->SelectedRow()) + " and " +
+                   QByteArray::number(List("d")->SelectedRow()) + " of " +
+                   QByteArray::number(List("e")->Count()));
+      QVERIFY2(List("d")->TopRow() == List("e")->TopRow(),
+               where + " top rows " + QByteArray::number(List("e")->TopRow()) + " and " +
+                   QByteArray::number(List("d")->TopRow()));
       const bool textCommand = qstrcmp(action, "Button2") == 0 || qstrcmp(action, "Button3") == 0;
       if (textCommand && !failures_.isEmpty()) {
         QVERIFY2(Memo("Memo1")->Text() == plainBefore && Memo("Memo2")->Text() == cipherBefore,

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "controls/edit.h"
 #include "controls/failure.h"
 #include "controls/failuretext.h"
+#include "controls/listaccessible.h"
 #include "controls/listbox.h"
 #include "controls/memo.h"
 #include "controls/memotext.h"
@@ -171,10 +173,10 @@ class WindowTest : public QObject, private WindowDriver {
     QCOMPARE(List("d")->SelectedRow(), 78);
     QTest::keyClick(List("e"), Qt::Key_Home);
     QCOMPARE(List("d")->SelectedRow(), 0);
-    // A row picked in the private list by hand changes nothing else.
+    // A row picked in the private list is picked in the public list too.
     ClickRow("d", 7);
     QCOMPARE(List("d")->SelectedRow(), 7);
-    QCOMPARE(List("e")->SelectedRow(), 0);
+    QCOMPARE(List("e")->SelectedRow(), 7);
     // Clicking the selected public row again brings the private list back to it.
     ClickRow("e", 0);
     QCOMPARE(List("d")->SelectedRow(), 0);
@@ -842,6 +844,256 @@ class WindowTest : public QObject, private WindowDriver {
                         ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, 1);
+  }
+
+  // The key lists as one table: they scroll together and pick the same row,
+  // and each is a list to assistive technology.
+
+  void keyListsScrollAndPickTogether_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("backAtTop");  // otherwise scrolled down
+    // clang-format off
+    const std::pair<const char*, bool> actions[] = {
+        {"wheel", false},
+        {"scroll bar click", false},
+        {"scroll bar drag", false},
+        {"Down past the last whole row", false},
+        {"Page Down", false},
+        {"End", false},
+        {"Home after End", true},
+        {"click on the row cut off at the bottom", false},
+    };
+    // clang-format on
+    for (const char* list : {"e", "d"}) {
+      for (const auto& [action, backAtTop] : actions)
+        QTest::addRow("%s in %s", action, list) << QString(list) << QString(action) << backAtTop;
+    }
+  }
+  void keyListsScrollAndPickTogether() {
+    QFETCH(QString, list);
+    QFETCH(QString, action);
+    QFETCH(bool, backAtTop);
+    Click("Button1");
+    TListBox* view = List(qPrintable(list));
+    TListBox* other = List(list == "e" ? "d" : "e");
+    QScrollBar* bar = view->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());  // shown once the list lays itself out
+    const int wholeRows = view->viewport()->height() / view->ItemHeight();
+    if (action == "wheel") {
+      const QPoint at = view->viewport()->rect().center();
+      QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(view->viewport(), &wheel);
+    } else if (action == "scroll bar click") {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(bar, QStyle::SC_ScrollBarAddPage));
+    } else if (action == "scroll bar drag") {
+      const QPoint handle = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+      QTest::mousePress(bar, Qt::LeftButton, {}, handle);
+      const QPoint to = handle + QPoint(0, bar->height() / 4);
+      QMouseEvent move(QEvent::MouseMove, to, bar->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(bar, &move);
+      QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+    } else if (action == "Down past the last whole row") {
+      ClickRow(qPrintable(list), 0);
+      for (int i = 0; i < wholeRows; ++i) QTest::keyClick(view, Qt::Key_Down);
+      QCOMPARE(view->SelectedRow(), wholeRows);
+    } else if (action == "Page Down") {
+      ClickRow(qPrintable(list), 0);
+      QTest::keyClick(view, Qt::Key_PageDown);
+      QCOMPARE(view->SelectedRow(), wholeRows);
+    } else if (action == "End" || action == "Home after End") {
+      QTest::keyClick(view, Qt::Key_End);
+      QCOMPARE(view->SelectedRow(), 78);
+      QVERIFY(view->TopRow() > 0);
+      if (action == "Home after End") QTest::keyClick(view, Qt::Key_Home);
+    } else if (action == "click on the row cut off at the bottom") {
+      if (view->viewport()->height() % view->ItemHeight() == 0)  // make the last row a part one
+        form_->resize(form_->width(), form_->height() + view->ItemHeight() / 2);
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                        QPoint(10, view->viewport()->height() - 2));
+      QCOMPARE(view->SelectedRow(), view->viewport()->height() / view->ItemHeight());
+    }
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(view->TopRow() == 0, backAtTop);
+    QCOMPARE(other->TopRow(), view->TopRow());
+    QCOMPARE(other->SelectedRow(), view->SelectedRow());
+    if (view->SelectedRow() >= 0) {
+      QVERIFY(view->RowVisible(view->SelectedRow()));
+      QVERIFY(other->RowVisible(view->SelectedRow()));
+    }
+  }
+
+  void aPrivateKeyPickedIsTheKeyRowOfEveryCommand() {
+    const std::string sample = Memo("Memo1")->Text();
+    Click("Button1");
+    QSignalSpy publicClicks(List("e"), &TListBox::Click);
+    QSignalSpy privateClicks(List("d"), &TListBox::Click);
+    ClickRow("d", 5);  // e = 19, d = 139
+    QCOMPARE(List("e")->SelectedRow(), 5);
+    QCOMPARE(publicClicks.count(), 0);  // a pick in d clicks d only
+    QVERIFY(privateClicks.count() > 0);
+    Click("Button4");
+    QCOMPARE(Text("ch1"), QString("30"));  // 6882^19 mod 253
+    Click("Button5");
+    QCOMPARE(Text("H1"), QString("51"));  // 30^139 mod 253 = 6882 mod 253
+    Click("Button2");
+    Click("Button3");
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(Memo("Memo1")->Text(), sample);
+    // A pick in e still reaches the window's handler, and d follows.
+    ClickRow("e", 2);
+    QVERIFY(publicClicks.count() > 0);
+    QCOMPARE(List("d")->SelectedRow(), 2);
+    QTest::keyClick(List("d"), Qt::Key_Down);
+    QCOMPARE(List("e")->SelectedRow(), 3);
+  }
+
+  void aMoveFromNoRowPicksTheFirstRow_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");
+    // clang-format off
+    const std::tuple<const char*, Qt::Key, int> keys[] = {
+        {"Down", Qt::Key_Down, 0},
+        {"Up", Qt::Key_Up, 0},
+        {"Page Down", Qt::Key_PageDown, 0},
+        {"Page Up", Qt::Key_PageUp, 0},
+        {"Home", Qt::Key_Home, 0},
+        {"End", Qt::Key_End, 78},
+    };
+    // clang-format on
+    for (const char* list : {"e", "d"}) {
+      for (const auto& [name, key, row] : keys)
+        QTest::addRow("%s in %s", name, list) << QString(list) << int{key} << row;
+    }
+  }
+  void aMoveFromNoRowPicksTheFirstRow() {
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    QFETCH(int, row);
+    Click("Button1");
+    TListBox* view = List(qPrintable(list));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    view->setFocus(Qt::TabFocusReason);
+    QVERIFY(view->hasFocus());
+    QVERIFY(!view->currentIndex().isValid());  // focus arriving makes no row current
+    QTest::keyClick(view, static_cast<Qt::Key>(key));
+    QCOMPARE(List("e")->SelectedRow(), row);
+    QCOMPARE(List("d")->SelectedRow(), row);
+  }
+
+  void keyListsAreListsToAssistiveTechnology() {
+    QAccessibleInterface* publicList = QAccessible::queryAccessibleInterface(List("e"));
+    QAccessibleInterface* privateList = QAccessible::queryAccessibleInterface(List("d"));
+    for (QAccessibleInterface* list : {publicList, privateList}) {
+      QCOMPARE(list->role(), QAccessible::List);
+      QVERIFY(list->tableInterface());
+      QCOMPARE(list->childCount(), 0);
+      QVERIFY(!list->child(0));
+    }
+    Click("Button1");
+    // clang-format off
+    const struct { int row; const char* publicKey; const char* privateKey; } rows[] = {
+        {0, "3", "147"},
+        {4, "17", "13"},
+        {78, "219", "219"},
+    };
+    // clang-format on
+    for (QAccessibleInterface* list : {publicList, privateList}) {
+      QCOMPARE(list->childCount(), 79);
+      QCOMPARE(list->tableInterface()->rowCount(), 79);
+      QCOMPARE(list->tableInterface()->columnCount(), 1);
+      QVERIFY(!list->child(79));
+      QVERIFY(!list->child(-1));
+      for (const auto& [row, publicKey, privateKey] : rows) {
+        QAccessibleInterface* item = list->child(row);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name),
+                 QString(list == publicList ? publicKey : privateKey));
+        QCOMPARE(list->indexOfChild(item), row);
+        QCOMPARE(item->parent(), list);
+        QCOMPARE(item->tableCellInterface()->rowIndex(), row);
+        QCOMPARE(list->tableInterface()->cellAt(row, 0), item);
+        QVERIFY(!item->state().focused && !item->state().selected);
+      }
+      QVERIFY(list->child(78)->text(QAccessible::Description).contains("own inverse"));
+      QCOMPARE(list->child(0)->text(QAccessible::Description), QString());
+      QCOMPARE(
+          list->indexOfChild(list == publicList ? privateList->child(4) : publicList->child(4)),
+          -1);
+    }
+    // Moving through the public list moves the focused item; the private list selects along.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    List("e")->setFocus(Qt::TabFocusReason);
+    for (const auto& [row, publicKey, privateKey] : {std::tuple{0, "3", "147"}, {1, "7", "63"}}) {
+      QTest::keyClick(List("e"), Qt::Key_Down);
+      QAccessibleInterface* focused = publicList->focusChild();
+      QVERIFY(focused);
+      QCOMPARE(focused->text(QAccessible::Name), QString(publicKey));
+      QCOMPARE(publicList->indexOfChild(focused), row);
+      QVERIFY(focused->state().focused && focused->state().selected);
+      QCOMPARE(privateList->tableInterface()->selectedRows(), QList<int>{row});
+      QCOMPARE(privateList->tableInterface()->selectedCells().value(0)->text(QAccessible::Name),
+               QString(privateKey));
+      QVERIFY(!privateList->child(row)->state().focused);
+      QCOMPARE(publicList->text(QAccessible::Description),
+               QString("%1, row %2 of 79").arg(publicKey).arg(row + 1));
+    }
+    // A row picked through the interface is picked as by the user.
+    QSignalSpy clicks(List("e"), &TListBox::Click);
+    QVERIFY(publicList->tableInterface()->selectRow(4));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(List("e")->SelectedRow(), 4);
+    QCOMPARE(List("d")->SelectedRow(), 4);
+    QVERIFY(!publicList->tableInterface()->selectRow(79));
+  }
+
+  // Items exist only for the rows asked for, a bounded number of them, and
+  // the focused row's item stays the same while others come and go.
+  void aBillionRowsCostAssistiveTechnologyNothing() {
+    Generate("46349", "46349");
+    QAccessibleInterface* publicList = QAccessible::queryAccessibleInterface(List("e"));
+    auto* rows = dynamic_cast<ListAccessible*>(publicList);
+    QVERIFY(rows);
+    QCOMPARE(publicList->childCount(), 1073975855);
+    QCOMPARE(publicList->child(1073975854)->text(QAccessible::Name), QString("2148137103"));
+    QCOMPARE(publicList->child(0)->text(QAccessible::Name), QString("3"));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    List("e")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(List("e"), Qt::Key_End);
+    QAccessibleInterface* focused = publicList->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QString("2148137103"));
+    for (int row = 0; row < 1073975855 - 1000003; row += 1000003) {
+      QAccessibleInterface* item = publicList->child(row);
+      QVERIFY(item);
+      QCOMPARE(publicList->indexOfChild(item), row);
+    }
+    QVERIFY(rows->CachedRows() <= ListAccessible::kCachedRows);
+    QCOMPARE(publicList->focusChild(), focused);
+    QCOMPARE(QAccessible::accessibleInterface(QAccessible::uniqueId(focused)), focused);
+  }
+
+ private:
+  // The centre of a part of a scroll bar, as its style draws it.
+  static QPoint ScrollBarPart(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
   }
 };
 

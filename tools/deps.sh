@@ -29,5 +29,15 @@ RSA_PACKAGES=(
   fonts-freefont-ttf    # the Control Pictures that show control bytes in the memos
 )
 
+# What the check of the key lists through the accessibility bus needs besides
+# (tools/atspi_check.py, the ctest test atspi_check):
+RSA_ATSPI_PACKAGES=(
+  xvfb xauth            # a virtual X server for the window (xvfb-run)
+  dbus                  # dbus-run-session: a session bus of the check's own
+  at-spi2-core          # the accessibility bus and its registry
+  python3-pyatspi       # reading the accessibility tree with Debian's python3
+  xdotool               # pressing keys in the window as a person would
+)
+
 # What the fuzz targets need besides: clang and its libFuzzer runtime.
 RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make)
