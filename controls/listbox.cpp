@@ -17,8 +17,7 @@
 struct ListItems::Segment {
   int start = 0;  // the list row of its first row
   int count = 0;
-  std::shared_ptr<const ItemSource> source;  // computed rows, or
-  std::vector<std::string> texts;            // rows added one by one
+  std::shared_ptr<const ItemSource> source;
 };
 
 ListItems::ListItems(QObject* parent)
@@ -51,21 +50,11 @@ void ListItems::Clear() {
   endResetModel();
 }
 
-void ListItems::Add(std::string_view text) {
-  if (count_ >= capacity_) throw EStringListError(kInsertLineMessage);
-  beginInsertRows(QModelIndex(), count_, count_);
-  if (segments_.empty() || segments_.back().source) segments_.push_back(Segment{count_, 0, {}, {}});
-  segments_.back().texts.emplace_back(text);
-  ++segments_.back().count;
-  ++count_;
-  endInsertRows();
-}
-
 bool ListItems::AddRows(std::shared_ptr<const ItemSource> source, std::int64_t rows) {
   const int fitting = static_cast<int>(std::clamp<std::int64_t>(rows, 0, capacity_ - count_));
   if (fitting > 0) {
     beginInsertRows(QModelIndex(), count_, count_ + fitting - 1);
-    segments_.push_back(Segment{count_, fitting, std::move(source), {}});
+    segments_.push_back(Segment{count_, fitting, std::move(source)});
     count_ += fitting;
     endInsertRows();
   }
@@ -84,27 +73,20 @@ std::string ListItems::Item(int row) const {
   }
   const Segment& segment = SegmentOf(row);
   const int offset = row - segment.start;
-  return segment.source ? segment.source->Text(offset)
-                        : segment.texts[static_cast<std::size_t>(offset)];
+  return segment.source->Text(offset);
 }
 
 std::string ListItems::Note(int row) const {
   if (row < 0 || row >= count_) return {};
   const Segment& segment = SegmentOf(row);
-  return segment.source ? segment.source->Note(row - segment.start) : std::string();
+  return segment.source->Note(row - segment.start);
 }
 
 std::string ListItems::WidestText() const {
   std::string widest;
-  const auto take = [&widest](std::string text) {
-    if (text.size() > widest.size()) widest = std::move(text);
-  };
   for (const Segment& segment : segments_) {
-    if (segment.source) {
-      take(segment.source->WidestText());
-    } else {
-      for (const std::string& text : segment.texts) take(text);
-    }
+    std::string text = segment.source->WidestText();
+    if (text.size() > widest.size()) widest = std::move(text);
   }
   return widest;
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A list box: rows of text, one of them selected or none.
 //
-// The rows live in a model as segments: texts added one by one, and ranges of
-// rows whose texts a source computes when a row is shown or read. So a list of
-// a billion computed rows costs no more memory than a list of ten, and the view
-// paints only the rows it shows, with rows of one fixed height. To assistive
+// The rows live in a model as segments: ranges of rows whose texts a source
+// computes when a row is shown or read. So a list of a billion computed rows
+// costs no more memory than a list of ten, and the view paints only the rows
+// it shows, with rows of one fixed height. To assistive
 // technology a list box is a list whose items are its rows (see
 // controls/listaccessible.h), and two list boxes can be paired into one table.
 #ifndef CONTROLS_LISTBOX_H
@@ -52,12 +52,9 @@ class ListItems : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   int Count() const { return count_; }
-  int Capacity() const { return capacity_; }
   void SetCapacity(int capacity) { capacity_ = capacity; }
 
   void Clear();
-  // Add(text): appends one row; fails with "Unable to insert a line" when full.
-  void Add(std::string_view text);
   // AddRows(source, rows): appends rows 0 .. rows-1 of the source, as many as
   // the capacity leaves room for; false when not all of them fitted.
   bool AddRows(std::shared_ptr<const ItemSource> source, std::int64_t rows);
@@ -89,7 +86,6 @@ class TListBox : public QAbstractItemView {
   ListItems& Items() { return *items_; }
   const ListItems& Items() const { return *items_; }
   void Clear() { items_->Clear(); }
-  void Add(std::string_view text) { items_->Add(text); }
   bool AddRows(std::shared_ptr<const ItemSource> source, std::int64_t rows) {
     return items_->AddRows(std::move(source), rows);
   }
