@@ -43,6 +43,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
   connect(this, &QPlainTextEdit::textChanged, this, [this] { bytesKnown_ = false; });
+  SetUpFiles();
 }
 
 const std::string& TMemo::Text() const {
@@ -78,7 +79,7 @@ QString TMemo::Displayed() const {
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
-  if (!source->hasText()) return;
+  if (InsertFile(source) || !source->hasText()) return;
   const QString text = source->text();
   if (static_cast<std::size_t>(document()->characterCount()) +
           static_cast<std::size_t>(text.size()) >

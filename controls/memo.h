@@ -12,8 +12,15 @@
 #define CONTROLS_MEMO_H
 
 #include <QPlainTextEdit>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+// A file that a memo cannot open or save.
+class EFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
@@ -25,6 +32,17 @@ class TMemo : public QPlainTextEdit {
   // capacity" when that is longer than the capacity, and changes nothing.
   void SetText(std::string_view text);
   void Clear() { SetText({}); }
+
+  // Files (memofile.cpp). OpenFile(path): the memo takes the file's bytes as
+  // SetText does, undoably; SaveFile(path): the memo's text, atomically (a
+  // failed save leaves the file as it was). Both fail with EFileError naming
+  // the file and the reason, and then change nothing.
+  void OpenFile(const QString& path);
+  void SaveFile(const QString& path) const;
+  // The same, with a file dialog in the folder last used. The context menu
+  // offers them, and Ctrl+O and Ctrl+S while the memo has the focus.
+  void Open();
+  void SaveAs();
 
  protected:
   explicit TMemo(QWidget* parent);
@@ -39,8 +57,17 @@ class TMemo : public QPlainTextEdit {
   virtual QString Pasted(QString text) const { return text; }
 
   void insertFromMimeData(const QMimeData* source) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void SetUpFiles();
+  // InsertFile(source): opens a dropped or pasted file; false when the data holds none.
+  bool InsertFile(const QMimeData* source);
+
+  QAction* openAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
+
   void Show(std::string text);
   // Displayed(): the display's text, paragraphs separated by '\n'.
   QString Displayed() const;

@@ -4,14 +4,18 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 #include <limits>
 #include <memory>
@@ -662,6 +666,82 @@ class WindowTest : public QObject, private WindowDriver {
     Memo("Memo1")->Clear();
     Memo("Memo1")->paste();
     QCOMPARE(Memo("Memo1")->Text(), text);
+  }
+
+  // Answers the next file dialog with `path`, and tells the folder it opened in.
+  void AnswerFileDialog(const QString& path, QString* folder) {
+    QTimer::singleShot(0, [path, folder] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      *folder = dialog->directory().absolutePath();
+      dialog->selectFile(path);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+  }
+
+  // A cipher saved and opened again is the same bytes, through the dialogs
+  // (Ctrl+S, Ctrl+O), which open in the folder last used; the plain memo opens
+  // a file under its line rules.
+  void filesRoundTrip() {
+    QTemporaryDir folder;
+    const QString cipherFile = folder.filePath("cipher.bin");
+    const std::string plain = Memo("Memo1")->Text();
+    Click("Button1");
+    ClickRow("e", 0);
+    Click("Button2");
+    const std::string cipher = Memo("Memo2")->Text();
+    QString used;
+    Memo("Memo2")->setFocus();
+    AnswerFileDialog(cipherFile, &used);
+    QTest::keyClick(Memo("Memo2"), Qt::Key_S, Qt::ControlModifier);
+    QFile saved(cipherFile);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().toStdString(), cipher);  // every byte, CR, LF and NUL included
+    Memo("Memo2")->Clear();
+    form_->activateWindow();  // back from the dialog
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Memo("Memo2")->setFocus();
+    AnswerFileDialog(cipherFile, &used);
+    QTest::keyClick(Memo("Memo2"), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(used, folder.path());  // the folder last used
+    QCOMPARE(Memo("Memo2")->Text(), cipher);
+    Memo("Memo1")->Clear();
+    Click("Button3");
+    QCOMPARE(Memo("Memo1")->Text(), plain);
+    // Dropped or pasted, a file opens too; the plain memo keeps its rules.
+    const QString lines = folder.filePath("lines.txt");
+    QFile file(lines);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("one\ntwo\rthree\0four", 18));
+    file.close();
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(lines)});
+    QApplication::clipboard()->setMimeData(data);
+    Memo("Memo1")->paste();
+    QCOMPARE(Memo("Memo1")->Text(), std::string("one\r\ntwo\r\nthree"));
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // A file that cannot be opened or saved says which and why, and the memo
+  // keeps its text; a failed save leaves no file.
+  void fileFailures() {
+    QTemporaryDir folder;
+    const std::string plain = Memo("Memo1")->Text();
+    const QString missing = folder.filePath("missing.txt");
+    RunGuarded(form_.get(), [&] { Memo("Memo1")->OpenFile(missing); });
+    QCOMPARE(failures_, QStringList{"Cannot open '" + missing + "': No such file or directory."});
+    const QString large = folder.filePath("large.bin");
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize((16 << 20) + 1));
+    file.close();
+    RunGuarded(form_.get(), [&] { Memo("Memo1")->OpenFile(large); });
+    QVERIFY(failures_.last().startsWith("Cannot open '" + large + "': 16777217 bytes"));
+    const QString nowhere = folder.filePath("no folder/cipher.bin");
+    RunGuarded(form_.get(), [&] { Memo("Memo1")->SaveFile(nowhere); });
+    QVERIFY(failures_.last().startsWith("Cannot save '" + nowhere + "': "));
+    QVERIFY(!QFile::exists(nowhere));
+    QCOMPARE(failures_.size(), 3);
+    QCOMPARE(Memo("Memo1")->Text(), plain);
   }
 
   void everyControlHasANameToSpeakAndATooltip() {
