@@ -1,0 +1,409 @@
+// SPDX-License-Identifier: MIT
+#include "explain/attack.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "arith/arith.h"
+#include "arith/factor.h"
+#include "arith/primes.h"
+#include "explain/euclid.h"
+#include "explain/format.h"
+
+namespace explain {
+
+namespace {
+
+using u64 = std::uint64_t;
+using u128 = unsigned __int128;
+
+u64 Magnitude(std::int64_t v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
+
+// log10 of a duration in nanoseconds, as seconds; at least 1 ns.
+double Log10Seconds(std::int64_t nanoseconds) {
+  return std::log10(static_cast<double>(std::max<std::int64_t>(nanoseconds, 1))) - 9;
+}
+
+std::string Took(std::int64_t nanoseconds) { return Duration(Log10Seconds(nanoseconds)); }
+
+// "2, 3, 5, 7", or "2, 3, 5, 7, 11, …, 65521" for a long run.
+std::string Divisors(const std::vector<u64>& divisors) {
+  std::vector<std::string> shown;
+  if (divisors.size() <= 8) {
+    for (const u64 d : divisors) shown.push_back(Unsigned(d));
+  } else {
+    for (std::size_t i = 0; i < 5; ++i) shown.push_back(Unsigned(divisors[i]));
+    shown.push_back("…");
+    shown.push_back(Unsigned(divisors.back()));
+  }
+  std::string text;
+  for (std::size_t i = 0; i < shown.size(); ++i) text += (i ? ", " : "") + shown[i];
+  return text;
+}
+
+u64 NextPrime(u64 p) {
+  do ++p;
+  while (!IsPrime(p));
+  return p;
+}
+
+// The trial divisions as a student writes them: one line per dividend,
+// "253 ÷ 2, 3, 5, 7 no; 11 yes → 253 = 11 · 23", a prime that divides
+// several times in a row on one line.
+std::vector<std::string> TrialLines(const TrialDivisionResult& trial) {
+  struct Segment {
+    u64 dividend = 0;
+    std::vector<u64> misses;
+    u64 prime = 0;  // 0: none divided
+    int times = 0;
+  };
+  std::vector<Segment> segments;
+  bool open = false;
+  for (const TrialStep& step : trial.steps) {
+    if (!open) {
+      const bool repeat =
+          step.divides && !segments.empty() && segments.back().prime == step.divisor;
+      if (repeat) {
+        ++segments.back().times;
+        continue;
+      }
+      segments.push_back({step.dividend, {}, 0, 0});
+      open = true;
+    }
+    if (step.divides) {
+      segments.back().prime = step.divisor;
+      segments.back().times = 1;
+      open = false;
+    } else {
+      segments.back().misses.push_back(step.divisor);
+    }
+  }
+  std::vector<std::string> lines;
+  for (const Segment& s : segments) {
+    std::string line = Unsigned(s.dividend) + " ÷ ";
+    if (!s.misses.empty()) line += Divisors(s.misses) + " no";
+    if (s.prime != 0) {
+      if (!s.misses.empty()) line += "; ";
+      u64 power = 1;
+      for (int i = 0; i < s.times; ++i) power *= s.prime;
+      const u64 rest = s.dividend / power;
+      line += Unsigned(s.prime) + " yes";
+      if (s.times == 2) line += ", twice";
+      if (s.times > 2) line += ", " + std::to_string(s.times) + " times";
+      line += " → " + Unsigned(s.dividend) + " = " + Unsigned(s.prime) +
+              (s.times > 1 ? Superscript(static_cast<u64>(s.times)) : "");
+      if (rest != 1) line += " · " + Unsigned(rest);
+    }
+    lines.push_back(line);
+  }
+  if (trial.complete && trial.rest > 1) {
+    u64 stop = 2;
+    if (!trial.steps.empty()) {
+      stop = trial.steps.back().divides ? trial.steps.back().divisor
+                                        : NextPrime(trial.steps.back().divisor);
+    }
+    lines.push_back(Unsigned(trial.rest) + ": " + Unsigned(stop) + "² = " + Unsigned(stop * stop) +
+                    " > " + Unsigned(trial.rest) + ", so " + Unsigned(trial.rest) + " is prime");
+  }
+  return lines;
+}
+
+// The primes with repeats as prime powers, ascending.
+std::vector<PrimePower> Powers(std::vector<u64> primes) {
+  std::sort(primes.begin(), primes.end());
+  std::vector<PrimePower> powers;
+  for (const u64 prime : primes) {
+    if (!powers.empty() && powers.back().prime == prime) {
+      ++powers.back().exponent;
+    } else {
+      powers.push_back({prime, 1});
+    }
+  }
+  return powers;
+}
+
+// Divides n by count odd numbers from 3 on, as trial division does; how many divided.
+u64 Divisions(u64 n, u64 count) {
+  u64 divided = 0;
+  for (u64 i = 0; i < count; ++i) divided += n % (3 + 2 * i) == 0;
+  return divided;
+}
+
+volatile u64 divisionSink = 0;  // keeps the timed divisions from being optimised away
+
+void SafetyTable(Document& document, u64 m, const Clock& clock) {
+  const std::int64_t start = clock();
+  divisionSink = Divisions(m, kRateDivisions);
+  const std::int64_t end = clock();
+  const double log10Rate =
+      std::log10(static_cast<double>(kRateDivisions)) - Log10Seconds(end - start);
+  document.push_back(Heading("4. Why real RSA is safe"));
+  document.push_back(Paragraph(
+      "Trial division needs about √n divisions: a factor of n is never above √n, unless n is "
+      "prime. This computer did about " +
+      Scientific(log10Rate) + " divisions per second (measured just now on " +
+      Grouped(kRateDivisions) + " divisions of " + Unsigned(m) + ")."));
+  Block table{.kind = Block::Kind::Table};
+  table.header = {"digits of n", "trial divisions (about √n)", "time"};
+  const int digits = static_cast<int>(Unsigned(m).size());
+  const double log10Root = std::log10(static_cast<double>(m)) / 2;
+  table.rows.push_back({{std::to_string(digits) + " (this n)"},
+                        {Scientific(log10Root)},
+                        {Duration(log10Root - log10Rate)}});
+  struct Size {
+    int digits;
+    const char* name;
+  };
+  static const Size kSizes[] = {{30, ""},
+                                {50, ""},
+                                {100, ""},
+                                {155, " (RSA-512)"},
+                                {309, " (RSA-1024)"},
+                                {617, " (RSA-2048)"}};
+  for (const Size& size : kSizes) {
+    if (size.digits <= digits) continue;
+    const double root = size.digits / 2.0;
+    table.rows.push_back({{std::to_string(size.digits) + size.name},
+                          {Scientific(root)},
+                          {Duration(root - log10Rate)}});
+  }
+  document.push_back(std::move(table));
+  document.push_back(Paragraph(
+      "The universe is about 1.4 · 10¹⁰ years old. Pollard's rho needs about √p steps for the "
+      "smaller prime p of n, for 617 digits still about 10¹⁵⁴. The best known method, the "
+      "general number field sieve, is much faster than both, yet the largest RSA modulus "
+      "factored with it so far has 250 digits (RSA-250, in 2020, about 2,700 core-years of "
+      "computing). A 617-digit n is far beyond reach, and without its primes nobody can "
+      "compute φ or d."));
+}
+
+}  // namespace
+
+std::int64_t SteadyNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+Document Attack(std::int64_t n, std::int64_t e, std::optional<std::int64_t> listedD,
+                const NumberFields& cipherNumbers, const Clock& clock) {
+  Document document;
+  document.push_back(Heading("Break: Eve knows only the public key (n, e) = (" + Signed(n) + ", " +
+                             Signed(e) + ")"));
+  document.push_back(Paragraph(
+      "Eve, the eavesdropper, knows what everyone knows: n and e. She has intercepted the "
+      "cipher numbers ch1 … ch4. She does not know p, q or φ. To compute d she needs φ, and "
+      "for φ the primes of n."));
+
+  const auto cipherLines = [&](const std::function<std::string(std::int64_t)>& read) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 4; ++i) {
+      const std::string name = "ch" + std::to_string(i + 1);
+      lines.push_back(cipherNumbers[i] ? name + " = " + Signed(*cipherNumbers[i]) + " → " +
+                                             read(*cipherNumbers[i])
+                                       : name + ": no valid number");
+    }
+    return lines;
+  };
+  const auto ones = [&](const std::string& why) {
+    document.push_back(Paragraph("e = " + Signed(e) + ": ModPow gives 1 for every message" + why +
+                                 ", so every cipher number is 1 and carries nothing: the "
+                                 "message is lost, not hidden, and there is nothing to break."));
+  };
+  if (e == 0 || e == -1) {
+    ones(e == 0 ? "" : " (a negative exponent never multiplies the number in)");
+    return document;
+  }
+  if (e == 1) {
+    document.push_back(
+        Paragraph("e = 1: ModPow gives every message as it is, so the cipher "
+                  "numbers are the message itself:"));
+    document.push_back(
+        Working(cipherLines([](std::int64_t c) { return "the message " + Signed(c); })));
+    return document;
+  }
+  if (n == 0) {
+    document.push_back(
+        Paragraph("n = 0: every encryption fails with “Division by zero”, so "
+                  "there is no cipher to read."));
+    return document;
+  }
+  if (e < 0) {
+    ones(" (a negative exponent never multiplies the number in)");
+    return document;
+  }
+  const u64 m = Magnitude(n);
+  if (m == 1) {
+    document.push_back(Paragraph("n = " + Signed(n) +
+                                 ": every number modulo 1 is 0, so every cipher number is 0: "
+                                 "the message is lost, not hidden."));
+    return document;
+  }
+  if (n < 0) {
+    document.push_back(Paragraph("n = " + Signed(n) +
+                                 " is negative: ModPow's remainders keep the sign of the number "
+                                 "divided, so working modulo " +
+                                 Signed(n) + " is working modulo " + Unsigned(m) +
+                                 ". Eve factors " + Unsigned(m) + "."));
+  }
+
+  // 1. Factoring.
+  document.push_back(Heading("1. Eve factors n"));
+  const std::int64_t trialStart = clock();
+  TrialDivisionResult trial = TrialDivision(m, kTrialDivisionBound);
+  const std::int64_t trialEnd = clock();
+  document.push_back(
+      Paragraph("Trial division: divide by 2, 3, 5, 7, … (the primes in order) "
+                "until one leaves no remainder, then go on with the quotient. A "
+                "number with no prime factor up to its square root is prime."));
+  document.push_back(Working(TrialLines(trial)));
+  document.push_back(Paragraph(Grouped(trial.steps.size()) +
+                               (trial.steps.size() == 1 ? " trial" : " trials") + " (" +
+                               Took(trialEnd - trialStart) + ")."));
+  std::vector<u64> primes = trial.primes;
+  if (trial.complete) {
+    if (trial.rest > 1) primes.push_back(trial.rest);
+  } else if (IsPrime(trial.rest)) {
+    document.push_back(Paragraph(
+        "No prime below " + Grouped(kTrialDivisionBound) + " divides " + Unsigned(trial.rest) +
+        ", and trial division up to its square root would take about " +
+        Scientific(std::log10(static_cast<double>(trial.rest)) / 2) +
+        " more trials. The Miller–Rabin test (checking a^(r − 1) ≡ 1 and its square roots for "
+        "a few a) shows at once: " +
+        Unsigned(trial.rest) + " is prime."));
+    primes.push_back(trial.rest);
+  } else {
+    document.push_back(Paragraph(
+        "No prime below " + Grouped(kTrialDivisionBound) + " divides " + Unsigned(trial.rest) +
+        ", and trial division up to its square root would take about " +
+        Scientific(std::log10(static_cast<double>(trial.rest)) / 2) +
+        " trials. Eve switches to Pollard's rho: from x = 2 she computes x → x² + c mod n again "
+        "and again. Modulo an unknown prime p of n the values must repeat after about √p "
+        "steps, and then the gcd of a difference of two values and n reveals p."));
+    std::vector<std::string> lines;
+    std::vector<u64> pending = {trial.rest};
+    while (!pending.empty()) {
+      const u64 composite = pending.back();
+      pending.pop_back();
+      const std::int64_t start = clock();
+      const RhoResult rho = PollardRho(composite);
+      const std::int64_t end = clock();
+      const u64 other = composite / rho.factor;
+      lines.push_back("Pollard's rho: " + Unsigned(composite) + " = " +
+                      Unsigned(std::min(rho.factor, other)) + " · " +
+                      Unsigned(std::max(rho.factor, other)) + " after " + Grouped(rho.steps) +
+                      " steps (" + Took(end - start) + ")");
+      for (const u64 part : {rho.factor, other}) {
+        if (IsPrime(part)) {
+          primes.push_back(part);
+        } else {
+          pending.push_back(part);
+        }
+      }
+    }
+    document.push_back(Working(lines));
+  }
+  const std::vector<PrimePower> powers = Powers(primes);
+  const bool prime = powers.size() == 1 && powers.front().exponent == 1;
+  document.push_back(
+      Working({"n = " + Unsigned(m) + (prime ? " is prime" : " = " + Factored(powers))}));
+
+  // 2. φ and d.
+  document.push_back(Heading("2. φ and d"));
+  const u64 phi = Totient(powers);
+  if (prime) {
+    document.push_back(Paragraph(
+        "n = " + Unsigned(m) +
+        " is prime: φ(n) = n − 1, since every number from 1 to n − 1 "
+        "shares no prime with it. This is the true φ(n); a prime n needs no factoring at all, "
+        "and anyone can compute d from it."));
+    document.push_back(Working({"φ = " + Unsigned(m) + " − 1 = " + Unsigned(phi)}));
+  } else if (powers.size() == 2 && powers[0].exponent == 1 && powers[1].exponent == 1) {
+    const u64 p = powers[0].prime, q = powers[1].prime;
+    document.push_back(
+        Working({"φ = (p − 1)(q − 1) = (" + Unsigned(p) + " − 1)(" + Unsigned(q) +
+                 " − 1) = " + Unsigned(p - 1) + " · " + Unsigned(q - 1) + " = " + Unsigned(phi)}));
+  } else {
+    document.push_back(Paragraph(
+        "n = " + Unsigned(m) + " = " + Factored(powers) +
+        " is not the product of two distinct primes, so Eve uses the true φ(n): how many of "
+        "the numbers 1 … n share no prime with n. Each prime power r^k of n gives "
+        "r^(k − 1) · (r − 1). The window's lists use (p − 1)(q − 1) of its own p and q, which "
+        "is φ(n) only for two distinct primes."));
+    std::vector<std::string> lines;
+    std::string product;
+    for (const PrimePower& power : powers) {
+      u64 part = power.prime - 1;
+      std::string factors = Unsigned(power.prime - 1);
+      if (power.exponent > 1) {
+        u64 lower = 1;
+        for (int i = 1; i < power.exponent; ++i) lower *= power.prime;
+        part *= lower;
+        factors = Unsigned(lower) + " · " + factors + " = " + Unsigned(part);
+      }
+      lines.push_back(Factored({power}) + " → " + factors);
+      product += (product.empty() ? "" : " · ") + Unsigned(part);
+    }
+    lines.push_back("φ(n) = " + (powers.size() > 1 ? product + " = " : "") + Unsigned(phi));
+    document.push_back(Working(lines));
+  }
+
+  const u64 ue = static_cast<u64>(e);
+  document.push_back(Paragraph("d is the inverse of e = " + Signed(e) +
+                               " modulo φ = " + Unsigned(phi) +
+                               ", found by extended Euclid just as for the key lists:"));
+  const InverseWorking working = InverseSteps(ue, phi);
+  document.push_back(Working(working.lines));
+  if (working.gcd != 1) {
+    document.push_back(Warning(
+        "e = " + Signed(e) + " shares the factor " + Unsigned(working.gcd) +
+        " with φ(n) = " + Unsigned(phi) +
+        ": no d undoes it for every message, since e gives some different messages the same "
+        "cipher. Eve cannot read the message this way, and neither can the key's owner: " +
+        (listedD ? "the listed d = " + Signed(*listedD) + " does not decrypt every number either."
+                 : "no d decrypts every number.")));
+    SafetyTable(document, m, clock);
+    return document;
+  }
+  const auto d = static_cast<std::int64_t>(working.inverse);
+  if (!listedD) {
+    document.push_back(Paragraph("Eve has the private key (n, d) = (" + Signed(n) + ", " +
+                                 Signed(d) +
+                                 "). No key row is selected, so there is no listed "
+                                 "d to compare it with."));
+  } else if (*listedD == d) {
+    document.push_back(
+        Paragraph("This is the d of the private key list: Eve has the private key "
+                  "(n, d) = (" +
+                  Signed(n) + ", " + Signed(d) + ")."));
+  } else {
+    document.push_back(Paragraph("The private key list shows d = " + Signed(*listedD) +
+                                 ", a different number: see below whether the two read the "
+                                 "message alike."));
+  }
+
+  // 3. The message.
+  document.push_back(Heading("3. Eve reads the intercepted numbers"));
+  bool sameAsOwner = true;
+  document.push_back(Working(cipherLines([&](std::int64_t c) {
+    const std::int64_t plain = ModPow(c, d, n);
+    std::string line =
+        Operand(c) + Superscript(working.inverse) + " mod " + Signed(n) + " = " + Signed(plain);
+    if (listedD && *listedD != d) {
+      const std::int64_t owner = ModPow(c, *listedD, n);
+      if (owner != plain) {
+        line += " (the listed d gives " + Signed(owner) + ")";
+        sameAsOwner = false;
+      }
+    }
+    return line;
+  })));
+  if (listedD && sameAsOwner) {
+    document.push_back(Paragraph("The owner of the private key reads the same numbers."));
+  }
+  SafetyTable(document, m, clock);
+  return document;
+}
+
+}  // namespace explain

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// Break: the eavesdropper Eve, who knows only the public key (n, e) and the
+// intercepted cipher numbers, factors n, computes φ and d as the key owner
+// did, reads the message, and learns why a real modulus stops her.
+#ifndef EXPLAIN_ATTACK_H
+#define EXPLAIN_ATTACK_H
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "explain/document.h"
+#include "explain/numbers.h"
+
+namespace explain {
+
+// A clock in nanoseconds; the attack reads it around each timed phase, in a
+// fixed order, so that a clock that ticks evenly gives the same text every time.
+using Clock = std::function<std::int64_t()>;
+
+// SteadyNanoseconds(): std::chrono::steady_clock, in nanoseconds.
+std::int64_t SteadyNanoseconds();
+
+// The primes below this are tried by trial division before Pollard's rho.
+inline constexpr std::uint64_t kTrialDivisionBound = 65536;
+// The divisions timed to measure how fast this computer divides.
+inline constexpr std::uint64_t kRateDivisions = 200000;
+
+// Attack(n, e, listedD, cipherNumbers, clock): Eve's work on any n and e
+// (no Generate needed): trial division of |n| by the primes below 65,536
+// written out, Pollard's rho with its steps and time for what is left, φ(n)
+// from the factors (the true φ(n) for a prime, a prime power or more than two
+// primes), d by extended Euclid, compared with listedD (the private key
+// list's d, if a row is selected), ch1..ch4 decrypted with ModPow (a missing
+// one said so), and a table of the trial divisions and time a modulus of up
+// to 617 digits would need at the rate measured here. n = 0, |n| = 1, e <= 1
+// say why there is nothing to break; e sharing a prime with φ(n) says that
+// no d exists. Takes well under a second for every 64-bit n.
+Document Attack(std::int64_t n, std::int64_t e, std::optional<std::int64_t> listedD,
+                const NumberFields& cipherNumbers, const Clock& clock = SteadyNanoseconds);
+
+}  // namespace explain
+
+#endif

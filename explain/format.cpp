@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "explain/format.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace explain {
+
+namespace {
+
+constexpr const char* kMinus = "\u2212";
+
+std::string Digits(unsigned __int128 value) {
+  if (value == 0) return "0";
+  std::string digits;
+  while (value != 0) {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  }
+  return digits;
+}
+
+}  // namespace
+
+std::string Signed(std::int64_t value) { return Wide(value); }
+
+std::string Unsigned(std::uint64_t value) { return Digits(value); }
+
+std::string Wide(__int128 value) {
+  if (value >= 0) return Digits(static_cast<unsigned __int128>(value));
+  return kMinus + Digits(static_cast<unsigned __int128>(0) - static_cast<unsigned __int128>(value));
+}
+
+std::string Operand(std::int64_t value) {
+  return value < 0 ? "(" + Signed(value) + ")" : Signed(value);
+}
+
+std::string Grouped(std::uint64_t value) {
+  const std::string digits = Digits(value);
+  if (value < 10000) return digits;
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i != 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
+std::string Superscript(std::uint64_t value) {
+  static const char* const kDigits[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+  std::string text;
+  for (const char digit : Digits(value)) text += kDigits[digit - '0'];
+  return text;
+}
+
+std::string Factored(const std::vector<PrimePower>& powers) {
+  if (powers.empty()) return "1";
+  std::string text;
+  for (const PrimePower& power : powers) {
+    if (!text.empty()) text += " \u00b7 ";
+    text += Unsigned(power.prime);
+    if (power.exponent > 1) text += Superscript(static_cast<std::uint64_t>(power.exponent));
+  }
+  return text;
+}
+
+std::string Listing(const std::vector<std::string>& items, const std::string& conjunction) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i != 0) text += i + 1 == items.size() ? " " + conjunction + " " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+std::string Scientific(double log10Value) {
+  if (log10Value < 6) {
+    const double value = std::pow(10.0, log10Value);
+    char buffer[32];
+    if (value >= 100) return Grouped(static_cast<std::uint64_t>(std::llround(value)));
+    std::snprintf(buffer, sizeof buffer, value >= 10 ? "%.0f" : "%.1f", value);
+    return buffer;
+  }
+  double exponent = std::floor(log10Value);
+  double mantissa = std::pow(10.0, log10Value - exponent);
+  if (std::round(mantissa * 10) >= 100) {  // 9.96 rounds up to 10
+    mantissa = 1;
+    exponent += 1;
+  }
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", mantissa);
+  std::string text = buffer;
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text + " \u00b7 10" + Superscript(static_cast<std::uint64_t>(exponent));
+}
+
+std::string Duration(double log10Seconds) {
+  struct Unit {
+    double seconds;
+    const char* name;
+  };
+  static const Unit kUnits[] = {{1e-6, "\u00b5s"},  {1e-3, "ms"},    {1, "s"},
+                                {60, "minutes"},    {3600, "hours"}, {86400, "days"},
+                                {31557600, "years"}};
+  if (log10Seconds < -7) return "less than 0.1 \u00b5s";
+  const Unit* unit = &kUnits[0];
+  for (const Unit& candidate : kUnits) {
+    if (log10Seconds >= std::log10(candidate.seconds)) unit = &candidate;
+  }
+  const double inUnit = log10Seconds - std::log10(unit->seconds);
+  return Scientific(inUnit) + " " + unit->name;
+}
+
+}  // namespace explain

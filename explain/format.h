@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// How the explanations write numbers: exact decimals with a true minus sign,
+// superscripts, factorisations, lists in words. UTF-8, no Qt.
+#ifndef EXPLAIN_FORMAT_H
+#define EXPLAIN_FORMAT_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "arith/factor.h"
+
+namespace explain {
+
+// Signed(v), Unsigned(v), Wide(v): every digit, a minus sign (U+2212) before
+// a negative value, no grouping. Wide takes the 128-bit products of the workings.
+std::string Signed(std::int64_t value);
+std::string Unsigned(std::uint64_t value);
+std::string Wide(__int128 value);
+
+// Operand(v): v as a factor of a product: "(−24)" for a negative v, else its digits.
+std::string Operand(std::int64_t value);
+
+// Grouped(v): a count with its digits in threes: "2,147,483,647"; no commas below 10,000.
+std::string Grouped(std::uint64_t value);
+
+// Superscript(v): the digits of v as superscripts: "²", "¹⁰".
+std::string Superscript(std::uint64_t value);
+
+// Factored(powers): "2² · 5 · 11"; "1" for none.
+std::string Factored(const std::vector<PrimePower>& powers);
+
+// Listing(items, conjunction): "2", "2 or 5", "2, 5 or 11"; empty for none.
+std::string Listing(const std::vector<std::string>& items, const std::string& conjunction);
+
+// PadLeft(text, width), PadRight(text, width): ASCII text filled with blanks to width.
+std::string PadLeft(const std::string& text, std::size_t width);
+std::string PadRight(const std::string& text, std::size_t width);
+
+// Scientific(x): a positive magnitude to two significant digits, as a
+// decimal up to 999,999 and as "3.2 · 10²⁹⁵" above.
+std::string Scientific(double log10Value);
+
+// Duration(seconds): "0.4 µs", "12 ms", "21 s", "5.3 minutes", ..., "3 · 10²⁹² years".
+std::string Duration(double log10Seconds);
+
+}  // namespace explain
+
+#endif

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "explain/text.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "arith/arith.h"
+#include "explain/format.h"
+
+namespace explain {
+
+namespace {
+
+std::uint64_t Magnitude(std::int64_t v) {
+  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
+// “l” (108)
+std::string Named(unsigned char byte, const Glyph& glyph) {
+  return "“" + glyph(byte) + "” (" + std::to_string(byte) + ")";
+}
+
+}  // namespace
+
+Document Text(std::string_view source, std::int64_t exponent, std::int64_t modulus, bool encrypting,
+              const Glyph& glyph) {
+  const std::string b = encrypting ? "b" : "c";
+  const std::string x = encrypting ? "e" : "d";
+  const std::string formula = b + Superscript(Magnitude(exponent)) + " mod " + Signed(modulus);
+  const std::string power =
+      exponent < 0 ? b + "^(" + Signed(exponent) + ") mod " + Signed(modulus) : formula;
+  Document document;
+  document.push_back(Heading(std::string(encrypting ? "Encrypting" : "Decrypting") +
+                             " the text byte by byte: " + (encrypting ? "c" : "b") + " = " +
+                             power));
+  if (source.empty()) {
+    document.push_back(Paragraph(std::string("The text is empty: nothing to ") +
+                                 (encrypting ? "encrypt." : "decrypt.")));
+    return document;
+  }
+  if (modulus == 0 && (exponent >= 2 || exponent <= -2)) {
+    document.push_back(
+        Warning("n = 0: the first squaring takes a remainder by 0, so the "
+                "command fails with “Division by zero”."));
+    return document;
+  }
+
+  const std::uint64_t m = Magnitude(modulus);
+  const bool wide = m > 256;  // a value may not fit in a character
+  std::array<std::int64_t, 256> value{};
+  for (int code = 0; code < 256; ++code) value[code] = ModPow(code, exponent, modulus);
+
+  std::string intro = "Each byte " + b +
+                      " (a number from 0 to 255) is one message: " + (encrypting ? "c" : "b") +
+                      " = " + power + ", and the " + (encrypting ? "cipher" : "plain") +
+                      " character is the byte of that value.";
+  if (exponent == 0 || exponent < 0) {
+    intro += " With " + x + " = " + Signed(exponent) + " ModPow gives 1 for every byte.";
+  } else if (exponent == 1) {
+    intro += " With " + x + " = 1 ModPow keeps each byte as it is, not even reduced.";
+  }
+  document.push_back(Paragraph(intro));
+
+  const std::size_t shown = std::min(source.size(), kTextTableRows);
+  std::array<int, 256> occurrences{};
+  for (std::size_t i = 0; i < shown; ++i) ++occurrences[static_cast<unsigned char>(source[i])];
+  std::array<int, 256> group{};
+  int groups = 0;
+  Block table{.kind = Block::Kind::Table};
+  table.header = {encrypting ? "plain" : "cipher", b, power};
+  if (wide) table.header.push_back("low 8 bits");
+  table.header.push_back(encrypting ? "cipher" : "plain");
+  for (std::size_t i = 0; i < shown; ++i) {
+    const auto byte = static_cast<unsigned char>(source[i]);
+    if (occurrences[byte] > 1 && group[byte] == 0) group[byte] = ++groups;
+    const std::int64_t v = value[byte];
+    const auto kept = static_cast<unsigned char>(static_cast<std::uint64_t>(v) & 0xFF);
+    const bool above = m != 0 && byte >= m;
+    std::vector<Cell> row = {{glyph(byte), false, 0},
+                             {std::to_string(byte), above, 0},
+                             {Signed(v), v < 0 || v > 255, 0}};
+    if (wide) row.push_back({std::to_string(kept), false, 0});
+    row.push_back({glyph(kept), false, 0});
+    for (Cell& cell : row) cell.group = group[byte];
+    table.rows.push_back(std::move(row));
+  }
+  document.push_back(std::move(table));
+
+  if (source.size() > shown) {
+    document.push_back(Paragraph("The text has " + Grouped(source.size()) +
+                                 " bytes; the table shows the first " +
+                                 std::to_string(kTextTableRows) + "."));
+  }
+
+  // Bytes at or above |n|, over the whole text.
+  if (m != 0 && m < 256) {
+    std::size_t count = 0;
+    std::array<bool, 256> seen{};
+    std::vector<std::string> characters;
+    for (const char c : source) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < m) continue;
+      ++count;
+      if (!seen[byte] && characters.size() < 16) characters.push_back(Named(byte, glyph));
+      seen[byte] = true;
+    }
+    if (count != 0) {
+      const std::string many = count == 1 ? " byte is" : " bytes are";
+      const std::string nText = Unsigned(m);
+      document.push_back(Warning(
+          encrypting ? Grouped(count) + many + " at or above n = " + nText + " (marked): " +
+                           Listing(characters, "and") + ". Encryption sees only b mod " + nText +
+                           ", so they come back as b mod " + nText + ", not as themselves."
+                     : Grouped(count) + many + " at or above n = " + nText +
+                           " (marked): " + Listing(characters, "and") +
+                           ". No plain byte encrypts to them modulo " + nText + "."));
+    }
+  }
+
+  if (wide) {
+    document.push_back(Warning(
+        "n = " + Signed(modulus) +
+        " is above 256: the text buttons refuse it, since a value can reach " + Unsigned(m - 1) +
+        " and a character holds 0 … 255. The stored character keeps only the low 8 bits "
+        "(value mod 256; marked values do not fit), so it cannot be decrypted."));
+  }
+
+  std::string substitution =
+      "Encrypting character by character is a substitution cipher: the same byte always gives "
+      "the same cipher value";
+  if (groups != 0) {
+    for (std::size_t i = 0; i < shown; ++i) {
+      const auto byte = static_cast<unsigned char>(source[i]);
+      if (group[byte] != 1) continue;
+      substitution += " (highlighted: " + Named(byte, glyph) + " gives " + Signed(value[byte]) +
+                      " each of the " + std::to_string(occurrences[byte]) + " times)";
+      break;
+    }
+  }
+  substitution +=
+      ", so letter frequencies show through and the text can be read without the key. That is "
+      "why real RSA pads each message with random bytes (such as OAEP) and encrypts it as one "
+      "large number, never a character at a time.";
+  document.push_back(Paragraph(substitution));
+  return document;
+}
+
+}  // namespace explain

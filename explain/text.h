@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The text commands explained: a table of the first bytes with their values
+// raised to the exponent modulo n, the bytes at or above n, equal bytes
+// giving equal values, and what that means for encrypting byte by byte.
+#ifndef EXPLAIN_TEXT_H
+#define EXPLAIN_TEXT_H
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "explain/document.h"
+
+namespace explain {
+
+// How the window shows a byte, as UTF-8.
+using Glyph = std::function<std::string(unsigned char)>;
+
+// The most bytes the table shows.
+inline constexpr std::size_t kTextTableRows = 64;
+
+// Text(source, exponent, modulus, encrypting, glyph): how Encript (source =
+// the plain bytes, exponent e) or Decript (source = the cipher bytes,
+// exponent d) maps each byte b to ModPow(b, exponent, modulus). A table of
+// the first 64 bytes: the character, b, the full value and the character
+// stored (its low 8 bits; for |n| > 256 a column of the kept byte, and the
+// values that do not fit are marked); bytes at or above |n| are marked; the
+// cells of a byte value that occurs more than once among the rows share a
+// group above 0. An empty source, or n = 0 with an exponent that squares, gives no table.
+Document Text(std::string_view source, std::int64_t exponent, std::int64_t modulus, bool encrypting,
+              const Glyph& glyph);
+
+}  // namespace explain
+
+#endif
