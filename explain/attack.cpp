@@ -186,11 +186,16 @@ std::int64_t SteadyNanoseconds() {
       .count();
 }
 
-Document Attack(std::int64_t n, std::int64_t e, std::optional<std::int64_t> listedD,
-                const NumberFields& cipherNumbers, const Clock& clock) {
+Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
+                std::optional<std::int64_t> listedD, const NumberFields& cipherNumbers,
+                const Clock& clock) {
   Document document;
-  document.push_back(Heading("Break: Eve knows only the public key (n, e) = (" + Signed(n) + ", " +
-                             Signed(e) + ")"));
+  document.push_back(Heading(publicExponent
+                                 ? "Break: Eve knows only the public key (n, e) = (" + Signed(n) +
+                                       ", " + Signed(*publicExponent) + ")"
+                                 : "Break: Eve knows only the modulus n = " + Signed(n)));
+  // Without a selected key Eve still factors n and finds φ; only d waits for an e.
+  const std::int64_t e = publicExponent.value_or(2);
   document.push_back(Paragraph(
       "Eve, the eavesdropper, knows what everyone knows: n and e. She has intercepted the "
       "cipher numbers ch1 … ch4. She does not know p, q or φ. To compute d she needs φ, and "
@@ -349,6 +354,13 @@ Document Attack(std::int64_t n, std::int64_t e, std::optional<std::int64_t> list
     document.push_back(Working(lines));
   }
 
+  if (!publicExponent) {
+    document.push_back(Paragraph(
+        "No key row is selected, so Eve has no public exponent e to invert yet: select a key "
+        "under Public Keys and press Break again, and she computes its d from this φ."));
+    SafetyTable(document, m, clock);
+    return document;
+  }
   const u64 ue = static_cast<u64>(e);
   document.push_back(Paragraph("d is the inverse of e = " + Signed(e) +
                                " modulo φ = " + Unsigned(phi) +

@@ -120,6 +120,17 @@ TEST(AttackTest, OddModuliAndExponents) {
   }
 }
 
+// With no key row selected Eve still factors n and finds φ, and stops there.
+TEST(AttackTest, WithoutAPublicExponentEveStopsAtPhi) {
+  const std::string text =
+      PlainText(Attack(253, std::nullopt, std::nullopt, {17, std::nullopt, 3, 4}, Ticking()));
+  EXPECT_TRUE(Contains(text, "Break: Eve knows only the modulus n = 253"));
+  EXPECT_TRUE(Contains(text, "253 ÷ 2, 3, 5, 7 no; 11 yes"));
+  EXPECT_TRUE(Contains(text, "= 10 · 22 = 220"));
+  EXPECT_TRUE(Contains(text, "select a key under Public Keys and press Break again"));
+  EXPECT_TRUE(Lacks(text, "3. Eve reads"));
+}
+
 // For random n and e: the d Eve states is the inverse of e modulo the true
 // φ(|n|), and each number she reads is ModPow's with that d.
 TEST(AttackTest, StatedValuesHoldForRandomModuli) {
