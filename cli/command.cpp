@@ -23,9 +23,18 @@ const QString kCommandsHelp = QStringLiteral(
 
 [[noreturn]] void Usage(const QString& message) { throw EUsage(message.toStdString()); }
 
-// Parses the arguments or fails with the parser's message.
+// Parses the arguments or fails with the parser's message, which for a
+// negative number (read as options) tells how to give one.
 void Parse(QCommandLineParser& parser, const QStringList& arguments) {
-  if (!parser.parse(arguments)) Usage(parser.errorText());
+  if (parser.parse(arguments)) return;
+  QString message = parser.errorText();
+  for (const QString& argument : arguments) {
+    if (argument.size() > 1 && argument[0] == '-' && argument[1].isDigit()) {
+      message += QStringLiteral(" (A negative number goes after \"--\".)");
+      break;
+    }
+  }
+  Usage(message);
 }
 
 // The value of a number argument by a field's rule, or a usage error with the field's message.
@@ -41,10 +50,11 @@ std::int64_t Number(const QString& text, Read read) {
 std::int64_t Field(const QString& text) { return Number(text, FieldInteger); }
 std::int64_t Field32(const QString& text) { return Number(text, FieldInteger32); }
 
+// A text to print, ending in a line feed.
 Command Text(const QString& text) {
   Command command;
   command.kind = CommandKind::Text;
-  command.text = text;
+  command.text = text.endsWith('\n') ? text : text + '\n';
   return command;
 }
 
