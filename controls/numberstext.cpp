@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "controls/numberstext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
 namespace {
-
-constexpr std::uint64_t kMaxMagnitude = std::uint64_t{1} << 63;  // of INT64_MIN
 
 // Appends value in decimal.
 void AppendDecimal(std::string& text, std::int64_t value) {
@@ -44,59 +43,6 @@ std::string NumbersText(std::span<const std::int64_t> values) {
     AppendDecimal(text, values[i]);
   }
   return text;
-}
-
-void NumbersReader::Read(std::string_view piece, std::vector<std::int64_t>& values) {
-  const char* at = piece.data();
-  const char* const end = at + piece.size();
-  const char* start = at;  // where the token's part in this piece begins
-  while (at != end) {
-    if (!in_token_) {
-      while (at != end && IsNumbersSpace(*at)) ++at;
-      if (at == end) break;
-      start = at;
-      in_token_ = true;
-      digits_ = false;
-      bad_ = false;
-      magnitude_ = 0;
-      negative_ = *at == '-';
-      if (*at == '-' || *at == '+') ++at;
-    }
-    if (!bad_) {
-      const std::uint64_t limit = negative_ ? kMaxMagnitude : kMaxMagnitude - 1;
-      for (; at != end; ++at) {
-        const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(*at) - '0');
-        if (digit >= 10 || magnitude_ > (limit - digit) / 10) {
-          bad_ = !IsNumbersSpace(*at);
-          break;
-        }
-        magnitude_ = magnitude_ * 10 + digit;
-        digits_ = true;
-      }
-    }
-    if (bad_) {
-      while (at != end && !IsNumbersSpace(*at)) ++at;
-    }
-    if (at == end) break;  // the token may go on in the next piece
-    if (bad_ || !digits_) Reject(start, at);
-    values.push_back(static_cast<std::int64_t>(negative_ ? 0 - magnitude_ : magnitude_));
-    ++count_;
-    in_token_ = false;
-    kept_.clear();
-    ++at;
-  }
-  if (in_token_) Keep(start, end);
-}
-
-void NumbersReader::Finish(std::vector<std::int64_t>& values) {
-  if (in_token_) {
-    if (bad_ || !digits_) Reject(nullptr, nullptr);
-    values.push_back(static_cast<std::int64_t>(negative_ ? 0 - magnitude_ : magnitude_));
-    ++count_;
-  }
-  in_token_ = false;
-  kept_.clear();
-  count_ = 0;
 }
 
 void NumbersReader::Keep(const char* from, const char* to) {
@@ -166,38 +112,32 @@ void NumbersEncryptor::Append(std::string_view piece, std::string& text) {
 }
 
 void NumbersDecryptor::Read(std::string_view piece, std::string& bytes) {
-  const std::int64_t first = reader_.Count();
-  values_.clear();
-  reader_.Read(piece, values_);
-  Decrypt(first, bytes);
+  bytes.reserve(bytes.size() + piece.size() / 2 + 1);  // a number and a blank take 2 characters
+  reader_.Read(piece, [&](std::int64_t value) { bytes += Plain(value); });
 }
 
 void NumbersDecryptor::Finish(std::string& bytes) {
-  const std::int64_t first = reader_.Count();
-  values_.clear();
-  reader_.Finish(values_);
-  Decrypt(first, bytes);
+  reader_.Finish([&](std::int64_t value) { bytes += Plain(value); });
 }
 
-void NumbersDecryptor::Decrypt(std::int64_t first, std::string& bytes) {
-  const std::size_t start = bytes.size();
-  bytes.resize(start + values_.size());
-  for (std::size_t i = 0; i < values_.size(); ++i) {
-    const std::int64_t plain = powers_.Of(values_[i]);
-    if (static_cast<std::uint64_t>(plain) > 255) {
-      bytes.resize(start + i);
-      throw ENumbersText(Position(first + static_cast<std::int64_t>(i) + 1) + ", " +
-                         std::to_string(values_[i]) + ", decrypts to " + std::to_string(plain) +
-                         ", which is not a byte (0 to 255)");
-    }
-    bytes[start + i] = static_cast<char>(plain);
+char NumbersDecryptor::Plain(std::int64_t value) {
+  const std::int64_t plain = powers_.Of(value);
+  if (static_cast<std::uint64_t>(plain) > 255) {
+    throw ENumbersText(Position(reader_.Count()) + ", " + std::to_string(value) + ", decrypts to " +
+                       std::to_string(plain) + ", which is not a byte (0 to 255)");
   }
+  return static_cast<char>(plain);
 }
 
 std::string EncryptToNumbersText(std::string_view text, std::int64_t exponent,
                                  std::int64_t modulus) {
+  // Room for the longest numbers: a value is below |modulus|, or a byte for
+  // exponents 0 and 1, with a sign and a blank.
+  const std::uint64_t magnitude =
+      modulus < 0 ? 0 - static_cast<std::uint64_t>(modulus) : static_cast<std::uint64_t>(modulus);
+  const std::size_t longest = std::max<std::size_t>(3, std::to_string(magnitude).size()) + 2;
   std::string numbers;
-  numbers.reserve(text.size() * 4);
+  numbers.reserve(text.size() * longest);
   NumbersEncryptor encryptor(exponent, modulus);
   encryptor.Append(text, numbers);
   return numbers;

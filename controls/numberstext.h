@@ -40,19 +40,34 @@ class NumbersReader {
   // ENumbersText "Number 3, '12a', is not a decimal number" (positions from
   // 1 over the whole text) at the first bad token; a token longer than
   // kShownToken characters is named by its beginning and "...".
-  void Read(std::string_view piece, std::vector<std::int64_t>& values);
-  // Finish(values): the end of the text; appends the number it ends with, if
-  // any, or fails as Read does. The reader starts a new text after it.
-  void Finish(std::vector<std::int64_t>& values);
+  void Read(std::string_view piece, std::vector<std::int64_t>& values) {
+    Read(piece, [&values](std::int64_t value) { values.push_back(value); });
+  }
+  // Read(piece, onNumber): the same, calling onNumber(value) for each number
+  // instead, after Count() has counted it.
+  template <typename OnNumber>
+  void Read(std::string_view piece, OnNumber&& onNumber);
+  // Finish(values), Finish(onNumber): the end of the text; the number it ends
+  // with, if any, or fails as Read does. The reader starts a new text after it.
+  void Finish(std::vector<std::int64_t>& values) {
+    Finish([&values](std::int64_t value) { values.push_back(value); });
+  }
+  template <typename OnNumber>
+  void Finish(OnNumber&& onNumber);
   // The numbers read so far.
   std::int64_t Count() const { return count_; }
 
   static constexpr std::size_t kShownToken = 40;
 
  private:
+  static constexpr std::uint64_t kMaxMagnitude = std::uint64_t{1} << 63;  // of INT64_MIN
+
   // Fails naming the token: its kept beginning and from .. to of this piece.
   [[noreturn]] void Reject(const char* from, const char* to) const;
   void Keep(const char* from, const char* to);
+  std::int64_t Value() const {
+    return static_cast<std::int64_t>(negative_ ? 0 - magnitude_ : magnitude_);
+  }
 
   bool in_token_ = false;
   bool negative_ = false;
@@ -62,6 +77,62 @@ class NumbersReader {
   std::string kept_;  // the beginning of a token cut by the end of a piece
   std::int64_t count_ = 0;
 };
+
+template <typename OnNumber>
+void NumbersReader::Read(std::string_view piece, OnNumber&& onNumber) {
+  const char* at = piece.data();
+  const char* const end = at + piece.size();
+  const char* start = at;  // where the token's part in this piece begins
+  while (at != end) {
+    if (!in_token_) {
+      while (at != end && IsNumbersSpace(*at)) ++at;
+      if (at == end) break;
+      start = at;
+      in_token_ = true;
+      digits_ = false;
+      bad_ = false;
+      magnitude_ = 0;
+      negative_ = *at == '-';
+      if (*at == '-' || *at == '+') ++at;
+    }
+    if (!bad_) {
+      const std::uint64_t limit = negative_ ? kMaxMagnitude : kMaxMagnitude - 1;
+      for (; at != end; ++at) {
+        const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(*at) - '0');
+        if (digit >= 10 || magnitude_ > (limit - digit) / 10) {
+          bad_ = !IsNumbersSpace(*at);
+          break;
+        }
+        magnitude_ = magnitude_ * 10 + digit;
+        digits_ = true;
+      }
+    }
+    if (bad_) {
+      while (at != end && !IsNumbersSpace(*at)) ++at;
+    }
+    if (at == end) break;  // the token may go on in the next piece
+    if (bad_ || !digits_) Reject(start, at);
+    ++count_;
+    in_token_ = false;
+    kept_.clear();
+    ++at;
+    onNumber(Value());
+  }
+  if (in_token_) Keep(start, end);
+}
+
+template <typename OnNumber>
+void NumbersReader::Finish(OnNumber&& onNumber) {
+  if (in_token_) {
+    if (bad_ || !digits_) Reject(nullptr, nullptr);
+    ++count_;
+    in_token_ = false;
+    onNumber(Value());
+  }
+  in_token_ = false;
+  kept_.clear();
+  count_ = 0;
+}
 
 // ReadNumbers(text): the numbers of a whole text, as NumbersReader reads them;
 // an empty or blank text gives none.
@@ -110,11 +181,11 @@ class NumbersDecryptor {
   void Finish(std::string& bytes);
 
  private:
-  void Decrypt(std::int64_t first, std::string& bytes);
+  // The byte of one number, the reader's last.
+  char Plain(std::int64_t value);
 
   NumbersReader reader_;
   ValuePowers powers_;
-  std::vector<std::int64_t> values_;
 };
 
 // EncryptToNumbersText(text, exponent, modulus): the numbers form of the
