@@ -86,9 +86,11 @@ char* WriteDecimal(char* at, std::uint64_t value) {
   if (value < k8) return WriteShort(at, value);
   const u64 high = value / k8;
   if (high < 100) {  // below 10^10, as every exponent of a phi below 2^32
-    const char pair[2] = {static_cast<char>('0' + high / 10), static_cast<char>('0' + high % 10)};
+    // Two bytes from the first digit: the digits, or for one digit the digit and scratch.
+    const char digits[3] = {static_cast<char>('0' + high / 10), static_cast<char>('0' + high % 10),
+                            '\0'};
     const bool one = high < 10;
-    std::memcpy(at, pair + one, 2);
+    std::memcpy(at, digits + one, 2);
     return WriteEight(at + 2 - one, value % k8);
   }
   if (high < k8) return WriteEight(WriteShort(at, high), value % k8);
