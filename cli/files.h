@@ -45,7 +45,7 @@ class Output {
   explicit Output(const QString& path);
   // Write(bytes): writes them all, or fails with EFile.
   void Write(std::string_view bytes);
-  // Commit(): gives a file its name, or flushes standard output; fails with EFile.
+  // Commit(): gives a file its name (nothing to do for standard output); fails with EFile.
   void Commit();
 
  private:
