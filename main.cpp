@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The RSA demo: one window, shown until the user closes it.
+// The RSA demo: with arguments, the command line, without any GUI; without
+// them, one window, shown until the user closes it.
 #include <QApplication>
 
+#include "cli/commandline.h"
 #include "rsa/rsa.h"
 
 int main(int argc, char* argv[]) {
+  if (argc > 1) return RunCommandLine(argc, argv);
   QApplication application(argc, argv);
   QApplication::setOrganizationName("rsa-demo");
   QApplication::setApplicationName("rsa-demo");

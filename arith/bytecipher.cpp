@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "arith/bytecipher.h"
 
+#include <bit>
+
 #include "arith/arith.h"
 
 void RequireByteModulus(std::int64_t modulus) {
@@ -40,4 +42,77 @@ std::string EncryptBytes(std::string_view text, std::int64_t exponent, std::int6
 
 std::string DecryptBytes(std::string_view cipher, std::int64_t exponent, std::int64_t modulus) {
   return MapBytes(cipher, exponent, modulus);
+}
+
+ENotByte::ENotByte(std::size_t index, std::int64_t value, std::int64_t plain)
+    : std::runtime_error("Cipher value " + std::to_string(value) + " at index " +
+                         std::to_string(index) + " decrypts to " + std::to_string(plain) +
+                         ", which is not a byte (0 to 255)"),
+      index_(index),
+      value_(value),
+      plain_(plain) {}
+
+namespace {
+
+// A hash of a 64-bit value whose high bits are well mixed (Fibonacci hashing).
+std::uint64_t Mix(std::int64_t value) {
+  return static_cast<std::uint64_t>(value) * 0x9E3779B97F4A7C15u;
+}
+
+}  // namespace
+
+std::int64_t ValuePowers::OfLarge(std::int64_t value) {
+  if (slots_.empty()) slots_.resize(64);
+  const std::size_t mask = slots_.size() - 1;
+  const int shift = 64 - std::countr_zero(slots_.size());
+  for (std::size_t at = Mix(value) >> shift;; at = (at + 1) & mask) {
+    Slot& slot = slots_[at];
+    if (!slot.used) break;
+    if (slot.value == value) return slot.power;
+  }
+  const std::int64_t power = ModPow(value, exponent_, modulus_);
+  if (used_ >= kRemembered) return power;
+  if (2 * (used_ + 1) > slots_.size()) Grow();
+  const std::size_t newMask = slots_.size() - 1;
+  const int newShift = 64 - std::countr_zero(slots_.size());
+  std::size_t at = Mix(value) >> newShift;
+  while (slots_[at].used) at = (at + 1) & newMask;
+  slots_[at] = {value, power, true};
+  ++used_;
+  return power;
+}
+
+void ValuePowers::Grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  const int shift = 64 - std::countr_zero(slots_.size());
+  for (const Slot& slot : old) {
+    if (!slot.used) continue;
+    std::size_t at = Mix(slot.value) >> shift;
+    while (slots_[at].used) at = (at + 1) & mask;
+    slots_[at] = slot;
+  }
+}
+
+std::vector<std::int64_t> EncryptValues(std::string_view text, std::int64_t exponent,
+                                        std::int64_t modulus) {
+  std::vector<std::int64_t> values(text.size());
+  ByteValues table(exponent, modulus);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    values[i] = table.Of(static_cast<unsigned char>(text[i]));
+  }
+  return values;
+}
+
+std::string DecryptValues(std::span<const std::int64_t> values, std::int64_t exponent,
+                          std::int64_t modulus) {
+  std::string text(values.size(), '\0');
+  ValuePowers powers(exponent, modulus);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::int64_t plain = powers.Of(values[i]);
+    if (static_cast<std::uint64_t>(plain) > 255) throw ENotByte(i, values[i], plain);
+    text[i] = static_cast<char>(plain);
+  }
+  return text;
 }

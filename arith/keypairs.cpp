@@ -2,6 +2,7 @@
 #include "arith/keypairs.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "arith/arith.h"
 #include "arith/primes.h"
@@ -74,4 +75,121 @@ KeyCursor::KeyCursor(const KeyPairs& pairs, std::int64_t row) : pairs_(&pairs), 
 void KeyCursor::Next() {
   ++row_;
   e_ = AtEnd() ? 0 : pairs_->NextPublic(e_);
+}
+
+namespace {
+
+using u64 = std::uint64_t;
+using u128 = unsigned __int128;
+
+// The inverse of an odd a modulo 2^64, by Newton's iteration (each step doubles the exact bits).
+u64 InverseModWord(u64 a) {
+  u64 x = a;  // right in 3 bits: a*a = 1 (mod 8) for odd a
+  for (int i = 0; i < 5; ++i) x *= 2 - a * x;
+  return x;
+}
+
+// (a * b) mod m for m below 2^32 and a, b below m, by Barrett's reduction:
+// the quotient from the product with floor((2^64 - 1) / m) is at most 2 short.
+struct SmallProduct {
+  u64 m;
+  u64 reciprocal;
+  explicit SmallProduct(u64 modulus)
+      : m(modulus), reciprocal(std::numeric_limits<u64>::max() / modulus) {}
+  u64 operator()(u64 a, u64 b) const {
+    const u64 x = a * b;
+    const u64 quotient = static_cast<u64>((static_cast<u128>(x) * reciprocal) >> 64);
+    u64 r = x - quotient * m;
+    if (r >= m) r -= m;
+    if (r >= m) r -= m;
+    return r;
+  }
+};
+
+// (a * b) mod m exactly, for any m >= 1 and a, b below m.
+struct WideProduct {
+  u64 m;
+  u64 operator()(u64 a, u64 b) const { return static_cast<u64>(static_cast<u128>(a) * b % m); }
+};
+
+}  // namespace
+
+void KeyStream::FindOddPrimes(const KeyPairs& pairs) {
+  phi_ = static_cast<u64>(pairs.Phi());
+  for (const u64 prime : pairs.PrimesOfPhi()) {
+    if (prime == 2) {
+      step_ = 2;
+    } else {
+      odd_primes_.push_back({InverseModWord(prime), std::numeric_limits<u64>::max() / prime});
+    }
+  }
+}
+
+KeyStream::KeyStream(const KeyPairs& pairs, std::int64_t row) {
+  FindOddPrimes(pairs);
+  if (row < 0) row = 0;
+  if (row >= pairs.Count()) return;  // next_ 1 is past high_ 0
+  high_ = phi_ - 1;
+  next_ = static_cast<u64>(pairs.PublicAt(row));
+}
+
+KeyStream::KeyStream(const KeyPairs& pairs, std::int64_t low, std::int64_t high) {
+  FindOddPrimes(pairs);
+  if (pairs.Count() == 0) return;
+  low = std::max<std::int64_t>(low, 2);
+  high = std::min(high, pairs.Phi() - 1);
+  if (low > high) return;
+  high_ = static_cast<u64>(high);
+  next_ = PublicFrom(static_cast<u64>(low));
+}
+
+bool KeyStream::IsPublic(u64 h) const {
+  // An odd prime divides h exactly when h times its inverse modulo 2^64 is at
+  // most (2^64 - 1) / prime (the multiples map onto 0 .. limit).
+  for (const OddPrime& prime : odd_primes_) {
+    if (h * prime.inverse <= prime.limit) return false;
+  }
+  return true;
+}
+
+u64 KeyStream::PublicFrom(u64 h) const {
+  if (step_ == 2 && h % 2 == 0) ++h;
+  while (h <= high_ && !IsPublic(h)) h += step_;
+  return h <= high_ ? h : high_ + 1;
+}
+
+std::size_t KeyStream::Take(std::span<KeyPair> rows) {
+  std::size_t taken = 0;
+  for (; taken < rows.size() && !AtEnd(); ++taken) {
+    rows[taken].e = static_cast<std::int64_t>(next_);
+    next_ = PublicFrom(next_ + step_);
+  }
+  if (taken == 0) return 0;
+  const std::span<KeyPair> batch = rows.first(taken);
+  if (phi_ < (u64{1} << 32)) {
+    FillPrivate(batch, SmallProduct(phi_));
+  } else {
+    FillPrivate(batch, WideProduct{phi_});
+  }
+  return taken;
+}
+
+template <typename Product>
+void KeyStream::FillPrivate(std::span<KeyPair> rows, Product product) const {
+  // d holds the running product e_0 * ... * e_i first; then, from the end,
+  // the inverse of the running product of row i gives d_i = inverse * product
+  // of row i - 1, and times e_i the inverse of the product of row i - 1.
+  u64 running = static_cast<u64>(rows[0].e);
+  rows[0].d = static_cast<std::int64_t>(running);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    running = product(running, static_cast<u64>(rows[i].e));
+    rows[i].d = static_cast<std::int64_t>(running);
+  }
+  u64 inverse = InverseMod(running, phi_);
+  for (std::size_t i = rows.size() - 1; i > 0; --i) {
+    const u64 e = static_cast<u64>(rows[i].e);
+    rows[i].d = static_cast<std::int64_t>(product(inverse, static_cast<u64>(rows[i - 1].d)));
+    inverse = product(inverse, e);
+  }
+  rows[0].d = static_cast<std::int64_t>(inverse);
 }

@@ -10,7 +10,9 @@
 #ifndef ARITH_KEYPAIRS_H
 #define ARITH_KEYPAIRS_H
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 struct KeyPair {
@@ -36,6 +38,8 @@ class KeyPairs {
   // PrivateOf(e): the smallest l >= 2 with l*e = 1 (mod phi), for a public exponent e.
   std::int64_t PrivateOf(std::int64_t e) const;
   KeyPair At(std::int64_t row) const;
+  // The distinct primes of phi, ascending; none when phi < 3.
+  const std::vector<std::uint64_t>& PrimesOfPhi() const { return primes_; }
 
  private:
   bool IsPublic(std::int64_t h) const;
@@ -63,6 +67,46 @@ class KeyCursor {
   const KeyPairs* pairs_;
   std::int64_t row_;
   std::int64_t e_ = 0;
+};
+
+// Walks the rows in order, many at a time, for listing whole lists fast: the
+// next exponent by one multiplication per odd prime of phi and candidate
+// (odd candidates only when phi is even), and the private exponents of a
+// batch by one extended Euclid and three modular products per row
+// (Montgomery's trick: invert the product of the batch, then peel off one
+// exponent at a time), in 64-bit arithmetic when phi < 2^32 and exact
+// 128-bit arithmetic otherwise. Its rows are KeyCursor's.
+class KeyStream {
+ public:
+  // KeyStream(pairs, row): the rows from row on; none past the end.
+  explicit KeyStream(const KeyPairs& pairs, std::int64_t row = 0);
+  // KeyStream(pairs, low, high): the rows whose public exponent lies in low
+  // .. high (any values; none when no exponent does), so that parts of a list
+  // can be walked apart without counting the rows before them.
+  KeyStream(const KeyPairs& pairs, std::int64_t low, std::int64_t high);
+
+  bool AtEnd() const { return next_ > high_; }
+  // Take(rows): fills rows from the front with the next rows, as many as fit
+  // and are left, and moves past them; returns how many (0 at the end).
+  std::size_t Take(std::span<KeyPair> rows);
+
+ private:
+  struct OddPrime {
+    std::uint64_t inverse;  // of the prime modulo 2^64
+    std::uint64_t limit;    // (2^64 - 1) / prime
+  };
+  void FindOddPrimes(const KeyPairs& pairs);
+  bool IsPublic(std::uint64_t h) const;
+  // The smallest public exponent from h on, or one past high_ when none is left.
+  std::uint64_t PublicFrom(std::uint64_t h) const;
+  template <typename Product>
+  void FillPrivate(std::span<KeyPair> rows, Product product) const;
+
+  std::uint64_t phi_ = 0;
+  std::uint64_t high_ = 0;  // the last exponent to walk
+  std::uint64_t next_ = 1;  // the exponent of the next row; past high_ at the end
+  std::uint64_t step_ = 1;  // 2 when phi is even: the odd candidates only
+  std::vector<OddPrime> odd_primes_;
 };
 
 #endif

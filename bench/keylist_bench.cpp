@@ -2,6 +2,8 @@
 // Listing every key pair: the enumerator against one FindKeyPair-style scan per row.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "arith/keypairs.h"
 #include "tests/reference.h"
 
@@ -25,6 +27,44 @@ std::int64_t ListByEnumerator(std::int64_t p, std::int64_t q) {
     ++rows;
   }
   return rows;
+}
+
+// Every row in batches of 4096, as the command line lists them.
+std::int64_t ListByStream(std::int64_t p, std::int64_t q) {
+  const KeyPairs pairs(p, q);
+  KeyStream stream(pairs);
+  std::vector<KeyPair> rows(4096);
+  std::int64_t count = 0;
+  while (const std::size_t taken = stream.Take(rows)) {
+    benchmark::DoNotOptimize(rows.data());
+    count += static_cast<std::int64_t>(taken);
+  }
+  return count;
+}
+
+void BM_Stream(benchmark::State& state) {
+  const std::int64_t p = state.range(0), q = state.range(1);
+  std::int64_t rows = 0;
+  for (auto _ : state) rows = ListByStream(p, q);
+  state.counters["rows"] = static_cast<double>(rows);
+  state.counters["rows/s"] =
+      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The first 10^7 rows of a list whose phi is above 2^32 (exact 128-bit products).
+void BM_StreamWide(benchmark::State& state) {
+  const KeyPairs pairs(2147483647, 2147483629);
+  std::vector<KeyPair> rows(4096);
+  constexpr std::int64_t kRows = 10000000;
+  for (auto _ : state) {
+    KeyStream stream(pairs);
+    for (std::int64_t count = 0; count < kRows;) {
+      count += static_cast<std::int64_t>(stream.Take(rows));
+      benchmark::DoNotOptimize(rows.data());
+    }
+  }
+  state.counters["rows/s"] =
+      benchmark::Counter(static_cast<double>(kRows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_Enumerator(benchmark::State& state) {
@@ -59,6 +99,12 @@ void BM_SeekLargeList(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Enumerator)->Args({101, 103})->Args({1009, 1013})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stream)
+    ->Args({101, 103})
+    ->Args({1009, 1013})
+    ->Args({46349, 3001})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamWide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanPerRow)->Args({101, 103})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeekLargeList)->Unit(benchmark::kMicrosecond);
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <random>
+#include <vector>
 
 #include "arith/arith.h"
 #include "tests/reference.h"
@@ -13,6 +16,7 @@
 namespace {
 
 using u128 = unsigned __int128;
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
 TEST(KeyPairsTest, CountIsTheNumberOfExponents) {
   for (std::int64_t p = -30; p <= 60; ++p) {
@@ -81,6 +85,88 @@ TEST(KeyPairsTest, LastRowIsPhiMinusOne) {
   KeyCursor cursor(pairs, last);
   cursor.Next();
   EXPECT_TRUE(cursor.AtEnd());
+}
+
+// The rows of a stream, taken in batches of the given size.
+std::vector<KeyPair> Drain(KeyStream stream, std::size_t batch, std::size_t most = SIZE_MAX) {
+  std::vector<KeyPair> rows;
+  std::vector<KeyPair> taken(batch);
+  while (rows.size() < most) {
+    const std::size_t count = stream.Take(taken);
+    if (count == 0) break;
+    EXPECT_LE(count, batch);
+    rows.insert(rows.end(), taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(count));
+  }
+  EXPECT_TRUE(rows.size() == most || stream.AtEnd());
+  return rows;
+}
+
+// The stream lists the reference's rows for every small p and q (odd and even
+// phi, phi < 3, negative and wrapped inputs), from any row and in any batch size.
+TEST(KeyStreamTest, RowsAreTheReferenceRows) {
+  for (std::int64_t p = -12; p <= 70; ++p) {
+    for (const std::int64_t q : {-5, 0, 1, 2, 3, 4, 11, 23, 38}) {
+      const std::vector<KeyPair> expected = reference::KeyList(p, q);
+      const KeyPairs pairs(p, q);
+      for (const std::size_t batch : {1, 2, 7, 4096}) {
+        ASSERT_EQ(Drain(KeyStream(pairs), batch), expected) << p << ", " << q << " by " << batch;
+      }
+      for (std::size_t row = 0; row <= expected.size() + 1; row += 1 + row / 3) {
+        const std::vector<KeyPair> rest(expected.begin() + std::min(row, expected.size()),
+                                        expected.end());
+        ASSERT_EQ(Drain(KeyStream(pairs, static_cast<std::int64_t>(row)), 5), rest)
+            << p << ", " << q << " from row " << row;
+      }
+    }
+  }
+}
+
+// By exponent range: exactly the rows whose e lies in low .. high, for any bounds.
+TEST(KeyStreamTest, RangeOfExponentsGivesTheRowsInIt) {
+  for (const auto& [p, q] : {std::pair{61, 53}, {2, 97}, {3, 5}, {101, 3}}) {
+    const std::vector<KeyPair> all = reference::KeyList(p, q);
+    const KeyPairs pairs(p, q);
+    const std::int64_t phi = pairs.Phi();
+    for (std::int64_t low = -2; low <= phi + 1; low += 1 + low / 7 + (low < 0 ? 0 : low % 3)) {
+      for (const std::int64_t high :
+           {low - 1, low, low + 1, low + 9, phi - 2, phi - 1, phi, kMax}) {
+        std::vector<KeyPair> expected;
+        for (const KeyPair& row : all) {
+          if (row.e >= low && row.e <= high) expected.push_back(row);
+        }
+        ASSERT_EQ(Drain(KeyStream(pairs, low, high), 3), expected)
+            << p << ", " << q << ": " << low << " .. " << high;
+      }
+    }
+  }
+}
+
+// For phi above 2^32 (exact 128-bit products) and below (64-bit ones), runs
+// of rows anywhere in large lists equal KeyCursor's, the last row included.
+TEST(KeyStreamTest, LargeListsAgreeWithTheCursor) {
+  std::mt19937_64 random(11);
+  const std::int64_t inputs[][2] = {{46349, 46349},           {65537, 65539},
+                                    {65521, 65537},           {2147483647, 2147483629},
+                                    {2147483647, 2147483647}, {-2147483648LL, -2147483648LL},
+                                    {3, 2147483647}};
+  for (const auto& [p, q] : inputs) {
+    const KeyPairs pairs(p, q);
+    std::vector<std::int64_t> starts = {0, pairs.Count() - 5000, pairs.Count() - 1};
+    for (int i = 0; i < 4; ++i) {
+      starts.push_back(
+          static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(pairs.Count())));
+    }
+    for (const std::int64_t start : starts) {
+      const std::vector<KeyPair> rows = Drain(KeyStream(pairs, start), 1000, 5000);
+      KeyCursor cursor(pairs, start);
+      for (const KeyPair& row : rows) {
+        ASSERT_EQ(row, cursor.Pair()) << p << ", " << q << " row " << cursor.Row();
+        cursor.Next();
+      }
+      ASSERT_EQ(static_cast<std::int64_t>(rows.size()),
+                std::min<std::int64_t>(5000, pairs.Count() - start));
+    }
+  }
 }
 
 }  // namespace
