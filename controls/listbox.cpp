@@ -329,15 +329,27 @@ void TListBox::focusInEvent(QFocusEvent* event) {
   if (currentIndex().isValid()) NotifyRow(currentIndex().row(), QAccessible::Focus);
 }
 
+void TListBox::SetWarning(const QString& text) {
+  warning_ = text;
+  Describe();
+}
+
+void TListBox::Describe() {
+  const QModelIndex current = currentIndex();
+  QString description = current.isValid() ? QString("%1, row %2 of %3")
+                                                .arg(current.data().toString())
+                                                .arg(current.row() + 1)
+                                                .arg(Count())
+                                          : QString();
+  if (!warning_.isEmpty()) description += (description.isEmpty() ? "" : ". ") + warning_;
+  setAccessibleDescription(description);
+}
+
 void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QAbstractItemView::currentChanged(current, previous);
   // The description names the current row for whoever reads the list as a
   // whole; the current row is also the focused item of the list.
-  setAccessibleDescription(current.isValid() ? QString("%1, row %2 of %3")
-                                                   .arg(current.data().toString())
-                                                   .arg(current.row() + 1)
-                                                   .arg(Count())
-                                             : QString());
+  Describe();
   if (current.isValid() && hasFocus()) NotifyRow(current.row(), QAccessible::Focus);
 }
 

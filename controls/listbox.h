@@ -90,6 +90,9 @@ class TListBox : public QAbstractItemView {
     return items_->AddRows(std::move(source), rows);
   }
   std::string Item(int row) const { return items_->Item(row); }
+  // SetWarning(text): what is wrong with the list now, said after the current
+  // row in its accessible description; empty when nothing is.
+  void SetWarning(const QString& text);
   int Count() const { return items_->Count(); }
   // SelectedRow(): the selected row, -1 when none.
   int SelectedRow() const;
@@ -136,8 +139,11 @@ class TListBox : public QAbstractItemView {
   QRect RowRect(std::int64_t row) const;
   // Tells assistive technology that a row of the list changed (focus, selection).
   void NotifyRow(int row, QAccessible::Event event) const;
+  // Describe(): the accessible description: the current row, then the warning.
+  void Describe();
 
   ListItems* items_;
+  QString warning_;
   bool focusArriving_ = false;  // within focusInEvent
 };
 

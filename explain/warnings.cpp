@@ -148,23 +148,33 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
     }
   }
   if (n && Magnitude(*n) >= 2) {
+    // One warning for the four numbers: those that come back reduced, then
+    // those below -|n|.
     const std::uint64_t m = Magnitude(*n);
+    std::vector<std::string> reduced, below;
     for (int i = 0; i < 4; ++i) {
       if (!state.plainNumbers[i]) continue;
       const std::int64_t v = *state.plainNumbers[i];
       const std::string name = "H" + std::to_string(i + 1) + " = " + Signed(v);
       if (v >= 0 && static_cast<std::uint64_t>(v) >= m) {
-        add(Target::PlainNumbers, name + " is at or above n = " + Unsigned(m) +
-                                      ": it comes back reduced, as " + Signed(v) + " mod " +
-                                      Unsigned(m) + " = " +
-                                      Unsigned(static_cast<std::uint64_t>(v) % m) +
-                                      " (with keys that work), never as " + Signed(v) + ".");
+        reduced.push_back(name + " → " + Unsigned(static_cast<std::uint64_t>(v) % m));
       } else if (v < 0 && Magnitude(v) >= m) {
-        add(Target::PlainNumbers, name + " is at or below −" + Unsigned(m) +
-                                      ": decrypting gives a number from −" + Unsigned(m - 1) +
-                                      " to " + Unsigned(m - 1) + ", never " + Signed(v) + ".");
+        below.push_back(name);
       }
     }
+    std::string text;
+    if (!reduced.empty()) {
+      text = "Plain numbers at or above n = " + Unsigned(m) + " come back reduced modulo " +
+             Unsigned(m) +
+             " (with keys that work), never as themselves: " + Listing(reduced, "and") + ".";
+    }
+    if (!below.empty()) {
+      text += (text.empty() ? "" : " ") + Listing(below, "and") +
+              (below.size() == 1 ? " is" : " are") + " at or below −" + Unsigned(m) +
+              ": decrypting gives a number from −" + Unsigned(m - 1) + " to " + Unsigned(m - 1) +
+              ", never " + (below.size() == 1 ? "that one." : "those.");
+    }
+    if (!text.empty()) add(Target::PlainNumbers, text);
   }
   std::stable_sort(
       warnings.begin(), warnings.end(),

@@ -18,6 +18,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   SetUpLayout();
   BindHandlers();
   BindKeyboard();
+  SetUpTeaching();
 }
 
 void TForm1::BindKeyboard() {
@@ -27,9 +28,12 @@ void TForm1::BindKeyboard() {
 }
 
 void TForm1::BindHandlers() {
+  // Each command is guarded, then explained, whether it ran to its end or not.
   const auto bind = [this](auto* control, auto signal, void (TForm1::*handler)()) {
-    connect(control, signal, this,
-            [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); });
+    connect(control, signal, this, [this, handler] {
+      RunGuarded(this, [this, handler] { (this->*handler)(); });
+      Explained(handler);
+    });
   };
   bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
   bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
@@ -38,14 +42,17 @@ void TForm1::BindHandlers() {
   PairLists(e, d);  // one table of key rows: they scroll and are picked together
   bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
   bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+  bind(Attack, &QPushButton::clicked, &TForm1::AttackClick);
 }
 
 void TForm1::Button1Click() {
   e->Clear();
   d->Clear();
-  const std::int64_t pValue = FieldInteger32(p->Text());
-  const std::int64_t qValue = FieldInteger32(q->Text());
+  generated_.reset();
+  const std::int32_t pValue = FieldInteger32(p->Text());
+  const std::int32_t qValue = FieldInteger32(q->Text());
   auto rows = std::make_shared<KeyRowCache>(KeyPairs(pValue, qValue));
+  generated_ = explain::Generated{pValue, qValue, rows->Pairs().Modulus()};
   n->SetText(DecimalText(rows->Pairs().Modulus()));
   // The rows are computed when shown or read, so any count lists at once.
   const std::int64_t count = rows->Pairs().Count();

@@ -6,12 +6,20 @@
 #ifndef RSA_RSA_H
 #define RSA_RSA_H
 
+#include <QTimer>
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
+#include "explain/document.h"
+#include "explain/warnings.h"
 #include "rsa/formlayout.h"
 #include "ui_rsa.h"
 
 class QScrollBar;
+class TWarningMark;
 
 class TForm1 : public QWidget, private Ui::TForm1 {
   Q_OBJECT
@@ -32,6 +40,7 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   void eClick();        // a public key row selected: select its private key row
   void Button4Click();  // Encript the plain numbers
   void Button5Click();  // Decript the cipher numbers
+  void AttackClick();   // Break: the eavesdropper's attack on n and e, in the explanation
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -45,11 +54,28 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   // Relayout(): places the controls for the present size, zoom and content,
   // with scroll bars where the window is smaller than the least it needs.
   void Relayout();
+  // UpdateMinimum(): the least size the window's content can be squeezed to, within the screen.
+  void UpdateMinimum();
   // Fit(preferred): a window size as near to `preferred` as the screen allows.
   QSize Fit(QSize preferred) const;
   // ContentChanged(): the numbers shown may need other widths; the window grows with them.
   void ContentChanged();
   void KeepVisible(QWidget* control);
+
+  // The teaching layer (teaching.cpp): the explanation pane, which follows
+  // the commands, and the warning marks beside the controls. It only reads.
+  void SetUpTeaching();
+  // Explained(handler): what the pane explains after a command ran (or failed).
+  void Explained(void (TForm1::*handler)());
+  void ExplainKeyRow();
+  // SetExplanation(explanation): the explanation of the last action; computed when shown.
+  void SetExplanation(std::function<explain::Document()> explanation);
+  void ShowExplanation(bool open);
+  void RefreshExplanation();
+  int PaneWidth() const;
+  explain::WindowState State() const;
+  void UpdateWarnings();
+  void PlaceMarks();
 
   void BindHandlers();
   void BindKeyboard();
@@ -67,6 +93,13 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   double zoom_ = 1;
   QScrollBar* across_ = nullptr;  // shown when the window is too narrow for its content
   QScrollBar* down_ = nullptr;    // shown when it is too low
+
+  // What the explanations and warnings know besides the controls' texts.
+  std::optional<explain::Generated> generated_;  // the p, q and n of the key lists
+  std::function<explain::Document()> explanation_;
+  std::vector<explain::ControlWarning> warnings_;
+  std::array<TWarningMark*, 8> marks_{};  // by target; the key buttons have two
+  QTimer warningsDue_;                    // gathers the changes of one moment
 };
 
 #endif

@@ -31,7 +31,7 @@ void TForm1::SetUpLayout() {
     Column column;
     Row row;
   } places[] = {
-      {{Label1, Button1}, Column::Left, Row::Top},
+      {{Label1, Button1, ExplainButton, Attack}, Column::Left, Row::Top},
       {{p}, Column::P, Row::Top},
       {{Label2, q}, Column::Q, Row::Top},
       {{Label3, n}, Column::Modulus, Row::Top},
@@ -46,6 +46,7 @@ void TForm1::SetUpLayout() {
       {{Memo1}, Column::Memos, Row::UpperMemo},
       {{Label7, Memo2}, Column::Memos, Row::LowerMemo},
       {{Button2, Button3}, Column::Memos, Row::MemoButtons},
+      {{Explain}, Column::Pane, Row::Full},
   };
   for (const auto& place : places) {
     for (QWidget* control : place.controls) layout_.Add(control, place.column, place.row);
@@ -98,7 +99,7 @@ FormLayout::Needs TForm1::Needs() const {
           .numbersLeft = widest({H1, H3, ch1, ch3}),
           .numbersRight = widest({H2, H4, ch2, ch4}),
           .list = std::max(e->NeededWidth(), d->NeededWidth()),
-          .pane = 0};
+          .pane = PaneWidth()};
 }
 
 void TForm1::SetZoom(double zoom) {
@@ -109,11 +110,13 @@ void TForm1::SetZoom(double zoom) {
   zoomed.setPointSizeF(kDesignedPointSize * zoom);
   setFont(zoomed);
   QSettings().setValue(kZoomSetting, zoom);
-  // The window keeps its proportions, within the screen.
-  if (ratio != 1) {
-    resize(Fit(QSize(static_cast<int>(std::lround(width() * ratio)),
-                     static_cast<int>(std::lround(height() * ratio)))));
-  }
+  // The window keeps its proportions, and at least the design's size, within the screen.
+  needs_ = Needs();
+  const QSize scaled(static_cast<int>(std::lround(width() * ratio)),
+                     static_cast<int>(std::lround(height() * ratio)));
+  const QSize target = Fit(scaled.expandedTo(layout_.Preferred(zoom_, needs_)));
+  UpdateMinimum();  // first, so that the window may shrink
+  if (ratio != 1) resize(target);
   Relayout();
 }
 
@@ -146,11 +149,15 @@ void TForm1::ContentChanged() {
   Relayout();
 }
 
+void TForm1::UpdateMinimum() {
+  const QSize least = Fit(layout_.Smallest(zoom_, needs_));
+  if (minimumSize() != least) setMinimumSize(least);
+}
+
 void TForm1::Relayout() {
   if (!across_) return;  // still being built
   const QSize smallest = layout_.Smallest(zoom_, needs_);
-  const QSize least = Fit(smallest);
-  if (minimumSize() != least) setMinimumSize(least);
+  UpdateMinimum();
   // Scroll bars where the window is smaller than its content can be squeezed.
   const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   bool wide = false, high = false;
@@ -168,6 +175,7 @@ void TForm1::Relayout() {
   across_->setGeometry(0, view.height(), view.width(), thickness);
   down_->setGeometry(view.width(), 0, thickness, view.height());
   layout_.Arrange(view.expandedTo(smallest), zoom_, needs_, {across_->value(), down_->value()});
+  PlaceMarks();
   across_->raise();
   down_->raise();
 }
