@@ -11,20 +11,6 @@ namespace {
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 
-u64 MulMod(u64 a, u64 b, u64 m) { return static_cast<u64>(static_cast<u128>(a) * b % m); }
-
-// The primes of n, with repeats, in any order.
-void CollectPrimes(u64 n, std::vector<u64>& out) {
-  if (n == 1) return;
-  if (IsPrime(n)) {
-    out.push_back(n);
-    return;
-  }
-  const u64 factor = PollardRho(n).factor;
-  CollectPrimes(factor, out);
-  CollectPrimes(n / factor, out);
-}
-
 }  // namespace
 
 std::vector<u64> PrimesBelow(u64 limit) {
@@ -69,44 +55,6 @@ TrialDivisionResult TrialDivision(u64 n, u64 bound) {
   return result;
 }
 
-RhoResult PollardRho(u64 n) {
-  RhoResult result;
-  if (n % 2 == 0) {
-    result.factor = 2;
-    return result;
-  }
-  for (u64 c = 1;; ++c) {
-    const auto f = [n, c, &result](u64 v) {
-      ++result.steps;
-      return static_cast<u64>((static_cast<u128>(MulMod(v, v, n)) + c) % n);
-    };
-    u64 y = 2, x = 2, ys = 2, g = 1, product = 1;
-    constexpr u64 kBatch = 128;
-    for (u64 r = 1; g == 1; r *= 2) {
-      x = y;
-      for (u64 i = 0; i < r; ++i) y = f(y);
-      for (u64 k = 0; k < r && g == 1; k += kBatch) {
-        ys = y;
-        for (u64 i = 0; i < std::min(kBatch, r - k); ++i) {
-          y = f(y);
-          product = MulMod(product, x > y ? x - y : y - x, n);
-        }
-        g = std::gcd(product, n);
-      }
-    }
-    if (g == n) {  // the batch overshot: step again one at a time
-      do {
-        ys = f(ys);
-        g = std::gcd(x > ys ? x - ys : ys - x, n);
-      } while (g == 1);
-    }
-    if (g != n) {
-      result.factor = g;
-      return result;
-    }
-  }
-}
-
 u64 Totient(const std::vector<PrimePower>& powers) {
   u64 totient = 1;
   for (const PrimePower& power : powers) {
@@ -116,17 +64,8 @@ u64 Totient(const std::vector<PrimePower>& powers) {
   return totient;
 }
 
-std::vector<PrimePower> Factorize(u64 n) {
+std::vector<PrimePower> PrimePowers(const std::vector<u64>& primes) {
   std::vector<PrimePower> powers;
-  if (n <= 1) return powers;
-  TrialDivisionResult trial = TrialDivision(n, 1000);
-  std::vector<u64> primes = std::move(trial.primes);
-  if (trial.complete) {
-    if (trial.rest != 1) primes.push_back(trial.rest);
-  } else {
-    CollectPrimes(trial.rest, primes);
-  }
-  std::sort(primes.begin(), primes.end());
   for (const u64 prime : primes) {
     if (!powers.empty() && powers.back().prime == prime) {
       ++powers.back().exponent;
@@ -136,3 +75,5 @@ std::vector<PrimePower> Factorize(u64 n) {
   }
   return powers;
 }
+
+std::vector<PrimePower> Factorize(u64 n) { return PrimePowers(PrimeFactors(n)); }

@@ -15,6 +15,9 @@ struct PrimePower {
   friend bool operator==(const PrimePower&, const PrimePower&) = default;
 };
 
+// PrimePowers(primes): ascending primes with repeats as prime powers.
+std::vector<PrimePower> PrimePowers(const std::vector<std::uint64_t>& primes);
+
 // Factorize(n): the prime powers of n, ascending; none for n <= 1.
 std::vector<PrimePower> Factorize(std::uint64_t n);
 
@@ -47,15 +50,5 @@ struct TrialDivisionResult {
 // in order, each as often as it divides, and stops before a prime whose
 // square exceeds what is left. n <= 1 takes no step and is complete.
 TrialDivisionResult TrialDivision(std::uint64_t n, std::uint64_t bound);
-
-struct RhoResult {
-  std::uint64_t factor = 0;  // a divisor of n other than 1 and n
-  std::uint64_t steps = 0;   // how often x -> x² + c (mod n) was computed
-};
-
-// PollardRho(n): a factor of the composite n (Pollard's rho with Brent's
-// cycle finding, trying c = 1, 2, ... until a factor other than n turns up).
-// An even n gives 2 in no steps. n must be composite (a prime never ends).
-RhoResult PollardRho(std::uint64_t n);
 
 #endif

@@ -7,25 +7,8 @@
 #include "arith/factor.h"
 #include "arith/primes.h"
 
-namespace {
-
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
-
-u64 MulMod(u64 a, u64 b, u64 m) { return static_cast<u64>(static_cast<u128>(a) * b % m); }
-
-u64 PowMod(u64 a, u64 e, u64 m) {
-  u64 result = 1 % m;
-  a %= m;
-  while (e != 0) {
-    if (e & 1) result = MulMod(result, a, m);
-    a = MulMod(a, a, m);
-    e >>= 1;
-  }
-  return result;
-}
-
-}  // namespace
 
 std::vector<EuclidStep> ExtendedEuclid(u64 a, u64 b) {
   std::vector<EuclidStep> steps;

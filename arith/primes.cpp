@@ -10,6 +10,21 @@ namespace {
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 
+constexpr std::array<u64, 12> kWitnesses = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+
+void CollectPrimes(u64 n, std::vector<u64>& out) {
+  if (n == 1) return;
+  if (IsPrime(n)) {
+    out.push_back(n);
+    return;
+  }
+  const u64 factor = PollardRho(n).factor;
+  CollectPrimes(factor, out);
+  CollectPrimes(n / factor, out);
+}
+
+}  // namespace
+
 u64 MulMod(u64 a, u64 b, u64 m) { return static_cast<u64>(static_cast<u128>(a) * b % m); }
 
 u64 PowMod(u64 a, u64 e, u64 m) {
@@ -23,12 +38,17 @@ u64 PowMod(u64 a, u64 e, u64 m) {
   return result;
 }
 
-constexpr std::array<u64, 12> kWitnesses = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
-
-// A factor of the odd composite n other than 1 and n (Pollard's rho, Brent's cycle finding).
-u64 SplitComposite(u64 n) {
+RhoResult PollardRho(u64 n) {
+  RhoResult result;
+  if (n % 2 == 0) {
+    result.factor = 2;
+    return result;
+  }
   for (u64 c = 1;; ++c) {
-    const auto f = [n, c](u64 v) { return (MulMod(v, v, n) + c) % n; };
+    const auto f = [n, c, &result](u64 v) {
+      ++result.steps;
+      return static_cast<u64>((static_cast<u128>(MulMod(v, v, n)) + c) % n);
+    };
     u64 y = 2, x = 2, ys = 2, g = 1, product = 1;
     constexpr u64 kBatch = 128;
     for (u64 r = 1; g == 1; r *= 2) {
@@ -49,22 +69,12 @@ u64 SplitComposite(u64 n) {
         g = std::gcd(x > ys ? x - ys : ys - x, n);
       } while (g == 1);
     }
-    if (g != n) return g;
+    if (g != n) {
+      result.factor = g;
+      return result;
+    }
   }
 }
-
-void CollectPrimes(u64 n, std::vector<u64>& out) {
-  if (n == 1) return;
-  if (IsPrime(n)) {
-    out.push_back(n);
-    return;
-  }
-  const u64 factor = SplitComposite(n);
-  CollectPrimes(factor, out);
-  CollectPrimes(n / factor, out);
-}
-
-}  // namespace
 
 bool IsPrime(u64 n) {
   if (n < 2) return false;
@@ -90,16 +100,20 @@ bool IsPrime(u64 n) {
   return true;
 }
 
-std::vector<u64> DistinctPrimeFactors(u64 n) {
+std::vector<u64> PrimeFactors(u64 n) {
   std::vector<u64> primes;
   if (n <= 1) return primes;
+  // The small primes by trial division, what is left by rho.
   for (u64 p = 2; p < 1000 && p * p <= n; p += (p == 2 ? 1 : 2)) {
-    if (n % p != 0) continue;
-    primes.push_back(p);
-    while (n % p == 0) n /= p;
+    for (; n % p == 0; n /= p) primes.push_back(p);
   }
   CollectPrimes(n, primes);
   std::sort(primes.begin(), primes.end());
+  return primes;
+}
+
+std::vector<u64> DistinctPrimeFactors(u64 n) {
+  std::vector<u64> primes = PrimeFactors(n);
   primes.erase(std::unique(primes.begin(), primes.end()), primes.end());
   return primes;
 }

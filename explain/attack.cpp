@@ -109,20 +109,6 @@ std::vector<std::string> TrialLines(const TrialDivisionResult& trial) {
   return lines;
 }
 
-// The primes with repeats as prime powers, ascending.
-std::vector<PrimePower> Powers(std::vector<u64> primes) {
-  std::sort(primes.begin(), primes.end());
-  std::vector<PrimePower> powers;
-  for (const u64 prime : primes) {
-    if (!powers.empty() && powers.back().prime == prime) {
-      ++powers.back().exponent;
-    } else {
-      powers.push_back({prime, 1});
-    }
-  }
-  return powers;
-}
-
 // Divides n by count odd numbers from 3 on, as trial division does; how many divided.
 u64 Divisions(u64 n, u64 count) {
   u64 divided = 0;
@@ -309,7 +295,8 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
     }
     document.push_back(Working(lines));
   }
-  const std::vector<PrimePower> powers = Powers(primes);
+  std::sort(primes.begin(), primes.end());
+  const std::vector<PrimePower> powers = PrimePowers(primes);
   const bool prime = powers.size() == 1 && powers.front().exponent == 1;
   document.push_back(
       Working({"n = " + Unsigned(m) + (prime ? " is prime" : " = " + Factored(powers))}));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "explain/sentences.h"
 
-
 #include "arith/factor.h"
 #include "arith/modular.h"
 #include "arith/primes.h"

@@ -6,6 +6,8 @@
 
 namespace {
 
+using u64 = std::uint64_t;
+
 TEST(PrimesTest, FactorsAndPrimality) {
   EXPECT_FALSE(IsPrime(0));
   EXPECT_FALSE(IsPrime(1));
@@ -25,6 +27,30 @@ TEST(PrimesTest, FactorsAndPrimality) {
             std::vector<std::uint64_t>{9223372036854775783ull});
   EXPECT_EQ(InverseMod(3, 220), 147u);
   EXPECT_EQ(InverseMod(4, 220), 0u);
+}
+
+TEST(PollardRhoTest, SplitsEveryCompositeBelowTwentyThousand) {
+  for (u64 n = 4; n < 20000; ++n) {
+    if (IsPrime(n)) continue;
+    const RhoResult result = PollardRho(n);
+    ASSERT_GT(result.factor, 1u) << n;
+    ASSERT_LT(result.factor, n) << n;
+    ASSERT_EQ(n % result.factor, 0u) << n;
+    ASSERT_EQ(result.steps == 0, n % 2 == 0) << n;
+  }
+}
+
+TEST(PollardRhoTest, SplitsTheLargestModuliOfTheWindow) {
+  for (const u64 n : {2147483647ull * 2147483629ull, 2147483647ull * 2147483647ull,
+                      4294967291ull * 4294967279ull}) {
+    const RhoResult result = PollardRho(n);
+    EXPECT_TRUE(result.factor == 2147483647 || result.factor == 2147483629 ||
+                result.factor == 4294967291ull || result.factor == 4294967279ull)
+        << static_cast<unsigned long long>(n) << ": "
+        << static_cast<unsigned long long>(result.factor);
+    EXPECT_EQ(n % result.factor, 0u);
+    EXPECT_GT(result.steps, 0u);
+  }
 }
 
 }  // namespace

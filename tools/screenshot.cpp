@@ -1,27 +1,49 @@
 // SPDX-License-Identifier: MIT
-// Makes the README's picture: the window after Generate, a key row picked, and
-// a text round trip, grabbed to a PNG file.
+// Makes the README's pictures, grabbed to PNG files:
+//   the window: after Generate, the first key row picked, a text round trip
+//   and the numbers encrypted;
+//   the explanation: the second key row picked (e = 7) with the pane open.
+//     rsa-screenshot window.png [explanation.png]
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "rsa/rsa.h"
 
+namespace {
+
+void Click(QWidget& form, const char* button) {
+  QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+}
+
+void ClickRow(QWidget& form, int row) {
+  auto* keys = form.findChild<QAbstractItemView*>("e");
+  QTest::mouseClick(keys->viewport(), Qt::LeftButton, {},
+                    keys->visualRect(keys->model()->index(row, 0)).center());
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  const QString path =
-      argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshot.png");
+  QStandardPaths::setTestModeEnabled(true);  // the user's settings (zoom, folder) stay untouched
+  const QString window = argc > 1 ? QString::fromLocal8Bit(argv[1]) : "screenshot.png";
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
-  QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-  auto* keys = form.findChild<QAbstractItemView*>("e");
-  QTest::mouseClick(keys->viewport(), Qt::LeftButton, {},
-                    keys->visualRect(keys->model()->index(0, 0)).center());
-  QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
-  QTest::mouseClick(form.findChild<QPushButton*>("Button3"), Qt::LeftButton);
-  QTest::mouseClick(form.findChild<QPushButton*>("Button4"), Qt::LeftButton);
+  form.SetZoom(1);
+  Click(form, "Button1");
+  ClickRow(form, 0);
+  Click(form, "Button2");
+  Click(form, "Button3");
+  Click(form, "Button4");
   QTest::qWait(200);
-  return form.grab().save(path) ? 0 : 1;
+  if (!form.grab().save(window)) return 1;
+  if (argc <= 2) return 0;
+  ClickRow(form, 1);
+  Click(form, "ExplainButton");
+  QTest::qWait(200);
+  return form.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
