@@ -42,10 +42,12 @@ std::int64_t ListByStream(std::int64_t p, std::int64_t q) {
   return count;
 }
 
-void BM_Stream(benchmark::State& state) {
+// Lists every row of p and q (the benchmark's two arguments) with `List`.
+template <std::int64_t (*List)(std::int64_t, std::int64_t)>
+void BM_List(benchmark::State& state) {
   const std::int64_t p = state.range(0), q = state.range(1);
   std::int64_t rows = 0;
-  for (auto _ : state) rows = ListByStream(p, q);
+  for (auto _ : state) rows = List(p, q);
   state.counters["rows"] = static_cast<double>(rows);
   state.counters["rows/s"] =
       benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
@@ -67,24 +69,6 @@ void BM_StreamWide(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(kRows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_Enumerator(benchmark::State& state) {
-  const std::int64_t p = state.range(0), q = state.range(1);
-  std::int64_t rows = 0;
-  for (auto _ : state) rows = ListByEnumerator(p, q);
-  state.counters["rows"] = static_cast<double>(rows);
-  state.counters["rows/s"] =
-      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void BM_ScanPerRow(benchmark::State& state) {
-  const std::int64_t p = state.range(0), q = state.range(1);
-  std::int64_t rows = 0;
-  for (auto _ : state) rows = ListByScanning(p, q);
-  state.counters["rows"] = static_cast<double>(rows);
-  state.counters["rows/s"] =
-      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
-}
-
 // Seeking one row far down a list of about 4.6e18 rows, as a view does when
 // the user drags the scroll bar.
 void BM_SeekLargeList(benchmark::State& state) {
@@ -98,14 +82,22 @@ void BM_SeekLargeList(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Enumerator)->Args({101, 103})->Args({1009, 1013})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Stream)
+BENCHMARK(BM_List<ListByEnumerator>)
+    ->Name("BM_Enumerator")
+    ->Args({101, 103})
+    ->Args({1009, 1013})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_List<ListByStream>)
+    ->Name("BM_Stream")
     ->Args({101, 103})
     ->Args({1009, 1013})
     ->Args({46349, 3001})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreamWide)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanPerRow)->Args({101, 103})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_List<ListByScanning>)
+    ->Name("BM_ScanPerRow")
+    ->Args({101, 103})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeekLargeList)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
