@@ -21,10 +21,21 @@ std::string Named(unsigned char byte, const Glyph& glyph) {
   return "“" + glyph(byte) + "” (" + std::to_string(byte) + ")";
 }
 
+// The closing paragraph: a substitution cipher, with its highlighted example.
+Block Substitution(const std::string& example) {
+  return Paragraph(
+      "Encrypting character by character is a substitution cipher: the same byte always gives "
+      "the same cipher value" +
+      (example.empty() ? "" : " (highlighted: " + example + ")") +
+      ", so letter frequencies show through and the text can be read without the key. That is "
+      "why real RSA pads each message with random bytes (such as OAEP) and encrypts it as one "
+      "large number, never a character at a time.");
+}
+
 }  // namespace
 
 Document Text(std::string_view source, std::int64_t exponent, std::int64_t modulus, bool encrypting,
-              const Glyph& glyph) {
+              const Glyph& glyph, CipherForm form) {
   const std::string b = encrypting ? "b" : "c";
   const std::string x = encrypting ? "e" : "d";
   const std::string formula = b + Superscript(Magnitude(exponent)) + " mod " + Signed(modulus);
@@ -47,7 +58,8 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
   }
 
   const std::uint64_t m = Magnitude(modulus);
-  const bool wide = m > 256;  // a value may not fit in a character
+  // In the bytes form a value may not fit in its character.
+  const bool wide = m > 256 && form == CipherForm::Bytes;
   std::array<std::int64_t, 256> value{};
   for (int code = 0; code < 256; ++code) value[code] = ModPow(code, exponent, modulus);
 
@@ -70,7 +82,8 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
   Block table{.kind = Block::Kind::Table};
   table.header = {encrypting ? "plain" : "cipher", b, power};
   if (wide) table.header.push_back("low 8 bits");
-  table.header.push_back(encrypting ? "cipher" : "plain");
+  if (form == CipherForm::Bytes || !encrypting)
+    table.header.push_back(encrypting ? "cipher" : "plain");
   for (std::size_t i = 0; i < shown; ++i) {
     const auto byte = static_cast<unsigned char>(source[i]);
     if (occurrences[byte] > 1 && group[byte] == 0) group[byte] = ++groups;
@@ -79,9 +92,9 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
     const bool above = m != 0 && byte >= m;
     std::vector<Cell> row = {{glyph(byte), false, 0},
                              {std::to_string(byte), above, 0},
-                             {Signed(v), v < 0 || v > 255, 0}};
+                             {Signed(v), form == CipherForm::Bytes && (v < 0 || v > 255), 0}};
     if (wide) row.push_back({std::to_string(kept), false, 0});
-    row.push_back({glyph(kept), false, 0});
+    if (form == CipherForm::Bytes || !encrypting) row.push_back({glyph(kept), false, 0});
     for (Cell& cell : row) cell.group = group[byte];
     table.rows.push_back(std::move(row));
   }
@@ -126,23 +139,75 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
         "(value mod 256; marked values do not fit), so it cannot be decrypted."));
   }
 
-  std::string substitution =
-      "Encrypting character by character is a substitution cipher: the same byte always gives "
-      "the same cipher value";
-  if (groups != 0) {
-    for (std::size_t i = 0; i < shown; ++i) {
-      const auto byte = static_cast<unsigned char>(source[i]);
-      if (group[byte] != 1) continue;
-      substitution += " (highlighted: " + Named(byte, glyph) + " gives " + Signed(value[byte]) +
-                      " each of the " + std::to_string(occurrences[byte]) + " times)";
-      break;
+  if (form == CipherForm::Numbers && encrypting) {
+    document.push_back(Paragraph("In the numbers form the cipher keeps each whole value " + b +
+                                 Superscript(Magnitude(exponent)) +
+                                 " mod n, so every byte below n decrypts back exactly."));
+  }
+  std::string example;
+  for (std::size_t i = 0; i < shown && example.empty(); ++i) {
+    const auto byte = static_cast<unsigned char>(source[i]);
+    if (group[byte] == 1) {
+      example = Named(byte, glyph) + " gives " + Signed(value[byte]) + " each of the " +
+                std::to_string(occurrences[byte]) + " times";
     }
   }
-  substitution +=
-      ", so letter frequencies show through and the text can be read without the key. That is "
-      "why real RSA pads each message with random bytes (such as OAEP) and encrypts it as one "
-      "large number, never a character at a time.";
-  document.push_back(Paragraph(substitution));
+  document.push_back(Substitution(example));
+  return document;
+}
+
+Document NumbersDecryption(const std::vector<std::int64_t>& values, std::int64_t exponent,
+                           std::int64_t modulus, const Glyph& glyph) {
+  const std::string power =
+      exponent < 0 ? "c^(" + Signed(exponent) + ") mod " + Signed(modulus)
+                   : "c" + Superscript(Magnitude(exponent)) + " mod " + Signed(modulus);
+  Document document;
+  document.push_back(Heading("Decrypting the numbers: b = " + power));
+  if (values.empty()) {
+    document.push_back(Paragraph("There are no numbers: nothing to decrypt."));
+    return document;
+  }
+  if (modulus == 0 && (exponent >= 2 || exponent <= -2)) {
+    document.push_back(
+        Warning("n = 0: the first squaring takes a remainder by 0, so the "
+                "command fails with “Division by zero”."));
+    return document;
+  }
+  document.push_back(Paragraph("Each number c of the cipher is one message: b = " + power +
+                               ", and b is the byte of the plain text; it must be 0 … 255."));
+  const std::size_t shown = std::min(values.size(), kTextTableRows);
+  std::vector<std::int64_t> seen(values.begin(), values.begin() + static_cast<long>(shown));
+  const auto occurrences = [&](std::int64_t c) { return std::count(seen.begin(), seen.end(), c); };
+  std::vector<std::int64_t> grouped;  // the repeated values, in order of their first row
+  Block table{.kind = Block::Kind::Table};
+  table.header = {"cipher c", power, "plain"};
+  std::string example;
+  for (std::size_t i = 0; i < shown; ++i) {
+    const std::int64_t c = values[i];
+    const std::int64_t b = ModPow(c, exponent, modulus);
+    const bool byte = b >= 0 && b <= 255;
+    int group = 0;
+    if (occurrences(c) > 1) {
+      auto at = std::find(grouped.begin(), grouped.end(), c);
+      if (at == grouped.end()) at = grouped.insert(grouped.end(), c);
+      group = static_cast<int>(at - grouped.begin()) + 1;
+      if (group == 1 && example.empty() && byte) {
+        example = Signed(c) + " gives " + Named(static_cast<unsigned char>(b), glyph) +
+                  " each of the " + std::to_string(occurrences(c)) + " times";
+      }
+    }
+    table.rows.push_back(
+        {{Signed(c), false, group},
+         {Signed(b), !byte, group},
+         {byte ? glyph(static_cast<unsigned char>(b)) : "not a byte", !byte, group}});
+  }
+  document.push_back(std::move(table));
+  if (values.size() > shown) {
+    document.push_back(Paragraph("The cipher has " + Grouped(values.size()) +
+                                 " numbers; the table shows the first " +
+                                 std::to_string(kTextTableRows) + "."));
+  }
+  document.push_back(Substitution(example));
   return document;
 }
 

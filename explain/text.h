@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "explain/document.h"
 
@@ -16,6 +17,10 @@ namespace explain {
 
 // How the window shows a byte, as UTF-8.
 using Glyph = std::function<std::string(unsigned char)>;
+
+// How the cipher text holds the values: one byte each (their low 8 bits), or
+// each whole value as a decimal number.
+enum class CipherForm { Bytes, Numbers };
 
 // The most bytes the table shows.
 inline constexpr std::size_t kTextTableRows = 64;
@@ -28,8 +33,18 @@ inline constexpr std::size_t kTextTableRows = 64;
 // values that do not fit are marked); bytes at or above |n| are marked; the
 // cells of a byte value that occurs more than once among the rows share a
 // group above 0. An empty source, or n = 0 with an exponent that squares, gives no table.
+// In the numbers form encrypting keeps each whole value, and no value is
+// marked for not fitting a character (decrypting numbers: NumbersDecryption).
 Document Text(std::string_view source, std::int64_t exponent, std::int64_t modulus, bool encrypting,
-              const Glyph& glyph);
+              const Glyph& glyph, CipherForm form = CipherForm::Bytes);
+
+// NumbersDecryption(values, exponent, modulus, glyph): how Decript maps each
+// number c of a cipher in the numbers form to ModPow(c, exponent, modulus): a
+// table of the first 64 numbers, their values and plain characters, a value
+// that is not a byte marked, equal numbers grouped; n = 0 with an exponent
+// that squares says why it fails.
+Document NumbersDecryption(const std::vector<std::int64_t>& values, std::int64_t exponent,
+                           std::int64_t modulus, const Glyph& glyph);
 
 }  // namespace explain
 

@@ -131,4 +131,39 @@ TEST(TextTest, LongTextsWideModuliAndNothingToDo) {
       Contains(PlainText(Text("abc", 0, 253, true, Show)), "ModPow gives 1 for every byte"));
 }
 
+// In the numbers form the cipher is the whole value: nothing is cut to 8 bits.
+TEST(TextTest, EncryptingToNumbersKeepsWholeValues) {
+  const Document document = Text("AAB", 17, 3233, true, Show, CipherForm::Numbers);
+  const Block& table = TableOf(document);
+  EXPECT_EQ(table.header, (std::vector<std::string>{"plain", "b", "b¹⁷ mod 3233"}));
+  // clang-format off
+  const std::vector<std::vector<Cell>> rows = {
+      {{"A", false, 1}, {"65", false, 1}, {"2790", false, 1}},
+      {{"A", false, 1}, {"65", false, 1}, {"2790", false, 1}},
+      {{"B", false, 0}, {"66", false, 0}, {"524", false, 0}},
+  };
+  // clang-format on
+  EXPECT_EQ(table.rows, rows);
+  const std::string text = PlainText(document);
+  EXPECT_TRUE(Contains(text, "every byte below n decrypts back exactly"));
+  EXPECT_TRUE(Lacks(text, "low 8 bits"));
+  EXPECT_TRUE(Contains(text, "“A” (65) gives 2790 each of the 2 times"));
+}
+
+TEST(TextTest, DecryptingNumbersMarksValuesThatAreNoBytes) {
+  const Document document = NumbersDecryption({2790, 2790, 9999}, 2753, 3233, Show);
+  EXPECT_EQ(document.front().text, "Decrypting the numbers: b = c²⁷⁵³ mod 3233");
+  // clang-format off
+  const std::vector<std::vector<Cell>> rows = {
+      {{"2790", false, 1}, {"65", false, 1}, {"A", false, 1}},
+      {{"2790", false, 1}, {"65", false, 1}, {"A", false, 1}},
+      {{"9999", false, 0}, {"3153", true, 0}, {"not a byte", true, 0}},
+  };
+  // clang-format on
+  EXPECT_EQ(TableOf(document).rows, rows);
+  EXPECT_TRUE(Contains(PlainText(document), "2790 gives “A” (65) each of the 2 times"));
+  EXPECT_TRUE(Contains(PlainText(NumbersDecryption({}, 2753, 3233, Show)), "nothing to decrypt"));
+  EXPECT_TRUE(Contains(PlainText(NumbersDecryption({5}, 3, 0, Show)), "Division by zero"));
+}
+
 }  // namespace
