@@ -21,7 +21,8 @@ namespace {
 
 using explain::Target;
 
-constexpr int kPaneWidth = 440;  // at 100%
+constexpr int kPaneWidth = 440;    // at 100%
+constexpr int kTypingPause = 150;  // milliseconds
 
 // The value of a text by a field's rule; none when the text is not a number.
 template <typename Read>
@@ -62,11 +63,11 @@ void TForm1::SetUpTeaching() {
   for (TWarningMark*& mark : marks_) mark = new TWarningMark(this);
   // The warnings follow every change of the values they look at, once per moment.
   warningsDue_.setSingleShot(true);
-  warningsDue_.setInterval(0);
   connect(&warningsDue_, &QTimer::timeout, this, &TForm1::UpdateWarnings);
-  const auto due = [this] { warningsDue_.start(); };
+  const auto due = [this] { warningsDue_.start(0); };
   for (TEdit* field : {p, q, n, H1, H2, H3, H4}) connect(field, &QLineEdit::textChanged, this, due);
-  connect(Memo1, &QPlainTextEdit::textChanged, this, due);
+  // Typing in a long plain text reads it again: once the typing pauses.
+  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { warningsDue_.start(kTypingPause); });
   connect(e->selectionModel(), &QItemSelectionModel::selectionChanged, this, due);
   connect(e->model(), &QAbstractItemModel::modelReset, this, due);
   UpdateWarnings();
@@ -138,7 +139,7 @@ void TForm1::Explained(void (TForm1::*handler)()) {
       SetExplanation([=] { return explain::Numbers(values, exponent, modulus, encrypting); });
     } catch (const std::exception& failure) {
       SetExplanation([what = std::string(encrypting ? "Encrypting" : "Decrypting") + " the numbers",
-               message = std::string(failure.what())] { return Stopped(what, message); });
+                      message = std::string(failure.what())] { return Stopped(what, message); });
     }
   } else if (handler == &TForm1::Button2Click || handler == &TForm1::Button3Click) {
     const bool encrypting = handler == &TForm1::Button2Click;
@@ -149,7 +150,7 @@ void TForm1::Explained(void (TForm1::*handler)()) {
       SetExplanation([=] { return explain::Text(source, exponent, modulus, encrypting, Glyph); });
     } catch (const std::exception& failure) {
       SetExplanation([what = std::string(encrypting ? "Encrypting" : "Decrypting") + " the text",
-               message = std::string(failure.what())] { return Stopped(what, message); });
+                      message = std::string(failure.what())] { return Stopped(what, message); });
     }
   }
 }
@@ -190,7 +191,8 @@ explain::WindowState TForm1::State() const {
   state.n = Value(FieldInteger, n->Text());
   state.generated = generated_;
   state.keySelected = e->SelectedRow() >= 0;
-  state.plainText = Memo1->Text();
+  // Only a modulus below 256 leaves plain bytes that do not come back.
+  if (state.n && *state.n > -256 && *state.n < 256) state.plainText = Memo1->Text();
   state.plainNumbers = Values({H1, H2, H3, H4});
   state.glyph = Glyph;
   return state;

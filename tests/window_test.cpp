@@ -867,8 +867,7 @@ class WindowTest : public QObject, private WindowDriver {
     QCOMPARE(Find<QWidget>("Button4")->accessibleDescription(), QString());
     // Plain text that will not come back is named before encrypting.
     TypeInMemo("Memo1", "ab\u00fd\u00fe\u00ff");
-    QApplication::processEvents();
-    QVERIFY(Memo("Memo1")->accessibleDescription().contains("“ý” (253)"));
+    QTRY_VERIFY(Memo("Memo1")->accessibleDescription().contains("“ý” (253)"));
   }
 
   void everyControlHasANameToSpeakAndATooltip() {
