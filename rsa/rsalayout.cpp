@@ -44,7 +44,7 @@ void TForm1::SetUpLayout() {
       {{d}, Column::PrivateList, Row::Lists},
       {{Label6}, Column::Memos, Row::Top},
       {{Memo1}, Column::Memos, Row::UpperMemo},
-      {{Label7, Memo2}, Column::Memos, Row::LowerMemo},
+      {{Label7, CipherNumbers, Memo2}, Column::Memos, Row::LowerMemo},
       {{Button2, Button3}, Column::Memos, Row::MemoButtons},
   };
   for (const auto& place : places) {
