@@ -18,6 +18,7 @@ class TForm1 : public QWidget, private Ui::TForm1 {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // The zoom of the whole window, from 1 (the design) to 2; remembered for the next start.
   static constexpr double kZoomSteps[] = {1.0, 1.1, 1.25, 1.5, 1.75, 2.0};

@@ -86,6 +86,12 @@ void TForm1::SetUpLayout() {
   Relayout();
 }
 
+TForm1::~TForm1() {
+  // Deleting the controls moves the focus, and what is left of the window
+  // then is no TForm1 to follow it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 FormLayout::Needs TForm1::Needs() const {
   const auto widest = [](std::initializer_list<const TEdit*> fields) {
     int width = 0;
