@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The window's commands timed through its real widgets, offscreen: Generate
-// for small and huge key lists, and a text round trip of growing memos. For
+// for small and huge key lists, and a text round trip of growing memos, in
+// the bytes form and the numbers form of the cipher text. For
 // each, the time the command's click took, its paint included, and the
 // longest time the event loop went without running.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <functional>
 
 #include "controls/failure.h"
+#include "controls/listbox.h"
 #include "controls/memo.h"
 #include "rsa/rsa.h"
 
@@ -110,8 +113,8 @@ int main(int argc, char* argv[]) {
     SelectFirstRow(form);
     auto* keys = form.findChild<QAbstractItemView*>("e");
     const Timing end = Measure(form, [&] { QTest::keyClick(keys, Qt::Key_End); });
-    std::printf("p=%-10s q=%-10s %8.2f ms %12.2f ms %14d   (End key: %.2f ms, memory %+ld KiB)\n", p,
-                q, timing.commandMs, std::max(timing.longestGapMs, end.longestGapMs),
+    std::printf("p=%-10s q=%-10s %8.2f ms %12.2f ms %14d   (End key: %.2f ms, memory %+ld KiB)\n",
+                p, q, timing.commandMs, std::max(timing.longestGapMs, end.longestGapMs),
                 keys->model()->rowCount(), end.commandMs, ResidentKiB() - before);
   }
 
@@ -157,5 +160,63 @@ int main(int argc, char* argv[]) {
     if (size == (std::size_t{4} << 20)) perMiB[1] = total;
   }
   std::printf("ratio 4 MiB / 1 MiB: %.2f (linear is about 4)\n", perMiB[1] / perMiB[0]);
+
+  // The numbers form: switching converts the cipher text there, then each
+  // byte's whole cipher value in decimal, for a modulus of any size.
+  auto* numbersForm = form.findChild<QAbstractButton*>("CipherNumbers");
+  plain->SetText(Prose(std::size_t{1} << 20));
+  Click(form, "Button2");
+  const Timing toNumbers = Measure(form, [&] { numbersForm->click(); });
+  const Timing toBytes = Measure(form, [&] { numbersForm->click(); });
+  std::printf(
+      "\nSwitching the form of a 1 MiB cipher at n = 253: to numbers %.1f ms, back %.1f ms\n",
+      toNumbers.commandMs, toBytes.commandMs);
+  numbersForm->click();
+  auto* cipher = form.findChild<TMemo*>("Memo2");
+  auto* keys = form.findChild<TListBox*>("e");
+  std::printf(
+      "\nNumbers form round trip                  Encript     Decript  round trip   numbers   "
+      "longest loop gap\n");
+  const struct {
+    const char* p;
+    const char* q;
+    bool middleRow;  // else the first key row
+    std::size_t size;
+  } rounds[] = {
+      {"61", "53", false, std::size_t{256} << 10},
+      {"61", "53", false, std::size_t{1} << 20},
+      {"61", "53", false, std::size_t{3} << 20},
+      {"2147483647", "2147483629", false, std::size_t{1} << 20},
+      // A key in the middle of the list: 19-digit values, so that 1 MiB of
+      // text is past the memo's capacity of 16 MiB of numbers.
+      {"2147483647", "2147483629", true, std::size_t{768} << 10},
+      {"2147483647", "2147483629", true, std::size_t{1} << 20},
+  };
+  for (const auto& round : rounds) {
+    form.findChild<QLineEdit*>("p")->setText(round.p);
+    form.findChild<QLineEdit*>("q")->setText(round.q);
+    Click(form, "Button1");
+    SelectFirstRow(form);
+    if (round.middleRow) keys->SelectRow(keys->Count() / 2);
+    const std::string text = Prose(round.size);
+    plain->SetText(text);
+    cipher->Clear();
+    const Timing encrypt = Measure(form, [&] { Click(form, "Button2"); });
+    const double numbersMiB = static_cast<double>(cipher->Text().size()) / (1 << 20);
+    const QString n = form.findChild<QLineEdit*>("n")->text();
+    const std::string e = keys->Item(keys->SelectedRow());
+    if (cipher->Text().empty()) {  // refused, and said so
+      std::printf("n=%-19s e=%-10s %5zu KiB (refused) %8.1f ms\n", qPrintable(n), e.c_str(),
+                  round.size >> 10, encrypt.commandMs);
+      continue;
+    }
+    plain->Clear();
+    const Timing decrypt = Measure(form, [&] { Click(form, "Button3"); });
+    const bool same = plain->Text() == text;
+    std::printf("n=%-19s e=%-10s %5zu KiB %s %8.1f ms %8.1f ms %8.1f ms %6.1f MiB %10.1f ms\n",
+                qPrintable(n), e.c_str(), round.size >> 10, same ? "(exact)  " : "(CHANGED)",
+                encrypt.commandMs, decrypt.commandMs, encrypt.commandMs + decrypt.commandMs,
+                numbersMiB, std::max(encrypt.longestGapMs, decrypt.longestGapMs));
+  }
   return 0;
 }

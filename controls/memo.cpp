@@ -133,12 +133,30 @@ QMimeData* TLinesMemo::createMimeDataFromSelection() const {
 
 // --- a memo of bytes --------------------------------------------------------
 
+namespace {
+
+// RowEnd(bytes, start): where the display row that starts at `start` ends:
+// the text's end when at most kBytesPerRow bytes are left, else just after
+// the last blank among the row's last kRowEndReach bytes, else kBytesPerRow on.
+std::size_t RowEnd(std::string_view bytes, std::size_t start) {
+  constexpr std::size_t kPerRow = TBytesMemo::kBytesPerRow, kReach = TBytesMemo::kRowEndReach;
+  if (bytes.size() - start <= kPerRow) return bytes.size();
+  const std::size_t end = start + kPerRow;
+  const std::size_t blank = bytes.substr(end - kReach, kReach).rfind(' ');
+  return blank == std::string_view::npos ? end : end - kReach + blank + 1;
+}
+
+}  // namespace
+
 QString TBytesMemo::Shown(std::string_view bytes) const {
   QString shown;
-  shown.reserve(static_cast<qsizetype>(bytes.size() + bytes.size() / kBytesPerRow + 1));
-  for (std::size_t start = 0; start < bytes.size(); start += kBytesPerRow) {
+  const std::size_t rows = bytes.size() / (kBytesPerRow - kRowEndReach) + 1;
+  shown.reserve(static_cast<qsizetype>(bytes.size() + rows));
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = RowEnd(bytes, start);
     if (start != 0) shown += QChar(u'\n');
-    shown += ShownText(bytes.substr(start, kBytesPerRow));
+    shown += ShownText(bytes.substr(start, end - start));
+    start = end;
   }
   return shown;
 }

@@ -7,7 +7,9 @@
 // - TBytesMemo keeps any bytes exactly, CR, LF and NUL included, each shown as
 //   its own symbol; a long text is shown in rows of at most kBytesPerRow
 //   symbols (one paragraph of megabytes would take seconds to lay out), which
-//   the text does not contain, and Enter types the two symbols of CR LF.
+//   the text does not contain, and Enter types the two symbols of CR LF. A row
+//   ends just after a blank when one lies among its last kRowEndReach
+//   symbols, so that a text of numbers shows no number cut across two rows.
 #ifndef CONTROLS_MEMO_H
 #define CONTROLS_MEMO_H
 
@@ -95,6 +97,7 @@ class TBytesMemo : public TMemo {
 
  public:
   static constexpr std::size_t kBytesPerRow = 1024;
+  static constexpr std::size_t kRowEndReach = 64;
 
   explicit TBytesMemo(QWidget* parent = nullptr) : TMemo(parent) {}
 

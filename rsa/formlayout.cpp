@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rsa/formlayout.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
@@ -225,8 +226,8 @@ void FormLayout::Arrange(QSize size, double zoom, const Needs& needs, QPoint scr
         r.moveTop(r.top() + squeeze.dy);
         break;
     }
-    if (isLabel) {
-      // A label shows its whole caption in the font it has now.
+    if (isLabel || qobject_cast<QCheckBox*>(place.control) != nullptr) {
+      // A label or check box shows its whole caption in the font it has now.
       const QSize hint = place.control->sizeHint();
       r.setSize(r.size().expandedTo(hint));
     }

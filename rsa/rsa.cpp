@@ -1,17 +1,60 @@
 // SPDX-License-Identifier: MIT
 #include "rsa/rsa.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "arith/arith.h"
 #include "arith/bytecipher.h"
 #include "arith/keypairs.h"
 #include "controls/failure.h"
 #include "controls/memotext.h"
+#include "controls/numberstext.h"
 #include "controls/numbertext.h"
 #include "explain/modpowsteps.h"
 #include "rsa/keycolumn.h"
 #include "rsa/keyrowcache.h"
+
+namespace {
+
+// What the bytes form's refusal of a large modulus adds: the way to use it.
+constexpr const char* kNumbersFormHint =
+    ". Check Numbers beside Chiper Text to encrypt and decrypt with this modulus";
+
+// NumbersCipher(plain, exponent, modulus): the numbers form of the plain
+// text's encryption, written piece by piece; fails with "Text exceeds memo
+// capacity" as soon as it outgrows a memo (so that a long text at a large
+// modulus never builds the whole of it), and as ModPow does. An empty text
+// gives "" without any arithmetic.
+std::string NumbersCipher(std::string_view plain, std::int64_t exponent, std::int64_t modulus) {
+  constexpr std::size_t kPiece = std::size_t{64} << 10;
+  // Room for the longest numbers: the digits and sign of n, or of a byte, and a blank.
+  const std::size_t longest = std::max<std::size_t>(DecimalText(modulus).size(), 3) + 1;
+  std::string numbers;
+  numbers.reserve(std::min(kMemoCapacity + kPiece * 21, plain.size() * longest));
+  NumbersEncryptor encryptor(exponent, modulus);
+  for (std::size_t at = 0; at < plain.size(); at += kPiece) {
+    encryptor.Append(plain.substr(at, kPiece), numbers);
+    if (numbers.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
+  }
+  return numbers;
+}
+
+// CipherBytes(numbers): the bytes form of a numbers text, one byte per
+// number; fails with ENumbersText at its first token that is not a decimal
+// number or its first number outside 0 .. 255, saying that it keeps its form.
+// A blank text gives "".
+std::string CipherBytes(std::string_view numbers) {
+  try {
+    return ValuesAsBytes(ReadNumbers(numbers));
+  } catch (const ENumbersText& failure) {
+    throw ENumbersText(std::string(failure.what()) + ": the cipher text stays in the numbers form");
+  }
+}
+
+}  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setupUi(this);
@@ -43,6 +86,7 @@ void TForm1::BindHandlers() {
   bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
   bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
   bind(Attack, &QPushButton::clicked, &TForm1::AttackClick);
+  bind(CipherNumbers, &QCheckBox::toggled, &TForm1::CipherNumbersClick);
 }
 
 void TForm1::Button1Click() {
@@ -73,22 +117,46 @@ std::int64_t TForm1::SelectedExponent(const TListBox* list) const {
 
 std::int64_t TForm1::Modulus() const { return FieldInteger(n->Text()); }
 
+bool TForm1::NumbersForm() const { return CipherNumbers->isChecked(); }
+
 std::int64_t TForm1::TextModulus() const {
   const std::int64_t modulus = Modulus();
-  RequireByteModulus(modulus);
+  if (NumbersForm()) return modulus;  // a number holds any value
+  try {
+    RequireByteModulus(modulus);
+  } catch (const ETextModulus& failure) {
+    throw ETextModulus(failure.what() + std::string(kNumbersFormHint));
+  }
   return modulus;
 }
 
 void TForm1::Button2Click() {
   const std::int64_t exponent = SelectedExponent(e);
   const std::int64_t modulus = TextModulus();
-  Memo2->SetText(EncryptBytes(Memo1->Text(), exponent, modulus));
+  const std::string& plain = Memo1->Text();
+  Memo2->SetText(NumbersForm() ? NumbersCipher(plain, exponent, modulus)
+                               : EncryptBytes(plain, exponent, modulus));
 }
 
 void TForm1::Button3Click() {
   const std::int64_t exponent = SelectedExponent(d);
   const std::int64_t modulus = TextModulus();
-  Memo1->SetText(DecryptedLines(DecryptBytes(Memo2->Text(), exponent, modulus)));
+  const std::string& cipher = Memo2->Text();
+  Memo1->SetText(DecryptedLines(NumbersForm() ? DecryptNumbersText(cipher, exponent, modulus)
+                                              : DecryptBytes(cipher, exponent, modulus)));
+}
+
+void TForm1::CipherNumbersClick() {
+  const bool numbers = NumbersForm();
+  try {
+    const std::string& cipher = Memo2->Text();
+    Memo2->SetText(numbers ? BytesAsNumbersText(cipher) : CipherBytes(cipher));
+  } catch (...) {
+    // Refused: the check box goes back to the form the cipher text still has.
+    const QSignalBlocker quiet(CipherNumbers);
+    CipherNumbers->setChecked(!numbers);
+    throw;
+  }
 }
 
 void TForm1::Button4Click() {

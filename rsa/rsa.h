@@ -26,6 +26,7 @@ class TForm1 : public QWidget, private Ui::TForm1 {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // The zoom of the whole window, from 1 (the design) to 2; remembered for the next start.
   static constexpr double kZoomSteps[] = {1.0, 1.1, 1.25, 1.5, 1.75, 2.0};
@@ -41,6 +42,10 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   void Button4Click();  // Encript the plain numbers
   void Button5Click();  // Decript the cipher numbers
   void AttackClick();   // Break: the eavesdropper's attack on n and e, in the explanation
+  // Numbers beside the cipher text switched: the cipher text is converted to
+  // the form checked, bytes (one symbol per byte) or numbers (each cipher
+  // value in decimal); when it cannot be, the check box goes back and fails.
+  void CipherNumbersClick();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -81,9 +86,12 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   void BindKeyboard();
   // SelectedExponent(list): the exponent of list e or d at the selected key row.
   std::int64_t SelectedExponent(const TListBox* list) const;
-  // Modulus(): field n; TextModulus(): the same, refused when a cipher byte cannot hold it.
+  // Modulus(): field n; TextModulus(): the same, refused when a cipher byte
+  // cannot hold it and the cipher text is in the bytes form.
   std::int64_t Modulus() const;
   std::int64_t TextModulus() const;
+  // NumbersForm(): whether the cipher text is in the numbers form (Numbers checked).
+  bool NumbersForm() const;
   // Each source number raised to the exponent modulo n into its target, pair by pair.
   void TransformNumbers(std::int64_t exponent, TEdit* const (&sources)[4],
                         TEdit* const (&targets)[4]);

@@ -44,7 +44,7 @@ void TForm1::SetUpLayout() {
       {{d}, Column::PrivateList, Row::Lists},
       {{Label6}, Column::Memos, Row::Top},
       {{Memo1}, Column::Memos, Row::UpperMemo},
-      {{Label7, Memo2}, Column::Memos, Row::LowerMemo},
+      {{Label7, CipherNumbers, Memo2}, Column::Memos, Row::LowerMemo},
       {{Button2, Button3}, Column::Memos, Row::MemoButtons},
       {{Explain}, Column::Pane, Row::Full},
   };
@@ -85,6 +85,12 @@ void TForm1::SetUpLayout() {
   SetZoom(std::clamp(remembered, kZoomSteps[0], std::end(kZoomSteps)[-1]));
   resize(Fit(layout_.Preferred(zoom_, needs_)));
   Relayout();
+}
+
+TForm1::~TForm1() {
+  // Deleting the controls moves the focus, and what is left of the window
+  // then is no TForm1 to follow it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 FormLayout::Needs TForm1::Needs() const {

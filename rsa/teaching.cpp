@@ -8,6 +8,7 @@
 
 #include "controls/ansi.h"
 #include "controls/failure.h"
+#include "controls/numberstext.h"
 #include "controls/numbertext.h"
 #include "controls/warningmark.h"
 #include "explain/attack.h"
@@ -146,8 +147,19 @@ void TForm1::Explained(void (TForm1::*handler)()) {
     try {
       const std::int64_t exponent = SelectedExponent(encrypting ? e : d);
       const std::int64_t modulus = Modulus();
-      const std::string source = encrypting ? Memo1->Text() : Memo2->Text();
-      SetExplanation([=] { return explain::Text(source, exponent, modulus, encrypting, Glyph); });
+      if (!NumbersForm()) {
+        const std::string source = encrypting ? Memo1->Text() : Memo2->Text();
+        SetExplanation([=] { return explain::Text(source, exponent, modulus, encrypting, Glyph); });
+      } else if (encrypting) {
+        const std::string plain = Memo1->Text();
+        SetExplanation([=] {
+          return explain::Text(plain, exponent, modulus, true, Glyph, explain::CipherForm::Numbers);
+        });
+      } else {
+        const std::vector<std::int64_t> values = ReadNumbers(Memo2->Text());
+        SetExplanation(
+            [=] { return explain::NumbersDecryption(values, exponent, modulus, Glyph); });
+      }
     } catch (const std::exception& failure) {
       SetExplanation([what = std::string(encrypting ? "Encrypting" : "Decrypting") + " the text",
                       message = std::string(failure.what())] { return Stopped(what, message); });

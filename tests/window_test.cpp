@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
@@ -325,8 +326,8 @@ class WindowTest : public QObject, private WindowDriver {
     QTest::newRow("encrypt, no row") << "Button2" << false << "23" << "" << "List index out of bounds (-1)";
     QTest::newRow("bad modulus") << "Button3" << true << "23" << "n" << "'n' is not a valid integer value.";
     QTest::newRow("modulus 0") << "Button2" << true << "23" << "0" << "Division by zero.";
-    QTest::newRow("modulus too large") << "Button2" << true << "61" << "" << "Modulus 3233 is too large for text: a cipher character holds values up to 255.";
-    QTest::newRow("negative modulus too large") << "Button3" << true << "23" << "-257" << "Modulus -257 is too large for text: a cipher character holds values up to 255.";
+    QTest::newRow("modulus too large") << "Button2" << true << "61" << "" << "Modulus 3233 is too large for text: a cipher character holds values up to 255. Check Numbers beside Chiper Text to encrypt and decrypt with this modulus.";
+    QTest::newRow("negative modulus too large") << "Button3" << true << "23" << "-257" << "Modulus -257 is too large for text: a cipher character holds values up to 255. Check Numbers beside Chiper Text to encrypt and decrypt with this modulus.";
   }
   // clang-format on
   void textFailures() {
@@ -449,7 +450,8 @@ class WindowTest : public QObject, private WindowDriver {
   // Whether every row in view shows its whole text.
   static bool ShowsWholeRows(TListBox* list) {
     const QFontMetrics metrics = list->fontMetrics();
-    for (int row = list->TopRow(); row < std::min(list->Count(), list->TopRow() + 30); ++row) {
+    const int end = list->TopRow() + std::min(list->Count() - list->TopRow(), 30);  // no overflow
+    for (int row = list->TopRow(); row < end; ++row) {
       const QString text = list->model()->index(row, 0).data().toString();
       if (metrics.horizontalAdvance(text) + 4 > list->viewport()->width()) return false;
     }
@@ -787,6 +789,20 @@ class WindowTest : public QObject, private WindowDriver {
     Click("ExplainButton");
     QVERIFY(pane->isHidden());
     QCOMPARE(form_->size(), QSize(696, 480));
+  }
+
+  // In the numbers form the pane shows the whole cipher values both ways.
+  void explanationOfTheNumbersForm() {
+    Generate("61", "53");
+    ClickRow("e", 0);
+    Find<QCheckBox>("CipherNumbers")->click();
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    Click("Button2");
+    QVERIFY(PaneText().contains("every byte below n decrypts back exactly"));
+    Click("Button3");
+    QVERIFY(PaneText().contains("Decrypting the numbers: b = c"));
+    QVERIFY(!PaneText().contains("not a byte"));
+    QCOMPARE(failures_, QStringList());
   }
 
   // Break opens the pane and takes only what is public, at the largest modulus too.
@@ -1300,6 +1316,284 @@ class WindowTest : public QObject, private WindowDriver {
     option.pageStep = bar->pageStep();
     option.subControls = QStyle::SC_All;
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+  }
+
+  // --- The numbers form of the cipher text ----------------------------------
+  // Numbers, beside Chiper Text, switches the cipher memo between its bytes and
+  // each cipher value in decimal, which takes a modulus of any size.
+
+  QAbstractButton* Numbers() { return Find<QAbstractButton>("CipherNumbers"); }
+  void ClickNumbers() { QTest::mouseClick(Numbers(), Qt::LeftButton); }
+  void FirstKey(const QString& p, const QString& q) {
+    Generate(p, q);
+    ClickRow("e", 0);
+  }
+  // The displayed rows of a memo.
+  QStringList DisplayRows(const char* memo) { return Memo(memo)->toPlainText().split(u'\n'); }
+
+ private slots:
+  void numbersCheckBoxStandsBesideTheCipherLabel() {
+    QVERIFY(Numbers()->inherits("QCheckBox"));
+    QCOMPARE(Numbers()->text(), QString("Numbers"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Numbers())->text(QAccessible::Name),
+             QString("Numbers"));
+    QVERIFY(Numbers()->toolTip().contains("numbers"));
+    QVERIFY(!Numbers()->isChecked());
+    // The last tab stop, after the twenty of the design.
+    QWidget* next = Find<QWidget>("Button5")->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus || next->objectName().isEmpty())
+      next = next->nextInFocusChain();
+    QCOMPARE(next, static_cast<QWidget*>(Numbers()));
+    // Beside the label, above the memo, its caption whole at every zoom.
+    for (const double zoom : {1.0, 2.0}) {
+      form_->SetZoom(zoom);
+      const QRect box = Numbers()->geometry(), label = Find<QWidget>("Label7")->geometry();
+      QVERIFY(box.left() > label.right());
+      QVERIFY(box.bottom() < Memo("Memo2")->geometry().top());
+      QVERIFY(box.right() < Memo("Memo2")->geometry().right());
+      QVERIFY(box.width() >= Numbers()->sizeHint().width());
+    }
+    form_->SetZoom(1);
+    form_->resize(696, 480);
+    QCOMPARE(Numbers()->pos(), QPoint(466, 213));
+    form_->resize(900, 700);
+    QCOMPARE(Numbers()->pos(), QPoint(466, 213 + 110));  // with the label and the memo
+  }
+
+  // Each byte b of the plain text becomes the number b^e mod n, for any n, and
+  // comes back exactly: the sample text and every byte a plain memo keeps, also
+  // read back from the display, whose rows end between two numbers.
+  // clang-format off
+  void numbersFormRoundTrip_data() {
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("q");
+    QTest::addColumn<QString>("first");  // the numbers of "RSA "
+    QTest::newRow("n = 3233") << "61" << "53" << "1077 1825 1317 2774 ";
+    QTest::newRow("n = 2147483647 * 2147483629") << "2147483647" << "2147483629" << "3707398432 3939040643 1160290625 33554432 ";
+  }
+  // clang-format on
+  void numbersFormRoundTrip() {
+    QFETCH(QString, p);
+    QFETCH(QString, q);
+    QFETCH(QString, first);
+    const std::string sample = Memo("Memo1")->Text();
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+    Memo("Memo1")->SetText(everyByte);
+    const std::string kept = Memo("Memo1")->Text();  // CR LF for each line break
+    FirstKey(p, q);
+    failures_.clear();  // a list of more rows than a list box holds says so
+    ClickNumbers();
+    for (const std::string& plain : {sample, kept}) {
+      Memo("Memo1")->SetText(plain);
+      Click("Button2");
+      const QString numbers = QString::fromStdString(Memo("Memo2")->Text());
+      QCOMPARE(numbers.split(u' ').size(), static_cast<qsizetype>(plain.size()));
+      QVERIFY(!numbers.contains(QRegularExpression("[^0-9 ]|  |^ | $")));
+      if (plain == sample) QVERIFY(numbers.startsWith(first));
+      const QStringList rows = DisplayRows("Memo2");
+      QVERIFY(rows.size() > 1);
+      for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+        QVERIFY(rows[i].endsWith(u' '));
+        QVERIFY(rows[i].size() <= static_cast<qsizetype>(TBytesMemo::kBytesPerRow));
+      }
+      TouchMemo("Memo2");
+      QCOMPARE(QString::fromStdString(Memo("Memo2")->Text()), numbers);
+      Memo("Memo1")->Clear();
+      Click("Button3");
+      QCOMPARE(Memo("Memo1")->Text(), plain);
+    }
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // Switching converts the cipher text, one undoable step each way: bytes to
+  // the numbers of their codes, and numbers of 0 to 255 back to those bytes.
+  void switchingTheFormConvertsTheCipher() {
+    const std::string sample = Memo("Memo1")->Text();
+    FirstKey("23", "11");
+    Click("Button2");
+    const std::string bytes = Memo("Memo2")->Text();
+    QStringList codes;
+    for (const char byte : bytes) codes << QString::number(static_cast<unsigned char>(byte));
+    QVERIFY(codes.join(u' ').startsWith("81 7 120 131 "));
+    ClickNumbers();
+    QVERIFY(Numbers()->isChecked());
+    QCOMPARE(QString::fromStdString(Memo("Memo2")->Text()), codes.join(u' '));
+    Memo("Memo1")->Clear();
+    Click("Button3");  // the same values, as numbers
+    QCOMPARE(Memo("Memo1")->Text(), sample);
+    Memo("Memo2")->undo();
+    QCOMPARE(Memo("Memo2")->Text(), bytes);
+    Memo("Memo2")->redo();
+    QCOMPARE(QString::fromStdString(Memo("Memo2")->Text()), codes.join(u' '));
+    ClickNumbers();
+    QVERIFY(!Numbers()->isChecked());
+    QCOMPARE(Memo("Memo2")->Text(), bytes);
+    Memo("Memo1")->Clear();
+    Click("Button3");
+    QCOMPARE(Memo("Memo1")->Text(), sample);
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // A switch that cannot convert the cipher text says why, and the check box
+  // and the cipher text stay as they were.
+  // clang-format off
+  void refusedSwitchChangesNothing_data() {
+    QTest::addColumn<bool>("numbers");  // the form before the click
+    QTest::addColumn<QByteArray>("cipher");
+    QTest::addColumn<QString>("message");
+    const QString stays = ": the cipher text stays in the numbers form.";
+    QTest::newRow("a number above 255") << true << QByteArray("1 300 2") << "Number 2, 300, is not a byte (0 to 255)" + stays;
+    QTest::newRow("a negative number") << true << QByteArray("0\r\n-1") << "Number 2, -1, is not a byte (0 to 255)" + stays;
+    QTest::newRow("not a number") << true << QByteArray("12 7 1x 3") << "Number 3, '1x', is not a decimal number" + stays;
+    QTest::newRow("numbers past the capacity") << false << QByteArray((4 << 20) + 1, '\xFF') << "Text exceeds memo capacity.";  // "255 " each
+  }
+  // clang-format on
+  void refusedSwitchChangesNothing() {
+    QFETCH(bool, numbers);
+    QFETCH(QByteArray, cipher);
+    QFETCH(QString, message);
+    if (numbers) ClickNumbers();
+    Memo("Memo2")->SetText(cipher.toStdString());
+    const QString shown = Memo("Memo2")->toPlainText();
+    ClickNumbers();
+    QCOMPARE(failures_, QStringList{message});
+    QCOMPARE(Numbers()->isChecked(), numbers);
+    QCOMPARE(Memo("Memo2")->Text(), cipher.toStdString());
+    QCOMPARE(Memo("Memo2")->toPlainText(), shown);
+  }
+
+  // In the numbers form the commands fail as in the bytes form, in the same
+  // order, and on a number that does not read or decrypt to no byte; a
+  // failure leaves both memos as they were.
+  // clang-format off
+  void numbersFormFailures_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("selectRow");
+    QTest::addColumn<QString>("modulus");
+    QTest::addColumn<QByteArray>("cipher");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("decrypt, no row") << "Button3" << false << "" << QByteArray("1") << "List index out of bounds (-1)";
+    QTest::newRow("encrypt, no row and a bad modulus") << "Button2" << false << "x" << QByteArray("1") << "List index out of bounds (-1)";
+    QTest::newRow("bad modulus") << "Button3" << true << "x" << QByteArray("1") << "'x' is not a valid integer value.";
+    QTest::newRow("encrypt, modulus 0") << "Button2" << true << "0" << QByteArray("1") << "Division by zero.";
+    QTest::newRow("decrypt, modulus 0") << "Button3" << true << "0" << QByteArray("1") << "Division by zero.";
+    QTest::newRow("not a number") << "Button3" << true << "" << QByteArray("1077 1825 12a 2774") << "Number 3, '12a', is not a decimal number.";
+    QTest::newRow("a sign alone") << "Button3" << true << "" << QByteArray("1077\t-\n2774") << "Number 2, '-', is not a decimal number.";
+    QTest::newRow("past 64 bits") << "Button3" << true << "" << QByteArray("9223372036854775808") << "Number 1, '9223372036854775808', is not a decimal number.";
+    QTest::newRow("decrypts to no byte") << "Button3" << true << "" << QByteArray("1077 1825 300 2774") << "Number 3, 300, decrypts to 2035, which is not a byte (0 to 255)";
+  }
+  // clang-format on
+  void numbersFormFailures() {
+    QFETCH(QString, button);
+    QFETCH(bool, selectRow);
+    QFETCH(QString, modulus);
+    QFETCH(QByteArray, cipher);
+    QFETCH(QString, message);
+    Generate("61", "53");
+    ClickNumbers();
+    Memo("Memo2")->SetText(cipher.toStdString());
+    const std::string plain = Memo("Memo1")->Text();
+    if (selectRow) ClickRow("e", 0);
+    if (!modulus.isEmpty()) Type("n", modulus);
+    Click(qPrintable(button));
+    QCOMPARE(failures_, QStringList{message});
+    QCOMPARE(Memo("Memo1")->Text(), plain);
+    QCOMPARE(Memo("Memo2")->Text(), cipher.toStdString());
+    QVERIFY(Numbers()->isChecked());
+  }
+
+  // Numbers take up to 20 characters for a byte: a cipher longer than the
+  // cipher memo holds is refused, and neither memo changes.
+  void numbersPastTheMemoCapacityAreRefused() {
+    std::string plain;
+    while (plain.size() < (std::size_t{1} << 20)) plain += Memo("Memo1")->Text();
+    Memo("Memo1")->SetText(plain);
+    Generate("2147483647", "2147483629");
+    List("e")->SelectRow(List("e")->Count() / 2);  // a key of 19-digit cipher values
+    ClickNumbers();
+    Memo("Memo2")->SetText("1077");
+    failures_.clear();  // a list of more rows than a list box holds says so
+    Click("Button2");
+    QCOMPARE(failures_, QStringList{"Text exceeds memo capacity."});
+    QCOMPARE(Memo("Memo1")->Text(), plain);
+    QCOMPARE(Memo("Memo2")->Text(), std::string("1077"));
+  }
+
+  // The numbers form is a text file as it stands: a plain file opened,
+  // encrypted, saved and opened again decrypts to it; numbers separated by
+  // line breaks and tabs, as other programs write them, decrypt too.
+  void numbersFormFileRoundTrip() {
+    QTemporaryDir folder;
+    const QString plainFile = folder.filePath("plain.txt"),
+                  cipherFile = folder.filePath("cipher.txt");
+    QFile file(plainFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("RSA at n = 3233\nwith caf\xE9 and \x80 5\n");
+    file.close();
+    FirstKey("61", "53");
+    ClickNumbers();
+    RunGuarded(form_.get(), [&] {
+      Memo("Memo1")->OpenFile(plainFile);
+      Click("Button2");
+      Memo("Memo2")->SaveFile(cipherFile);
+    });
+    const std::string plain = Memo("Memo1")->Text();
+    QCOMPARE(plain, std::string("RSA at n = 3233\r\nwith caf\xE9 and \x80 5\r\n"));
+    QFile cipher(cipherFile);
+    QVERIFY(cipher.open(QIODevice::ReadOnly));
+    const QByteArray saved = cipher.readAll();
+    cipher.close();
+    QVERIFY(saved.startsWith("1077 1825 1317 2774 "));
+    QCOMPARE(saved.toStdString(), Memo("Memo2")->Text());
+    Memo("Memo1")->Clear();
+    Memo("Memo2")->Clear();
+    RunGuarded(form_.get(), [&] {
+      Memo("Memo2")->OpenFile(cipherFile);
+      Click("Button3");
+    });
+    QCOMPARE(Memo("Memo1")->Text(), plain);
+    QVERIFY(cipher.open(QIODevice::WriteOnly));
+    cipher.write("1077\n1825\t1317  2774\n");
+    cipher.close();
+    RunGuarded(form_.get(), [&] {
+      Memo("Memo2")->OpenFile(cipherFile);
+      Click("Button3");
+    });
+    QCOMPARE(Memo("Memo1")->Text(), std::string("RSA "));
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // A long cipher is shown in rows of at most 1,024 symbols, in either form; a
+  // row ends just after the last blank among its last 64 symbols, if there is
+  // one. The rows are the display's only: the text reads back the same.
+  // clang-format off
+  void cipherRowsEndAfterABlank_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<int>>("blanks");  // where the blanks are
+    QTest::addColumn<QList<int>>("rows");    // the length of each row
+    QTest::newRow("no blank") << 2000 << QList<int>{} << QList<int>{1024, 976};
+    QTest::newRow("a blank near the end") << 2000 << QList<int>{1000} << QList<int>{1001, 999};
+    QTest::newRow("the last of two blanks") << 2000 << QList<int>{970, 1010} << QList<int>{1011, 989};
+    QTest::newRow("first symbol of the reach") << 2000 << QList<int>{960} << QList<int>{961, 1024, 15};
+    QTest::newRow("before the reach") << 2000 << QList<int>{959} << QList<int>{1024, 976};
+    QTest::newRow("the row's last symbol") << 2000 << QList<int>{1023} << QList<int>{1024, 976};
+    QTest::newRow("just past the row") << 2000 << QList<int>{1024} << QList<int>{1024, 976};
+    QTest::newRow("one row") << 1024 << QList<int>{1000} << QList<int>{1024};
+  }
+  // clang-format on
+  void cipherRowsEndAfterABlank() {
+    QFETCH(int, size);
+    QFETCH(QList<int>, blanks);
+    QFETCH(QList<int>, rows);
+    std::string bytes(static_cast<std::size_t>(size), '7');
+    for (const int blank : blanks) bytes[static_cast<std::size_t>(blank)] = ' ';
+    Memo("Memo2")->SetText(bytes);
+    QList<int> lengths;
+    for (const QString& row : DisplayRows("Memo2")) lengths << static_cast<int>(row.size());
+    QCOMPARE(lengths, rows);
+    TouchMemo("Memo2");
+    QCOMPARE(Memo("Memo2")->Text(), bytes);
   }
 };
 
