@@ -2,8 +2,11 @@
 // A long run of random use: a fixed seed drives the window through many
 // actions a person could take, and after each one the window must still be
 // sound: key lists of equal length that select the same row and show the same
-// top row, at most one message per action, failed text commands leaving the
-// memos as they were, and memo texts that keep the memo rules.
+// top row, at most one message per action, failed text commands and refused
+// switches of the cipher form leaving the memos as they were, and memo texts
+// that keep the memo rules. The actions include the explanation, Break, the
+// cipher form, zoom and undo.
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -60,7 +63,7 @@ class SoakTest : public QObject, private WindowDriver {
     static const char* kButtons[] = {"Button1", "Button2", "Button3", "Button4", "Button5"};
     static const Qt::Key kKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                     Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-    switch (Pick(8)) {
+    switch (Pick(9)) {
       case 0:
         action = "type in a field";
         Type(kFields[Pick(std::size(kFields))], RandomText());
@@ -110,6 +113,31 @@ class SoakTest : public QObject, private WindowDriver {
         memo->paste();
         return;
       }
+      case 7: {
+        switch (Pick(5)) {
+          case 0:
+            action = "switch the cipher form";
+            Find<QAbstractButton>("CipherNumbers")->click();
+            return;
+          case 1:
+            action = "open or close the explanation";
+            QTest::keyClick(form_.get(), Qt::Key_F1);
+            return;
+          case 2:
+            action = "break";
+            Click("Attack");
+            return;
+          case 3:
+            action = "zoom";
+            QTest::keyClick(form_.get(), Pick(2) == 0 ? Qt::Key_Plus : Qt::Key_Minus,
+                            Qt::ControlModifier);
+            return;
+          default:
+            action = "undo in a memo";
+            QTest::keyClick(Memo(Pick(2) == 0 ? "Memo1" : "Memo2"), Qt::Key_Z, Qt::ControlModifier);
+            return;
+        }
+      }
       default: {
         action = "generate with large or odd p and q";
         static const QString kNumbers[] = {
@@ -149,7 +177,9 @@ class SoakTest : public QObject, private WindowDriver {
       QVERIFY2(List("d")->TopRow() == List("e")->TopRow(),
                where + " top rows " + QByteArray::number(List("e")->TopRow()) + " and " +
                    QByteArray::number(List("d")->TopRow()));
-      const bool textCommand = qstrcmp(action, "Button2") == 0 || qstrcmp(action, "Button3") == 0;
+      // A command or a switch of the cipher form that fails changes neither memo.
+      const bool textCommand = qstrcmp(action, "Button2") == 0 || qstrcmp(action, "Button3") == 0 ||
+                               qstrcmp(action, "switch the cipher form") == 0;
       if (textCommand && !failures_.isEmpty()) {
         QVERIFY2(Memo("Memo1")->Text() == plainBefore && Memo("Memo2")->Text() == cipherBefore,
                  where);
