@@ -32,15 +32,31 @@ Block Substitution(const std::string& example) {
       "large number, never a character at a time.");
 }
 
+// "b⁷ mod 253", or "b^(−3) mod 253" for a negative exponent.
+std::string Power(const std::string& base, std::int64_t exponent, std::int64_t modulus) {
+  return (exponent < 0 ? base + "^(" + Signed(exponent) + ")"
+                       : base + Superscript(Magnitude(exponent))) +
+         " mod " + Signed(modulus);
+}
+
+// Whether the first squaring divides by n = 0: then the command fails.
+bool DividesByZero(std::int64_t exponent, std::int64_t modulus) {
+  return modulus == 0 && (exponent >= 2 || exponent <= -2);
+}
+
+Block ZeroModulus() {
+  return Warning(
+      "n = 0: the first squaring takes a remainder by 0, so the command fails with “Division "
+      "by zero”.");
+}
+
 }  // namespace
 
 Document Text(std::string_view source, std::int64_t exponent, std::int64_t modulus, bool encrypting,
               const Glyph& glyph, CipherForm form) {
   const std::string b = encrypting ? "b" : "c";
   const std::string x = encrypting ? "e" : "d";
-  const std::string formula = b + Superscript(Magnitude(exponent)) + " mod " + Signed(modulus);
-  const std::string power =
-      exponent < 0 ? b + "^(" + Signed(exponent) + ") mod " + Signed(modulus) : formula;
+  const std::string power = Power(b, exponent, modulus);
   Document document;
   document.push_back(Heading(std::string(encrypting ? "Encrypting" : "Decrypting") +
                              " the text byte by byte: " + (encrypting ? "c" : "b") + " = " +
@@ -50,10 +66,8 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
                                  (encrypting ? "encrypt." : "decrypt.")));
     return document;
   }
-  if (modulus == 0 && (exponent >= 2 || exponent <= -2)) {
-    document.push_back(
-        Warning("n = 0: the first squaring takes a remainder by 0, so the "
-                "command fails with “Division by zero”."));
+  if (DividesByZero(exponent, modulus)) {
+    document.push_back(ZeroModulus());
     return document;
   }
 
@@ -158,19 +172,15 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
 
 Document NumbersDecryption(const std::vector<std::int64_t>& values, std::int64_t exponent,
                            std::int64_t modulus, const Glyph& glyph) {
-  const std::string power =
-      exponent < 0 ? "c^(" + Signed(exponent) + ") mod " + Signed(modulus)
-                   : "c" + Superscript(Magnitude(exponent)) + " mod " + Signed(modulus);
+  const std::string power = Power("c", exponent, modulus);
   Document document;
   document.push_back(Heading("Decrypting the numbers: b = " + power));
   if (values.empty()) {
     document.push_back(Paragraph("There are no numbers: nothing to decrypt."));
     return document;
   }
-  if (modulus == 0 && (exponent >= 2 || exponent <= -2)) {
-    document.push_back(
-        Warning("n = 0: the first squaring takes a remainder by 0, so the "
-                "command fails with “Division by zero”."));
+  if (DividesByZero(exponent, modulus)) {
+    document.push_back(ZeroModulus());
     return document;
   }
   document.push_back(Paragraph("Each number c of the cipher is one message: b = " + power +
