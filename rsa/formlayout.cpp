@@ -158,6 +158,33 @@ QSize FormLayout::Smallest(double zoom, const Needs& needs) const {
   return {width, height};
 }
 
+FormLayout::Offset FormLayout::Across(Column column, const Shifts& shifts, double zoom) {
+  const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  const int field = s(kFieldWidth), number = s(kNumberWidth);
+  switch (column) {
+    case Column::Left:
+    case Column::Pane:
+      return {0, 0};
+    case Column::P:
+      return {0, shifts.pWidth};
+    case Column::Q:
+      return {shifts.pWidth - field, shifts.qWidth};
+    case Column::Modulus:
+      return {shifts.pWidth + shifts.qWidth - 2 * field, shifts.modulusWidth};
+    case Column::NumbersLeft:
+      return {0, shifts.numbersLeftWidth};
+    case Column::NumbersRight:
+      return {shifts.numbersLeftWidth - number, shifts.numbersRightWidth};
+    case Column::PublicList:
+      return {shifts.left, shifts.listWidth};
+    case Column::PrivateList:
+      return {shifts.left + shifts.list, shifts.listWidth};
+    case Column::Memos:
+      return {shifts.left + 2 * shifts.list, 0};
+  }
+  return {0, 0};
+}
+
 void FormLayout::Arrange(QSize size, double zoom, const Needs& needs, QPoint scroll) const {
   const auto s = [zoom](int value) { return Scaled(value, zoom); };
   const Shifts shifts = Widen(zoom, needs);
@@ -167,41 +194,14 @@ void FormLayout::Arrange(QSize size, double zoom, const Needs& needs, QPoint scr
     const QRect d = place.designed;
     QRect r(s(d.x()), s(d.y()), s(d.width()), s(d.height()));
     const bool isLabel = qobject_cast<QLabel*>(place.control) != nullptr;
-    // Across: the columns to the left widen; lists and number fields take their width.
-    switch (place.column) {
-      case Column::Left:
-      case Column::Pane:
-        break;
-      case Column::P:
-        r.setWidth(shifts.pWidth);
-        break;
-      case Column::Q:
-        r.moveLeft(r.left() + shifts.pWidth - s(kFieldWidth));
-        if (!isLabel) r.setWidth(shifts.qWidth);
-        break;
-      case Column::Modulus:
-        r.moveLeft(r.left() + shifts.pWidth + shifts.qWidth - 2 * s(kFieldWidth));
-        if (!isLabel) r.setWidth(shifts.modulusWidth);
-        break;
-      case Column::NumbersLeft:
-        r.setWidth(shifts.numbersLeftWidth);
-        break;
-      case Column::NumbersRight:
-        r.moveLeft(r.left() + shifts.numbersLeftWidth - s(kNumberWidth));
-        r.setWidth(shifts.numbersRightWidth);
-        break;
-      case Column::PublicList:
-        r.moveLeft(r.left() + shifts.left);
-        if (!isLabel) r.setWidth(shifts.listWidth);
-        break;
-      case Column::PrivateList:
-        r.moveLeft(r.left() + shifts.left + shifts.list);
-        if (!isLabel) r.setWidth(shifts.listWidth);
-        break;
-      case Column::Memos:
-        r.moveLeft(r.left() + shifts.left + 2 * shifts.list);
-        if (IsMemo(place.control)) r.setWidth(r.width() + squeeze.dx);
-        break;
+    // Across: the columns to the left widen; fields and lists take their width,
+    // the memos the window's extra width; labels keep theirs.
+    const auto [shift, width] = Across(place.column, shifts, zoom);
+    r.moveLeft(r.left() + shift);
+    if (place.column == Column::Memos) {
+      if (IsMemo(place.control)) r.setWidth(r.width() + squeeze.dx);
+    } else if (width > 0 && !isLabel) {
+      r.setWidth(width);
     }
     // Down: the lists and memos take the extra height, the number block the gap.
     switch (place.row) {

@@ -73,6 +73,11 @@ class FormLayout {
   struct Shifts;   // the widening, in pixels
   struct Extents;  // what squeezing can take, in pixels
   struct Squeeze;  // what it takes for a window size
+  // How far a column moves right, and its width (0: as designed).
+  struct Offset {
+    int shift = 0, width = 0;
+  };
+  static Offset Across(Column column, const Shifts& shifts, double zoom);
   Shifts Widen(double zoom, const Needs& needs) const;
   Extents Measure(double zoom) const;
   Squeeze SqueezeFor(QSize size, double zoom, const Shifts& shifts) const;
