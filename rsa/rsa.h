@@ -59,8 +59,9 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   // Relayout(): places the controls for the present size, zoom and content,
   // with scroll bars where the window is smaller than the least it needs.
   void Relayout();
-  // UpdateMinimum(): the least size the window's content can be squeezed to, within the screen.
-  void UpdateMinimum();
+  // UpdateMinimum(): makes the window's minimum the least size its content
+  // can be squeezed to, within the screen; returns that least size.
+  QSize UpdateMinimum();
   // Fit(preferred): a window size as near to `preferred` as the screen allows.
   QSize Fit(QSize preferred) const;
   // ContentChanged(): the numbers shown may need other widths; the window grows with them.

@@ -80,9 +80,8 @@ void TForm1::SetUpLayout() {
   shortcut(QKeySequence::ZoomOut, &TForm1::ZoomOut);
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { SetZoom(1); });
 
-  needs_ = Needs();
-  const double remembered = QSettings().value(kZoomSetting, 1.0).toDouble();
-  SetZoom(std::clamp(remembered, kZoomSteps[0], std::end(kZoomSteps)[-1]));
+  SetZoom(QSettings().value(kZoomSetting, 1.0).toDouble());  // clamped to the steps
+
   resize(Fit(layout_.Preferred(zoom_, needs_)));
   Relayout();
 }
@@ -155,15 +154,16 @@ void TForm1::ContentChanged() {
   Relayout();
 }
 
-void TForm1::UpdateMinimum() {
-  const QSize least = Fit(layout_.Smallest(zoom_, needs_));
+QSize TForm1::UpdateMinimum() {
+  const QSize smallest = layout_.Smallest(zoom_, needs_);
+  const QSize least = Fit(smallest);
   if (minimumSize() != least) setMinimumSize(least);
+  return smallest;
 }
 
 void TForm1::Relayout() {
   if (!across_) return;  // still being built
-  const QSize smallest = layout_.Smallest(zoom_, needs_);
-  UpdateMinimum();
+  const QSize smallest = UpdateMinimum();
   // Scroll bars where the window is smaller than its content can be squeezed.
   const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   bool wide = false, high = false;

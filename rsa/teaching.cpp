@@ -130,40 +130,36 @@ void TForm1::Explained(void (TForm1::*handler)()) {
       return;
     }
     SetExplanation([keys = *generated_] { return explain::Keys(keys.p, keys.q); });
-  } else if (handler == &TForm1::Button4Click || handler == &TForm1::Button5Click) {
-    const bool encrypting = handler == &TForm1::Button4Click;
-    try {
-      const std::int64_t exponent = SelectedExponent(encrypting ? e : d);
-      const std::int64_t modulus = Modulus();
+    return;
+  }
+  const bool numbers = handler == &TForm1::Button4Click || handler == &TForm1::Button5Click;
+  const bool text = handler == &TForm1::Button2Click || handler == &TForm1::Button3Click;
+  if (!numbers && !text) return;
+  const bool encrypting = handler == &TForm1::Button4Click || handler == &TForm1::Button2Click;
+  // What the command read, explained; when it could not read it, why it stopped.
+  try {
+    const std::int64_t exponent = SelectedExponent(encrypting ? e : d);
+    const std::int64_t modulus = Modulus();
+    if (numbers) {
       const explain::NumberFields values =
           encrypting ? Values({H1, H2, H3, H4}) : Values({ch1, ch2, ch3, ch4});
       SetExplanation([=] { return explain::Numbers(values, exponent, modulus, encrypting); });
-    } catch (const std::exception& failure) {
-      SetExplanation([what = std::string(encrypting ? "Encrypting" : "Decrypting") + " the numbers",
-                      message = std::string(failure.what())] { return Stopped(what, message); });
+    } else if (!NumbersForm()) {
+      const std::string source = encrypting ? Memo1->Text() : Memo2->Text();
+      SetExplanation([=] { return explain::Text(source, exponent, modulus, encrypting, Glyph); });
+    } else if (encrypting) {
+      const std::string plain = Memo1->Text();
+      SetExplanation([=] {
+        return explain::Text(plain, exponent, modulus, true, Glyph, explain::CipherForm::Numbers);
+      });
+    } else {
+      const std::vector<std::int64_t> values = ReadNumbers(Memo2->Text());
+      SetExplanation([=] { return explain::NumbersDecryption(values, exponent, modulus, Glyph); });
     }
-  } else if (handler == &TForm1::Button2Click || handler == &TForm1::Button3Click) {
-    const bool encrypting = handler == &TForm1::Button2Click;
-    try {
-      const std::int64_t exponent = SelectedExponent(encrypting ? e : d);
-      const std::int64_t modulus = Modulus();
-      if (!NumbersForm()) {
-        const std::string source = encrypting ? Memo1->Text() : Memo2->Text();
-        SetExplanation([=] { return explain::Text(source, exponent, modulus, encrypting, Glyph); });
-      } else if (encrypting) {
-        const std::string plain = Memo1->Text();
-        SetExplanation([=] {
-          return explain::Text(plain, exponent, modulus, true, Glyph, explain::CipherForm::Numbers);
-        });
-      } else {
-        const std::vector<std::int64_t> values = ReadNumbers(Memo2->Text());
-        SetExplanation(
-            [=] { return explain::NumbersDecryption(values, exponent, modulus, Glyph); });
-      }
-    } catch (const std::exception& failure) {
-      SetExplanation([what = std::string(encrypting ? "Encrypting" : "Decrypting") + " the text",
-                      message = std::string(failure.what())] { return Stopped(what, message); });
-    }
+  } catch (const std::exception& failure) {
+    SetExplanation([what = std::string(encrypting ? "Encrypting" : "Decrypting") +
+                           (numbers ? " the numbers" : " the text"),
+                    message = std::string(failure.what())] { return Stopped(what, message); });
   }
 }
 
