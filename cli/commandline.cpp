@@ -57,23 +57,14 @@ void Stream(const Command& command, Map map, Finish finish) {
   out.Commit();
 }
 
-// The bytes form: each byte through the table of the exponent and modulus,
-// made when the first byte comes (an empty input needs no arithmetic).
+// The bytes form: each byte to the low 8 bits of its power (decrypting is the
+// same map under the private exponent); an empty input needs no arithmetic.
 void RunBytes(const Command& command) {
   RequireByteModulus(command.modulus);
-  std::array<unsigned char, 256> table{};
-  bool made = false;
   Stream(
       command,
       [&](std::string_view piece, std::string& mapped) {
-        if (!made) {
-          table = ByteTable(command.key, command.modulus);
-          made = true;
-        }
-        mapped.resize(piece.size());
-        for (std::size_t i = 0; i < piece.size(); ++i) {
-          mapped[i] = static_cast<char>(table[static_cast<unsigned char>(piece[i])]);
-        }
+        mapped = EncryptBytes(piece, command.key, command.modulus);
       },
       [](std::string&) {});
 }

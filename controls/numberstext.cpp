@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "controls/memotext.h"
+
 namespace {
 
 // Appends value in decimal.
@@ -129,17 +131,22 @@ char NumbersDecryptor::Plain(std::int64_t value) {
   return static_cast<char>(plain);
 }
 
-std::string EncryptToNumbersText(std::string_view text, std::int64_t exponent,
-                                 std::int64_t modulus) {
+std::string EncryptToNumbersText(std::string_view text, std::int64_t exponent, std::int64_t modulus,
+                                 std::size_t limit) {
   // Room for the longest numbers: a value is below |modulus|, or a byte for
-  // exponents 0 and 1, with a sign and a blank.
+  // exponents 0 and 1, with a sign and a blank; never much beyond the limit.
+  constexpr std::size_t kPiece = std::size_t{64} << 10;
   const std::uint64_t magnitude =
       modulus < 0 ? 0 - static_cast<std::uint64_t>(modulus) : static_cast<std::uint64_t>(modulus);
   const std::size_t longest = std::max<std::size_t>(3, std::to_string(magnitude).size()) + 2;
   std::string numbers;
-  numbers.reserve(text.size() * longest);
+  const std::size_t room = text.size() * longest;
+  numbers.reserve(limit < room ? limit + kPiece * longest : room);
   NumbersEncryptor encryptor(exponent, modulus);
-  encryptor.Append(text, numbers);
+  for (std::size_t at = 0; at < text.size(); at += kPiece) {
+    encryptor.Append(text.substr(at, kPiece), numbers);
+    if (numbers.size() > limit) throw EOutOfResources(kMemoCapacityMessage);
+  }
   return numbers;
 }
 

@@ -188,10 +188,12 @@ class NumbersDecryptor {
   ValuePowers powers_;
 };
 
-// EncryptToNumbersText(text, exponent, modulus): the numbers form of the
-// text's encryption; an empty text gives "" without any arithmetic.
-std::string EncryptToNumbersText(std::string_view text, std::int64_t exponent,
-                                 std::int64_t modulus);
+// EncryptToNumbersText(text, exponent, modulus, limit): the numbers form of
+// the text's encryption; an empty text gives "" without any arithmetic. Fails
+// with "Text exceeds memo capacity" as soon as it grows past `limit` bytes,
+// before the rest is built, and as ModPow does.
+std::string EncryptToNumbersText(std::string_view text, std::int64_t exponent, std::int64_t modulus,
+                                 std::size_t limit = static_cast<std::size_t>(-1));
 
 // DecryptNumbersText(numbers, exponent, modulus): the bytes a whole numbers
 // text decrypts to; fails as NumbersDecryptor does.

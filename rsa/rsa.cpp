@@ -2,7 +2,6 @@
 #include "rsa/rsa.h"
 
 #include <QSignalBlocker>
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,25 +21,6 @@ namespace {
 // What the bytes form's refusal of a large modulus adds: the way to use it.
 constexpr const char* kNumbersFormHint =
     ". Check Numbers beside Chiper Text to encrypt and decrypt with this modulus";
-
-// NumbersCipher(plain, exponent, modulus): the numbers form of the plain
-// text's encryption, written piece by piece; fails with "Text exceeds memo
-// capacity" as soon as it outgrows a memo (so that a long text at a large
-// modulus never builds the whole of it), and as ModPow does. An empty text
-// gives "" without any arithmetic.
-std::string NumbersCipher(std::string_view plain, std::int64_t exponent, std::int64_t modulus) {
-  constexpr std::size_t kPiece = std::size_t{64} << 10;
-  // Room for the longest numbers: the digits and sign of n, or of a byte, and a blank.
-  const std::size_t longest = std::max<std::size_t>(DecimalText(modulus).size(), 3) + 1;
-  std::string numbers;
-  numbers.reserve(std::min(kMemoCapacity + kPiece * 21, plain.size() * longest));
-  NumbersEncryptor encryptor(exponent, modulus);
-  for (std::size_t at = 0; at < plain.size(); at += kPiece) {
-    encryptor.Append(plain.substr(at, kPiece), numbers);
-    if (numbers.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
-  }
-  return numbers;
-}
 
 // CipherBytes(numbers): the bytes form of a numbers text, one byte per
 // number; fails with ENumbersText at its first token that is not a decimal
@@ -134,7 +114,7 @@ void TForm1::Button2Click() {
   const std::int64_t exponent = SelectedExponent(e);
   const std::int64_t modulus = TextModulus();
   const std::string& plain = Memo1->Text();
-  Memo2->SetText(NumbersForm() ? NumbersCipher(plain, exponent, modulus)
+  Memo2->SetText(NumbersForm() ? EncryptToNumbersText(plain, exponent, modulus, kMemoCapacity)
                                : EncryptBytes(plain, exponent, modulus));
 }
 

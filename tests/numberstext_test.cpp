@@ -13,6 +13,7 @@
 
 #include "arith/arith.h"
 #include "arith/keypairs.h"
+#include "controls/memotext.h"
 
 namespace {
 
@@ -213,6 +214,15 @@ TEST(NumbersCipherTest, FailuresInPiecesNameThePositionInTheWholeText) {
   EXPECT_EQ(Failure([&] { decryptor.Read("90 1 3232 1", bytes); }),
             "Number 5, 3232, decrypts to 3232, which is not a byte (0 to 255)");
   EXPECT_EQ(bytes, "AAA\x01");  // what came before the failing number
+}
+
+// A limit refuses a numbers text that would grow past it, before building it whole.
+TEST(NumbersCipherTest, ALimitRefusesATextTooLongForIt) {
+  const std::string text(100000, 'a');  // "2790 " and the like: 5 bytes a letter at n = 3233
+  const std::string whole = EncryptToNumbersText(text, 17, 3233);
+  EXPECT_EQ(EncryptToNumbersText(text, 17, 3233, whole.size()), whole);
+  EXPECT_THROW(EncryptToNumbersText(text, 17, 3233, whole.size() - 1), EOutOfResources);
+  EXPECT_EQ(EncryptToNumbersText("", 17, 0, 0), "");
 }
 
 }  // namespace
