@@ -41,6 +41,11 @@ std::int64_t Mod(std::int64_t a, std::int64_t b);
 
 }  // namespace wrap
 
+// Magnitude(v): |v| as an unsigned value, exact for the most negative v too.
+constexpr std::uint64_t Magnitude(std::int64_t v) {
+  return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
 // Gcd(a, b): Euclid with the truncating remainder; Gcd(a, 0) = a, and a
 // negative operand can give a negative result (Gcd(-12, 8) = -4).
 std::int64_t Gcd(std::int64_t a, std::int64_t b);

@@ -109,7 +109,7 @@ struct SmallProduct {
 // (a * b) mod m exactly, for any m >= 1 and a, b below m.
 struct WideProduct {
   u64 m;
-  u64 operator()(u64 a, u64 b) const { return static_cast<u64>(static_cast<u128>(a) * b % m); }
+  u64 operator()(u64 a, u64 b) const { return MulMod(a, b, m); }
 };
 
 }  // namespace

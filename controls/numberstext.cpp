@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "arith/arith.h"
 #include "controls/memotext.h"
 
 namespace {
@@ -136,9 +137,8 @@ std::string EncryptToNumbersText(std::string_view text, std::int64_t exponent, s
   // Room for the longest numbers: a value is below |modulus|, or a byte for
   // exponents 0 and 1, with a sign and a blank; never much beyond the limit.
   constexpr std::size_t kPiece = std::size_t{64} << 10;
-  const std::uint64_t magnitude =
-      modulus < 0 ? 0 - static_cast<std::uint64_t>(modulus) : static_cast<std::uint64_t>(modulus);
-  const std::size_t longest = std::max<std::size_t>(3, std::to_string(magnitude).size()) + 2;
+  const std::size_t longest =
+      std::max<std::size_t>(3, std::to_string(Magnitude(modulus)).size()) + 2;
   std::string numbers;
   const std::size_t room = text.size() * longest;
   numbers.reserve(limit < room ? limit + kPiece * longest : room);

@@ -18,8 +18,6 @@ namespace {
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 
-u64 Magnitude(std::int64_t v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
-
 // log10 of a duration in nanoseconds, as seconds; at least 1 ns.
 double Log10Seconds(std::int64_t nanoseconds) {
   return std::log10(static_cast<double>(std::max<std::int64_t>(nanoseconds, 1))) - 9;

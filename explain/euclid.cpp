@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "arith/arith.h"
 #include "arith/modular.h"
 #include "explain/format.h"
 
@@ -13,10 +14,6 @@ namespace {
 // c·name with the coefficient 1 left out.
 std::string Term(std::uint64_t magnitude, std::uint64_t name) {
   return magnitude == 1 ? Unsigned(name) : Unsigned(magnitude) + "\u00b7" + Unsigned(name);
-}
-
-std::uint64_t Magnitude(std::int64_t v) {
-  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
 }
 
 // x·m + y·e, the positive term first: "63·7 − 2·220", "220 − 31·7".

@@ -21,10 +21,6 @@ constexpr std::int64_t kListCapacity = 2147483647;
 // Fixed points are listed up to this many.
 constexpr std::uint64_t kMostFixedPointsListed = 20;
 
-std::uint64_t Magnitude(std::int64_t v) {
-  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
-
 bool DistinctPrimes(std::int32_t p, std::int32_t q) {
   return p != q && p > 1 && q > 1 && IsPrime(static_cast<std::uint64_t>(p)) &&
          IsPrime(static_cast<std::uint64_t>(q));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/arith.h"
 #include "explain/format.h"
 
 namespace explain {
@@ -16,8 +17,6 @@ using u128 = unsigned __int128;
 
 // Products of more squares than this are not written out factor by factor.
 constexpr int kMostFactorsWritten = 8;
-
-u64 Magnitude(std::int64_t v) { return v < 0 ? 0 - static_cast<u64>(v) : static_cast<u64>(v); }
 
 // a^(2^k), written "51⁴" while 2^k is short and "51^(2¹¹)" beyond.
 std::string PowerOfTwo(const std::string& base, int k) {

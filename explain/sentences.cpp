@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "explain/sentences.h"
 
+#include "arith/arith.h"
 #include "arith/factor.h"
 #include "arith/modular.h"
 #include "arith/primes.h"
@@ -9,10 +10,6 @@
 namespace explain {
 
 namespace {
-
-std::uint64_t Magnitude(std::int64_t v) {
-  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
 
 // "3 · 3", or "2¹⁰" when written out it would take more than six factors.
 std::string Product(const std::vector<PrimePower>& powers) {

@@ -12,10 +12,6 @@ namespace explain {
 
 namespace {
 
-std::uint64_t Magnitude(std::int64_t v) {
-  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
-
 // “l” (108)
 std::string Named(unsigned char byte, const Glyph& glyph) {
   return "“" + glyph(byte) + "” (" + std::to_string(byte) + ")";

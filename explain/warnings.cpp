@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "arith/arith.h"
 #include "arith/primes.h"
 #include "explain/format.h"
 #include "explain/sentences.h"
@@ -11,10 +12,6 @@
 namespace explain {
 
 namespace {
-
-std::uint64_t Magnitude(std::int64_t v) {
-  return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-}
 
 std::string PlainGlyph(unsigned char byte) {
   if (byte >= 32 && byte < 127) return std::string(1, static_cast<char>(byte));
