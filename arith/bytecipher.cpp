@@ -5,13 +5,6 @@
 
 #include "arith/arith.h"
 
-void RequireByteModulus(std::int64_t modulus) {
-  if (modulus > 256 || modulus < -256) {
-    throw ETextModulus("Modulus " + std::to_string(modulus) +
-                       " is too large for text: a cipher character holds values up to 255");
-  }
-}
-
 std::array<unsigned char, 256> ByteTable(std::int64_t exponent, std::int64_t modulus) {
   std::array<unsigned char, 256> table{};
   for (int code = 0; code < 256; ++code) {
@@ -20,37 +13,6 @@ std::array<unsigned char, 256> ByteTable(std::int64_t exponent, std::int64_t mod
   }
   return table;
 }
-
-namespace {
-
-// Every byte of the text through the table of the exponent and modulus.
-std::string MapBytes(std::string_view text, std::int64_t exponent, std::int64_t modulus) {
-  if (text.empty()) return {};
-  const auto table = ByteTable(exponent, modulus);
-  std::string mapped(text.size(), '\0');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    mapped[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
-  }
-  return mapped;
-}
-
-}  // namespace
-
-std::string EncryptBytes(std::string_view text, std::int64_t exponent, std::int64_t modulus) {
-  return MapBytes(text, exponent, modulus);
-}
-
-std::string DecryptBytes(std::string_view cipher, std::int64_t exponent, std::int64_t modulus) {
-  return MapBytes(cipher, exponent, modulus);
-}
-
-ENotByte::ENotByte(std::size_t index, std::int64_t value, std::int64_t plain)
-    : std::runtime_error("Cipher value " + std::to_string(value) + " at index " +
-                         std::to_string(index) + " decrypts to " + std::to_string(plain) +
-                         ", which is not a byte (0 to 255)"),
-      index_(index),
-      value_(value),
-      plain_(plain) {}
 
 namespace {
 
@@ -95,24 +57,3 @@ void ValuePowers::Grow() {
   }
 }
 
-std::vector<std::int64_t> EncryptValues(std::string_view text, std::int64_t exponent,
-                                        std::int64_t modulus) {
-  std::vector<std::int64_t> values(text.size());
-  ByteValues table(exponent, modulus);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    values[i] = table.Of(static_cast<unsigned char>(text[i]));
-  }
-  return values;
-}
-
-std::string DecryptValues(std::span<const std::int64_t> values, std::int64_t exponent,
-                          std::int64_t modulus) {
-  std::string text(values.size(), '\0');
-  ValuePowers powers(exponent, modulus);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::int64_t plain = powers.Of(values[i]);
-    if (static_cast<std::uint64_t>(plain) > 255) throw ENotByte(i, values[i], plain);
-    text[i] = static_cast<char>(plain);
-  }
-  return text;
-}

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Encrypting and decrypting a text one byte at a time: each byte's code is one
-// block, raised to the exponent modulo n, and the low 8 bits of the result are
-// one character again.
+// The cipher values of a text's bytes, each byte's code one block raised to
+// the exponent modulo n: as a table of the low 8 bits (the bytes form), and
+// each distinct value's whole power computed once (the numbers form). The
+// cipher itself, in both forms, is text/cipher.h.
 #ifndef ARITH_BYTECIPHER_H
 #define ARITH_BYTECIPHER_H
 
@@ -17,44 +18,9 @@
 
 #include "arith/arith.h"
 
-// A modulus whose cipher values do not fit in one character.
-class ETextModulus : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// RequireByteModulus(n): fails unless every value modulo n fits in a byte (|n| <= 256).
-void RequireByteModulus(std::int64_t modulus);
-
 // ByteTable(exponent, modulus): the low 8 bits of ModPow(b, exponent, modulus)
 // for every code b from 0 to 255. Fails as ModPow does.
 std::array<unsigned char, 256> ByteTable(std::int64_t exponent, std::int64_t modulus);
-
-// EncryptBytes: one cipher byte for each byte of the text, every code kept.
-// An empty text gives an empty cipher without any arithmetic.
-std::string EncryptBytes(std::string_view text, std::int64_t exponent, std::int64_t modulus);
-
-// DecryptBytes: one plain byte for each cipher byte, every code kept; the
-// inverse map of EncryptBytes under the private exponent. An empty cipher
-// gives an empty text without any arithmetic.
-std::string DecryptBytes(std::string_view cipher, std::int64_t exponent, std::int64_t modulus);
-
-// The same maps on the whole cipher values, for a modulus of any size.
-
-// A cipher value that decrypts to no byte: the value at Index() (from 0) of a
-// list decrypts to Plain(), outside 0 .. 255.
-class ENotByte : public std::runtime_error {
- public:
-  ENotByte(std::size_t index, std::int64_t value, std::int64_t plain);
-  std::size_t Index() const { return index_; }
-  std::int64_t Value() const { return value_; }
-  std::int64_t Plain() const { return plain_; }
-
- private:
-  std::size_t index_;
-  std::int64_t value_;
-  std::int64_t plain_;
-};
 
 // The cipher value ModPow(code, exponent, modulus) of each byte code, each
 // computed on its first use only. Of fails as ModPow does.
@@ -117,18 +83,5 @@ class ValuePowers {
   std::vector<Slot> slots_;  // open addressing, a power of two long, at most half used
   std::size_t used_ = 0;
 };
-
-// EncryptValues(text, exponent, modulus): the whole cipher value
-// ModPow(b, exponent, modulus) of each byte b, one ModPow per distinct byte;
-// an empty text gives none without any arithmetic. Fails as ModPow does.
-std::vector<std::int64_t> EncryptValues(std::string_view text, std::int64_t exponent,
-                                        std::int64_t modulus);
-
-// DecryptValues(values, exponent, modulus): the byte ModPow(c, exponent,
-// modulus) of each value c, one ModPow per distinct value; none gives an
-// empty text without any arithmetic. Fails with ENotByte at the first value
-// that decrypts outside 0 .. 255, and as ModPow does.
-std::string DecryptValues(std::span<const std::int64_t> values, std::int64_t exponent,
-                          std::int64_t modulus);
 
 #endif

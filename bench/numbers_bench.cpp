@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "arith/bytecipher.h"
+#include "text/cipher.h"
 #include "arith/keypairs.h"
-#include "controls/numberstext.h"
+#include "text/numberstext.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
-#include "controls/numbertext.h"
+#include "text/numbertext.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "arith/bytecipher.h"
+#include "text/cipher.h"
 #include "cli/command.h"
 #include "cli/files.h"
 #include "cli/keylist.h"
-#include "controls/numberstext.h"
+#include "text/numberstext.h"
 
 namespace {
 

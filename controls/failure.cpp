@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "controls/failuretext.h"
+#include "text/failuretext.h"
 #include "controls/qtext.h"
 
 namespace {

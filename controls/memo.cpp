@@ -7,9 +7,9 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "controls/ansi.h"
+#include "text/ansi.h"
 #include "controls/failure.h"
-#include "controls/memotext.h"
+#include "text/memotext.h"
 #include "controls/qtext.h"
 
 namespace {

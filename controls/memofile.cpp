@@ -14,7 +14,7 @@
 
 #include "controls/failure.h"
 #include "controls/memo.h"
-#include "controls/memotext.h"
+#include "text/memotext.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/qtext.h"
 
-#include "controls/ansi.h"
+#include "text/ansi.h"
 
 namespace {
 

@@ -258,7 +258,10 @@ void CheckKeyPairs(i64 p, i64 q, i64 k, i64 x) {
   CHECK((cache.Row(count - 1) == KeyPair{phi - 1, phi - 1}));  // (phi - 1)^2 = 1
   CHECK(cache.Row(wanted) == at_wanted);
 
-  if (phi < kSmallPhi) {
+  // The reference computes (p - 1)(q - 1) without wrapping: only where that
+  // product is phi itself, not a wrapped one that happens to be small.
+  const bool unwrapped = (i128{p} - 1) * (i128{q} - 1) == phi;
+  if (phi < kSmallPhi && unwrapped) {
     const std::vector<i64> exponents = reference::PublicExponents(p, q);
     CHECK(count == static_cast<i64>(exponents.size()));
     // Every row by the cursor; a few hundred of them spread out also by At.

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "controls/numbertext.h"
+#include "text/numbertext.h"
 
 namespace {
 

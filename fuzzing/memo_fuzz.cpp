@@ -28,9 +28,9 @@
 #include <vector>
 
 #include "arith/arith.h"
-#include "arith/bytecipher.h"
-#include "controls/ansi.h"
-#include "controls/memotext.h"
+#include "text/cipher.h"
+#include "text/ansi.h"
+#include "text/memotext.h"
 #include "tests/reference.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Fuzzes the numbers form of a cipher (controls/numberstext.h): the reader of
+// Fuzzes the numbers form of a cipher (text/numberstext.h, text/cipher.h): the reader of
 // a numbers text against a plain reader written here (split at white space,
 // check each token's characters, convert with the standard library), whole
 // and cut into three pieces; writing values and reading them back; and bytes
@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "arith/keypairs.h"
-#include "controls/numberstext.h"
+#include "text/cipher.h"
 
 namespace {
 
@@ -161,9 +161,12 @@ void CheckCipher(std::string_view bytes, std::uint8_t pair_choice, std::uint64_t
   const KeyPair key =
       pairs.At(static_cast<std::int64_t>(row_choice % static_cast<std::uint64_t>(pairs.Count())));
   const std::string numbers = EncryptToNumbersText(bytes, key.e, pairs.Modulus());
-  if (ReadNumbers(numbers) != EncryptValues(bytes, key.e, pairs.Modulus())) {
-    Fail("the numbers are not the cipher values", bytes);
+  const std::vector<std::int64_t> values = ReadNumbers(numbers);
+  bool powers = values.size() == bytes.size();
+  for (std::size_t i = 0; powers && i < values.size(); ++i) {
+    powers = values[i] == ModPow(static_cast<unsigned char>(bytes[i]), key.e, pairs.Modulus());
   }
+  if (!powers) Fail("the numbers are not the cipher values", bytes);
   if (DecryptNumbersText(numbers, key.d, pairs.Modulus()) != bytes) {
     Fail("bytes do not come back through the numbers form", bytes);
   }

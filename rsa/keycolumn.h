@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "controls/listbox.h"
-#include "controls/numbertext.h"
+#include "text/numbertext.h"
 #include "rsa/keyrowcache.h"
 
 class KeyColumn : public ItemSource {

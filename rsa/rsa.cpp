@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "arith/arith.h"
-#include "arith/bytecipher.h"
+#include "text/cipher.h"
 #include "arith/keypairs.h"
 #include "controls/failure.h"
-#include "controls/memotext.h"
-#include "controls/numberstext.h"
-#include "controls/numbertext.h"
+#include "text/memotext.h"
+#include "text/numberstext.h"
+#include "text/numbertext.h"
 #include "explain/modpowsteps.h"
 #include "rsa/keycolumn.h"
 #include "rsa/keyrowcache.h"

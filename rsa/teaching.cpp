@@ -6,10 +6,10 @@
 #include <QScrollBar>
 #include <QShortcut>
 
-#include "controls/ansi.h"
+#include "text/ansi.h"
 #include "controls/failure.h"
-#include "controls/numberstext.h"
-#include "controls/numbertext.h"
+#include "text/numberstext.h"
+#include "text/numbertext.h"
 #include "controls/warningmark.h"
 #include "explain/attack.h"
 #include "explain/keys.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The display table: one visible character per byte, and back.
-#include "controls/ansi.h"
+#include "text/ansi.h"
 
 #include <gtest/gtest.h>
 

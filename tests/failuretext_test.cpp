@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The texts of the box that shows a failure.
-#include "controls/failuretext.h"
+#include "text/failuretext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The line rules of a memo.
-#include "controls/memotext.h"
+#include "text/memotext.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "arith/arith.h"
-#include "arith/bytecipher.h"
+#include "text/cipher.h"
 
 namespace {
 

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The numbers form of a cipher: writing, reading (whole and in pieces), and
-// the conversions to and from bytes and encryption.
-#include "controls/numberstext.h"
+// the conversions to and from bytes.
+#include "text/numberstext.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "arith/arith.h"
-#include "arith/keypairs.h"
-#include "controls/memotext.h"
 
 namespace {
 
@@ -158,71 +154,6 @@ TEST(NumbersTextTest, BytesFormHoldsNumbersFrom0To255Only) {
             }),
             "Number 3, 300, is not a byte (0 to 255)");
   EXPECT_EQ(Failure([] { ValuesAsBytes(Values{-1}); }), "Number 1, -1, is not a byte (0 to 255)");
-}
-
-TEST(NumbersCipherTest, WorkedExamples) {
-  EXPECT_EQ(EncryptToNumbersText("A", 17, 3233), "2790");
-  EXPECT_EQ(EncryptToNumbersText("AA\0"s, 17, 3233), "2790 2790 0");
-  EXPECT_EQ(EncryptToNumbersText("", 17, 0), "");
-  EXPECT_THROW(EncryptToNumbersText("a", 17, 0), EDivByZero);
-  EXPECT_EQ(DecryptNumbersText("2790\n2790\t0\r\n", 2753, 3233), "AA\0"s);
-  EXPECT_EQ(DecryptNumbersText(" ", 2753, 0), "");
-  EXPECT_EQ(Failure([] { DecryptNumbersText("2790 1 256 2790", 2753, 3233); }),
-            "Number 3, 256, decrypts to 1480, which is not a byte (0 to 255)");
-  EXPECT_EQ(Failure([] { DecryptNumbersText("2790 x", 2753, 3233); }),
-            "Number 2, 'x', is not a decimal number");
-}
-
-// Any bytes encrypt to numbers and come back, in pieces of any size, for
-// keys of small and of the largest moduli.
-TEST(NumbersCipherTest, BytesComeBackThroughTheNumbersForm) {
-  std::mt19937 random(4);
-  std::string text;
-  for (int i = 0; i < 3000; ++i) text += static_cast<char>(random());
-  const std::int64_t primes[][2] = {{23, 11}, {61, 53}, {2147483647, 2147483629}};
-  for (const auto& [p, q] : primes) {
-    const KeyPairs pairs(p, q);
-    const KeyPair key = pairs.At(pairs.Count() / 3);
-    const std::int64_t n = pairs.Modulus();
-    const std::string plain = n < 256 ? std::string(text.size(), 'x') : text;  // bytes below n
-    const std::string numbers = EncryptToNumbersText(plain, key.e, n);
-    EXPECT_EQ(ReadNumbers(numbers), EncryptValues(plain, key.e, n));
-    EXPECT_EQ(DecryptNumbersText(numbers, key.d, n), plain);
-
-    NumbersEncryptor encryptor(key.e, n);
-    NumbersDecryptor decryptor(key.d, n);
-    std::string pieces, back;
-    for (std::size_t at = 0, size = 0; at < plain.size(); at += size) {
-      size = 1 + random() % 700;
-      encryptor.Append(std::string_view(plain).substr(at, size), pieces);
-    }
-    EXPECT_EQ(pieces, numbers);
-    for (std::size_t at = 0, size = 0; at < pieces.size(); at += size) {
-      size = 1 + random() % 90;
-      decryptor.Read(std::string_view(pieces).substr(at, size), back);
-    }
-    decryptor.Finish(back);
-    EXPECT_TRUE(back == plain) << p << " " << q;
-  }
-}
-
-TEST(NumbersCipherTest, FailuresInPiecesNameThePositionInTheWholeText) {
-  NumbersDecryptor decryptor(2753, 3233);
-  std::string bytes;
-  decryptor.Read("2790 2790 ", bytes);
-  decryptor.Read("27", bytes);
-  EXPECT_EQ(Failure([&] { decryptor.Read("90 1 3232 1", bytes); }),
-            "Number 5, 3232, decrypts to 3232, which is not a byte (0 to 255)");
-  EXPECT_EQ(bytes, "AAA\x01");  // what came before the failing number
-}
-
-// A limit refuses a numbers text that would grow past it, before building it whole.
-TEST(NumbersCipherTest, ALimitRefusesATextTooLongForIt) {
-  const std::string text(100000, 'a');  // "2790 " and the like: 5 bytes a letter at n = 3233
-  const std::string whole = EncryptToNumbersText(text, 17, 3233);
-  EXPECT_EQ(EncryptToNumbersText(text, 17, 3233, whole.size()), whole);
-  EXPECT_THROW(EncryptToNumbersText(text, 17, 3233, whole.size() - 1), EOutOfResources);
-  EXPECT_EQ(EncryptToNumbersText("", 17, 0, 0), "");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The conversion of a control's text to a field integer, and back to decimal text.
-#include "controls/numbertext.h"
+#include "text/numbertext.h"
 
 #include <gtest/gtest.h>
 

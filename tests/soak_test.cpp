@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <random>
 
-#include "controls/memotext.h"
+#include "text/memotext.h"
 #include "tests/driver.h"
 
 class SoakTest : public QObject, private WindowDriver {

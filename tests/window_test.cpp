@@ -24,11 +24,11 @@
 
 #include "controls/edit.h"
 #include "controls/failure.h"
-#include "controls/failuretext.h"
+#include "text/failuretext.h"
 #include "controls/listaccessible.h"
 #include "controls/listbox.h"
 #include "controls/memo.h"
-#include "controls/memotext.h"
+#include "text/memotext.h"
 #include "controls/warningmark.h"
 #include "rsa/rsa.h"
 #include "tests/driver.h"

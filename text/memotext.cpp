@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "controls/memotext.h"
+#include "text/memotext.h"
 
 std::string MemoLines(std::string_view text) {
   text = text.substr(0, text.find('\0'));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The text rules of a memo, on the bytes of its text. Plain C++, no Qt.
-#ifndef CONTROLS_MEMOTEXT_H
-#define CONTROLS_MEMOTEXT_H
+#ifndef TEXT_MEMOTEXT_H
+#define TEXT_MEMOTEXT_H
 
 #include <cstddef>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "controls/failuretext.h"
+#include "text/failuretext.h"
 
 std::string FailureMessage(std::string_view message) {
   std::string text(message);

@@ -12,8 +12,8 @@
 // Reading back inverts the table; the raw control characters, no-break space
 // and soft hyphen read back as their own bytes too. Anything else is "?", as
 // an ANSI conversion gives. Plain C++, no Qt.
-#ifndef CONTROLS_ANSI_H
-#define CONTROLS_ANSI_H
+#ifndef TEXT_ANSI_H
+#define TEXT_ANSI_H
 
 // ShownChar(byte): the character that shows the byte; every byte has its own.
 char16_t ShownChar(unsigned char byte);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The texts of the box that shows a failure. Plain C++, no Qt.
-#ifndef CONTROLS_FAILURETEXT_H
-#define CONTROLS_FAILURETEXT_H
+#ifndef TEXT_FAILURETEXT_H
+#define TEXT_FAILURETEXT_H
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "controls/numbertext.h"
+#include "text/numbertext.h"
 
 #include <charconv>
 #include <limits>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "controls/ansi.h"
+#include "text/ansi.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The number texts of the window's controls. Plain C++, no Qt.
-#ifndef CONTROLS_NUMBERTEXT_H
-#define CONTROLS_NUMBERTEXT_H
+#ifndef TEXT_NUMBERTEXT_H
+#define TEXT_NUMBERTEXT_H
 
 #include <cstdint>
 #include <stdexcept>

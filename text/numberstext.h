@@ -3,8 +3,8 @@
 // by blanks, for a modulus of any size. Writing it, reading it back (from one
 // text or from pieces of a file) and converting it to and from bytes. Plain
 // C++, no Qt.
-#ifndef CONTROLS_NUMBERSTEXT_H
-#define CONTROLS_NUMBERSTEXT_H
+#ifndef TEXT_NUMBERSTEXT_H
+#define TEXT_NUMBERSTEXT_H
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "arith/bytecipher.h"
 
 // A numbers text that cannot be read, or a number that is not what is asked for.
 class ENumbersText : public std::runtime_error {
@@ -148,56 +147,5 @@ std::string ValuesAsBytes(std::span<const std::int64_t> values);
 
 // BytesAsNumbersText(bytes): the code of each byte (0 .. 255) as a numbers text.
 std::string BytesAsNumbersText(std::string_view bytes);
-
-// Writes the numbers form of the encryption of bytes handed over in pieces:
-// ModPow(b, exponent, modulus) of each byte b, one ModPow per distinct byte.
-class NumbersEncryptor {
- public:
-  NumbersEncryptor(std::int64_t exponent, std::int64_t modulus) : values_(exponent, modulus) {}
-  // Append(piece, text): appends the piece's numbers to the text, a blank
-  // before each but the very first. Fails as ModPow does.
-  void Append(std::string_view piece, std::string& text);
-
- private:
-  struct Decimal {
-    std::array<char, 20> digits;
-    unsigned char size = 0;  // 0: not yet computed
-  };
-  ByteValues values_;
-  std::array<Decimal, 256> decimals_{};
-  bool first_ = true;
-};
-
-// Reads the numbers form handed over in pieces and decrypts it to bytes:
-// ModPow(c, exponent, modulus) of each number c, one ModPow per distinct number.
-class NumbersDecryptor {
- public:
-  NumbersDecryptor(std::int64_t exponent, std::int64_t modulus) : powers_(exponent, modulus) {}
-  // Read(piece, bytes) and Finish(bytes): append the bytes of the numbers
-  // read (see NumbersReader). Fail as NumbersReader does, with ENumbersText
-  // "Number 3, 300, decrypts to 1234, which is not a byte (0 to 255)" at the
-  // first number that decrypts outside 0 .. 255, and as ModPow does.
-  void Read(std::string_view piece, std::string& bytes);
-  void Finish(std::string& bytes);
-
- private:
-  // The byte of one number, the reader's last.
-  char Plain(std::int64_t value);
-
-  NumbersReader reader_;
-  ValuePowers powers_;
-};
-
-// EncryptToNumbersText(text, exponent, modulus, limit): the numbers form of
-// the text's encryption; an empty text gives "" without any arithmetic. Fails
-// with "Text exceeds memo capacity" as soon as it grows past `limit` bytes,
-// before the rest is built, and as ModPow does.
-std::string EncryptToNumbersText(std::string_view text, std::int64_t exponent, std::int64_t modulus,
-                                 std::size_t limit = static_cast<std::size_t>(-1));
-
-// DecryptNumbersText(numbers, exponent, modulus): the bytes a whole numbers
-// text decrypts to; fails as NumbersDecryptor does.
-std::string DecryptNumbersText(std::string_view numbers, std::int64_t exponent,
-                               std::int64_t modulus);
 
 #endif
