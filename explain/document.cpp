@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "explain/document.h"
 
+#include <optional>
+#include <string>
+
 namespace explain {
 
 Block Heading(std::string text) { return {.kind = Block::Kind::Heading, .text = std::move(text)}; }
@@ -15,19 +18,117 @@ Block Working(std::vector<std::string> lines) {
 
 Block Warning(std::string text) { return {.kind = Block::Kind::Warning, .text = std::move(text)}; }
 
+std::string Power(const std::string& base, const std::string& exponent) {
+  return base + "^{" + exponent + "}";
+}
+
 namespace {
+
+// Whether the exponent that starts at `from` has its closing "}" and is not empty.
+bool Closes(const std::string& text, std::size_t from) {
+  int depth = 1;
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (text.compare(at, 2, "^{") == 0) {
+      ++depth;
+      ++at;
+    } else if (text[at] == '}' && --depth == 0) {
+      return at > from;
+    }
+  }
+  return false;
+}
+
+// Reads pieces from `at` up to the "}" that closes the exponent being read
+// (nested), or to the end of the text; `at` ends past that "}".
+std::vector<TextPiece> ReadPieces(const std::string& text, std::size_t& at, bool nested) {
+  std::vector<TextPiece> pieces;
+  std::string plain;
+  while (at < text.size()) {
+    if (nested && text[at] == '}') {
+      ++at;
+      break;
+    }
+    if (text.compare(at, 2, "^{") == 0 && Closes(text, at + 2)) {
+      if (!plain.empty()) pieces.push_back({std::move(plain), {}});
+      plain.clear();
+      at += 2;
+      pieces.push_back({{}, ReadPieces(text, at, true)});
+      continue;
+    }
+    plain += text[at++];
+  }
+  if (!plain.empty()) pieces.push_back({std::move(plain), {}});
+  return pieces;
+}
+
+// The superscript character of one character, or none.
+const char* Raised(const std::string& text, std::size_t at, std::size_t& length) {
+  static const struct {
+    const char* plain;
+    const char* raised;
+  } kRaised[] = {
+      {"0", "\u2070"}, {"1", "\u00b9"}, {"2", "\u00b2"}, {"3", "\u00b3"}, {"4", "\u2074"},
+      {"5", "\u2075"}, {"6", "\u2076"}, {"7", "\u2077"}, {"8", "\u2078"}, {"9", "\u2079"},
+      {"+", "\u207a"}, {"-", "\u207b"}, {"\u2212", "\u207b"}, {"=", "\u207c"}, {"(", "\u207d"},
+      {")", "\u207e"}, {"a", "\u1d43"}, {"b", "\u1d47"}, {"d", "\u1d48"}, {"e", "\u1d49"},
+      {"i", "\u2071"}, {"k", "\u1d4f"}, {"m", "\u1d50"}, {"n", "\u207f"}, {"x", "\u02e3"},
+  };
+  for (const auto& entry : kRaised) {
+    const std::size_t size = std::char_traits<char>::length(entry.plain);
+    if (text.compare(at, size, entry.plain) == 0) {
+      length = size;
+      return entry.raised;
+    }
+  }
+  return nullptr;
+}
+
+// The pieces as a plain text, each power as Superscripted writes it.
+std::string Flat(const std::vector<TextPiece>& pieces) {
+  std::string text;
+  for (const TextPiece& piece : pieces) {
+    if (piece.exponent.empty()) {
+      text += piece.text;
+    } else if (const auto raised = RaisedText(piece.exponent)) {
+      text += *raised;
+    } else {
+      text += "^(" + Flat(piece.exponent) + ")";
+    }
+  }
+  return text;
+}
 
 std::string Row(const std::vector<Cell>& cells) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i != 0) line += " | ";
-    line += cells[i].text;
+    line += Superscripted(cells[i].text);
     if (cells[i].marked) line += '*';
   }
   return line;
 }
 
 }  // namespace
+
+std::optional<std::string> RaisedText(const std::vector<TextPiece>& exponent) {
+  const std::string plain = Flat(exponent);
+  std::string raised;
+  for (std::size_t at = 0, length = 0; at < plain.size(); at += length) {
+    const char* r = Raised(plain, at, length);
+    if (r == nullptr) return std::nullopt;
+    raised += r;
+  }
+  return raised;
+}
+
+std::vector<TextPiece> Pieces(const std::string& text) {
+  std::size_t at = 0;
+  return ReadPieces(text, at, false);
+}
+
+std::string Superscripted(const std::string& text) {
+  return text.find("^{") == std::string::npos ? text : Flat(Pieces(text));
+}
 
 std::string PlainText(const Document& document) {
   std::string text;
@@ -36,15 +137,15 @@ std::string PlainText(const Document& document) {
     switch (block.kind) {
       case Block::Kind::Heading:
       case Block::Kind::Paragraph:
-        text += block.text;
+        text += Superscripted(block.text);
         break;
       case Block::Kind::Warning:
-        text += "Warning: " + block.text;
+        text += "Warning: " + Superscripted(block.text);
         break;
       case Block::Kind::Working:
         for (std::size_t i = 0; i < block.lines.size(); ++i) {
           if (i != 0) text += '\n';
-          text += block.lines[i];
+          text += Superscripted(block.lines[i]);
         }
         break;
       case Block::Kind::Table: {

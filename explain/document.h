@@ -2,9 +2,15 @@
 // What the explanation pane shows, as plain data free of any GUI: a list of
 // blocks (headings, paragraphs, lines of worked arithmetic, tables, warnings)
 // whose texts are UTF-8. The window renders them; tests read them as plain text.
+//
+// A power is written base^{exponent} in any text (Power below), exponents
+// nested as they come (51^{2^{11}}): the pane raises the exponent, and the
+// plain text writes it in superscript characters where each of its
+// characters has one (6882³, mᵉ), else as ^(exponent).
 #ifndef EXPLAIN_DOCUMENT_H
 #define EXPLAIN_DOCUMENT_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +48,27 @@ Block Heading(std::string text);
 Block Paragraph(std::string text);
 Block Working(std::vector<std::string> lines);
 Block Warning(std::string text);
+
+// Power(base, exponent): "base^{exponent}", the markup of a power.
+std::string Power(const std::string& base, const std::string& exponent);
+
+// A piece of a text with powers: plain text, or the exponent of the power
+// before it (whose pieces are given again, for a nested power).
+struct TextPiece {
+  std::string text;                 // plain when exponent is empty
+  std::vector<TextPiece> exponent;  // the raised part; empty for plain text
+};
+
+// Pieces(text): the text cut at its powers; a "^{" without its "}" is plain.
+std::vector<TextPiece> Pieces(const std::string& text);
+
+// RaisedText(exponent): the exponent in superscript characters, or none
+// when one of its characters has none.
+std::optional<std::string> RaisedText(const std::vector<TextPiece>& exponent);
+
+// Superscripted(text): the text with every power in superscript characters,
+// or as ^(exponent) where one of them has none: what PlainText shows.
+std::string Superscripted(const std::string& text);
 
 // PlainText(document): every block as plain text, one line per line of a
 // working and per row of a table (cells separated by " | ", a marked cell

@@ -2,13 +2,35 @@
 #include "rsa/explainview.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
+// The pieces of a text with powers as HTML, each exponent raised: in
+// superscript characters where they all have one and `characters` is asked
+// for (they keep the columns of a fixed-width working), else as <sup>.
+QString PiecesHtml(const std::vector<explain::TextPiece>& pieces, bool characters) {
+  QString html;
+  for (const explain::TextPiece& piece : pieces) {
+    if (piece.exponent.empty()) {
+      html += Escaped(piece.text);
+      continue;
+    }
+    const auto raised = characters ? explain::RaisedText(piece.exponent) : std::nullopt;
+    html += raised ? Escaped(*raised) : "<sup>" + PiecesHtml(piece.exponent, characters) + "</sup>";
+  }
+  return html;
+}
+
+// A text with powers as HTML.
+QString TextHtml(const std::string& text, bool characters = false) {
+  return PiecesHtml(explain::Pieces(text), characters);
+}
+
 QString WarningHtml(const std::string& text) {
-  return "<p style=\"background-color:#fff1c2; padding:4px;\"><b>\u26a0</b> " + Escaped(text) +
+  return "<p style=\"background-color:#fff1c2; padding:4px;\"><b>\u26a0</b> " + TextHtml(text) +
          "</p>";
 }
 
@@ -26,21 +48,21 @@ QString CellHtml(const explain::Cell& cell, const char* tag) {
             .arg(kGroupColours[static_cast<std::size_t>(cell.group - 1) % kGroupColours.size()]);
   }
   return QString("<%1 style=\"%2\">%3%4</%1>")
-      .arg(tag, style, Escaped(cell.text), cell.marked ? QString(" *") : QString());
+      .arg(tag, style, TextHtml(cell.text, true), cell.marked ? QString(" *") : QString());
 }
 
 QString BlockHtml(const explain::Block& block) {
   using Kind = explain::Block::Kind;
   switch (block.kind) {
     case Kind::Heading:
-      return "<h3>" + Escaped(block.text) + "</h3>";
+      return "<h3>" + TextHtml(block.text) + "</h3>";
     case Kind::Paragraph:
-      return "<p>" + Escaped(block.text) + "</p>";
+      return "<p>" + TextHtml(block.text) + "</p>";
     case Kind::Warning:
       return WarningHtml(block.text);
     case Kind::Working: {
       QString lines;
-      for (const std::string& line : block.lines) lines += Escaped(line) + "\n";
+      for (const std::string& line : block.lines) lines += TextHtml(line, true) + "\n";
       return "<pre>" + lines + "</pre>";
     }
     case Kind::Table: {
