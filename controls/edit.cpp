@@ -13,6 +13,13 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textEdited, this, [this] {
     if (!purpose_.isNull()) setToolTip(purpose_);
   });
+  connect(this, &QLineEdit::editingFinished, this, &TEdit::Settle);
+}
+
+void TEdit::Settle() {
+  if (settled_ == text()) return;
+  settled_ = text();
+  emit Settled();
 }
 
 void TEdit::SetExplanation(std::string_view text) {
@@ -31,10 +38,12 @@ std::string TEdit::Text() const {
 
 void TEdit::SetText(std::string_view text) {
   const QString shown = ShownText(text.substr(0, text.find('\0')));
-  if (shown == this->text()) return;
-  // Through the undo history, so that Ctrl+Z takes back what a command wrote.
-  selectAll();
-  insert(shown);
+  if (shown != this->text()) {
+    // Through the undo history, so that Ctrl+Z takes back what a command wrote.
+    selectAll();
+    insert(shown);
+  }
+  Settle();
 }
 
 int TEdit::NeededWidth(int characters) const {
@@ -43,7 +52,7 @@ int TEdit::NeededWidth(int characters) const {
   QStyleOptionFrame option;
   initStyleOption(&option);
   const QMargins text = textMargins(), contents = contentsMargins();
-  const int width = fontMetrics().horizontalAdvance(this->text().left(characters)) +
+  const int width = fontMetrics().horizontalAdvance(settled_.left(characters)) +
                     2 * kHorizontalMargin + kCursor + text.left() + text.right() + contents.left() +
                     contents.right();
   return style()

@@ -19,12 +19,20 @@ class TEdit : public QLineEdit {
   // SetExplanation(text): how the value now in the field came about, shown in
   // its tooltip under what the field is for, until the user edits the field.
   void SetExplanation(std::string_view text);
-  // NeededWidth(characters): the width that shows the whole text, or its
-  // first `characters` characters when it is longer (the rest then scrolls).
+  // NeededWidth(characters): the width that shows the whole settled text,
+  // or its first `characters` characters when it is longer (the rest then scrolls).
   int NeededWidth(int characters) const;
+  // Settle(): the text now in the field is the one its width follows. A text
+  // a command writes settles at once, what the user types when the typing
+  // ends (focus leaves, Enter), so that nothing moves under the pointer.
+  void Settle();
+
+ signals:
+  void Settled();
 
  private:
   QString purpose_;  // the tooltip without an explanation
+  QString settled_;
 };
 
 #endif

@@ -69,7 +69,7 @@ const ListItems::Segment& ListItems::SegmentOf(int row) const {
 
 std::string ListItems::Item(int row) const {
   if (row < 0 || row >= count_) {
-    throw EStringListError("List index out of bounds (" + std::to_string(row) + ")");
+    throw EStringListError(ListIndexMessage(row));
   }
   const Segment& segment = SegmentOf(row);
   const int offset = row - segment.start;

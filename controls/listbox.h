@@ -20,13 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "text/failuretext.h"
+
 // A failure of a list's operations.
 class EStringListError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* kInsertLineMessage = "Unable to insert a line";
 
 // Computes the texts of a range of rows on demand.
 class ItemSource {

@@ -25,7 +25,7 @@
 #include "arith/arith.h"
 #include "arith/keypairs.h"
 #include "arith/primes.h"
-#include "rsa/keyrowcache.h"
+#include "session/keyrowcache.h"
 #include "tests/reference.h"
 
 namespace {

@@ -9,16 +9,8 @@
 
 namespace {
 
-// The design, in its own units (100%).
-constexpr int kWindowWidth = 696, kWindowHeight = 480;
-constexpr int kRightMargin = 23;       // right of the memos
-constexpr int kLeftColumnRight = 179;  // the right edge of the left column's buttons
-constexpr int kFieldWidth = 41;        // p, q and n
-constexpr int kModulusX = 104;
-constexpr int kNumbersRightX = 56, kNumberWidth = 38;
-constexpr int kListWidth = 89;
-constexpr int kMargin = 8;                       // the least margin kept at the window's edges
-constexpr int kPaneGap = 11;                     // between the memos and the side pane
+// What squeezing leaves, in the design's units (100%).
+constexpr int kMargin = 8;                       // the least margin kept at the page's edges
 constexpr int kSmallestMemoWidth = 180;          // still wide enough for its two buttons
 constexpr int kSmallestMemoHeight = 40;          // two lines
 constexpr int kSmallestListHeight = 4 * 13 + 4;  // four rows
@@ -30,14 +22,66 @@ int Part(int extra, double share) { return static_cast<int>(extra * share); }
 
 bool IsMemo(const QWidget* control) { return control->inherits("QPlainTextEdit"); }
 
+bool IsLabel(const QWidget* control) { return qobject_cast<const QLabel*>(control) != nullptr; }
+
 }  // namespace
+
+// The designed places the layout starts from, read from the controls' places.
+struct FormLayout::Design {
+  int width = 0, height = 0;  // of the page
+  int rightMargin = 0;        // right of the memos
+  int leftColumnRight = 0;    // the right edge of the left column's buttons
+  int pWidth = 0, qWidth = 0, modulusWidth = 0;
+  int modulusX = 0;  // where n's column starts
+  int numbersLeftWidth = 0, numbersRightX = 0, numbersRightWidth = 0;
+  int listWidth = 0;
+};
+
+FormLayout::Design FormLayout::Designed() const {
+  Design design{.width = designed_.width(), .height = designed_.height()};
+  int memosRight = 0;
+  for (const Place& place : places_) {
+    const QRect& r = place.designed;
+    if (IsMemo(place.control)) memosRight = std::max(memosRight, r.right() + 1);
+    if (place.column == Column::Left)
+      design.leftColumnRight = std::max(design.leftColumnRight, r.right() + 1);
+    if (IsLabel(place.control)) continue;
+    // The fields and lists of a column: its width, and where it starts.
+    switch (place.column) {
+      case Column::P:
+        design.pWidth = r.width();
+        break;
+      case Column::Q:
+        design.qWidth = r.width();
+        break;
+      case Column::Modulus:
+        design.modulusWidth = r.width();
+        design.modulusX = r.x();
+        break;
+      case Column::NumbersLeft:
+        design.numbersLeftWidth = r.width();
+        break;
+      case Column::NumbersRight:
+        design.numbersRightWidth = r.width();
+        design.numbersRightX = r.x();
+        break;
+      case Column::PublicList:
+      case Column::PrivateList:
+        design.listWidth = r.width();
+        break;
+      default:
+        break;
+    }
+  }
+  design.rightMargin = design.width - memosRight;
+  return design;
+}
 
 struct FormLayout::Shifts {
   int pWidth, qWidth, modulusWidth, numbersLeftWidth, numbersRightWidth, listWidth;
   int left;     // how far the key lists move right
   int list;     // how much wider each list is
-  int pane;     // the pane's width and its gap, 0 when closed
-  int content;  // the width of everything, the pane included
+  int content;  // the width of everything
 };
 
 struct FormLayout::Extents {
@@ -62,37 +106,38 @@ void FormLayout::Add(QWidget* control, Column column, Row row) {
 
 FormLayout::Shifts FormLayout::Widen(double zoom, const Needs& needs) const {
   const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  const Design d = Designed();
   Shifts shifts{};
-  shifts.pWidth = std::max(s(kFieldWidth), needs.p);
-  shifts.qWidth = std::max(s(kFieldWidth), needs.q);
-  shifts.modulusWidth = std::max(s(kFieldWidth), needs.modulus);
-  shifts.numbersLeftWidth = std::max(s(kNumberWidth), needs.numbersLeft);
-  shifts.numbersRightWidth = std::max(s(kNumberWidth), needs.numbersRight);
-  shifts.listWidth = std::max(s(kListWidth), needs.list);
-  const int fieldsRight =
-      s(kModulusX) + shifts.pWidth + shifts.qWidth - 2 * s(kFieldWidth) + shifts.modulusWidth;
-  const int numbersRight =
-      s(kNumbersRightX) + shifts.numbersLeftWidth - s(kNumberWidth) + shifts.numbersRightWidth;
-  const int leftRight = std::max({s(kLeftColumnRight), fieldsRight, numbersRight});
-  shifts.left = leftRight - s(kLeftColumnRight);
-  shifts.list = shifts.listWidth - s(kListWidth);
-  shifts.pane = needs.pane > 0 ? needs.pane + s(kPaneGap) : 0;
-  shifts.content = s(kWindowWidth) + shifts.left + 2 * shifts.list + shifts.pane;
+  shifts.pWidth = std::max(s(d.pWidth), needs.p);
+  shifts.qWidth = std::max(s(d.qWidth), needs.q);
+  shifts.modulusWidth = std::max(s(d.modulusWidth), needs.modulus);
+  shifts.numbersLeftWidth = std::max(s(d.numbersLeftWidth), needs.numbersLeft);
+  shifts.numbersRightWidth = std::max(s(d.numbersRightWidth), needs.numbersRight);
+  shifts.listWidth = std::max(s(d.listWidth), needs.list);
+  const int fieldsRight = s(d.modulusX) + shifts.pWidth - s(d.pWidth) + shifts.qWidth -
+                          s(d.qWidth) + shifts.modulusWidth;
+  const int numbersRight = s(d.numbersRightX) + shifts.numbersLeftWidth - s(d.numbersLeftWidth) +
+                           shifts.numbersRightWidth;
+  const int leftRight = std::max({s(d.leftColumnRight), fieldsRight, numbersRight});
+  shifts.left = leftRight - s(d.leftColumnRight);
+  shifts.list = shifts.listWidth - s(d.listWidth);
+  shifts.content = s(d.width) + shifts.left + 2 * shifts.list;
   return shifts;
 }
 
 FormLayout::Extents FormLayout::Measure(double zoom) const {
   const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  const Design d = Designed();
   Extents extents;
-  extents.lowerTop = s(kWindowHeight);
-  extents.rightShrink = s(kWindowHeight);
-  extents.memoShrink = s(kWindowWidth);
+  extents.lowerTop = s(d.height);
+  extents.rightShrink = s(d.height);
+  extents.memoShrink = s(d.width);
   for (const Place& place : places_) {
     const QRect r(s(place.designed.x()), s(place.designed.y()), s(place.designed.width()),
                   s(place.designed.height()));
     switch (place.row) {
       case Row::Top:
-        if (place.column != Column::Memos && place.column != Column::Pane)
+        if (place.column != Column::Memos)
           extents.topBottom = std::max(extents.topBottom, r.bottom() + 1 + s(kMargin));
         break;
       case Row::Lower:
@@ -113,8 +158,6 @@ FormLayout::Extents FormLayout::Measure(double zoom) const {
       case Row::MemoButtons:
         extents.rightBottom = std::max(extents.rightBottom, r.bottom() + 1);
         break;
-      case Row::Full:
-        break;
     }
   }
   return extents;
@@ -123,18 +166,19 @@ FormLayout::Extents FormLayout::Measure(double zoom) const {
 FormLayout::Squeeze FormLayout::SqueezeFor(QSize size, double zoom, const Shifts& shifts) const {
   const auto s = [zoom](int value) { return Scaled(value, zoom); };
   const Extents extents = Measure(zoom);
+  const Design d = Designed();
   Squeeze squeeze{};
   // Width: the spare right margin first, then the memos.
   if (size.width() >= shifts.content) {
     squeeze.dx = size.width() - shifts.content;
   } else {
-    const int lacking = shifts.content - s(kRightMargin - kMargin) - size.width();
+    const int lacking = shifts.content - s(d.rightMargin - kMargin) - size.width();
     squeeze.dx = -std::clamp(lacking, 0, extents.memoShrink);
   }
   // Height: the spare bottom margin first, then the lists and memos, and the
   // number block moves up as far as the left column lacks room.
-  if (size.height() >= s(kWindowHeight)) {
-    squeeze.dy = size.height() - s(kWindowHeight);
+  if (size.height() >= s(d.height)) {
+    squeeze.dy = size.height() - s(d.height);
   } else {
     const int bottom = size.height() - s(kMargin);
     squeeze.dy = -std::clamp(extents.rightBottom - bottom, 0, extents.rightShrink);
@@ -144,37 +188,37 @@ FormLayout::Squeeze FormLayout::SqueezeFor(QSize size, double zoom, const Shifts
 }
 
 QSize FormLayout::Preferred(double zoom, const Needs& needs) const {
-  return {Widen(zoom, needs).content, Scaled(kWindowHeight, zoom)};
+  return {Widen(zoom, needs).content, Scaled(designed_.height(), zoom)};
 }
 
 QSize FormLayout::Smallest(double zoom, const Needs& needs) const {
   const auto s = [zoom](int value) { return Scaled(value, zoom); };
   const Shifts shifts = Widen(zoom, needs);
   const Extents extents = Measure(zoom);
-  const int width = shifts.content - s(kRightMargin - kMargin) - extents.memoShrink;
+  const int width = shifts.content - s(Designed().rightMargin - kMargin) - extents.memoShrink;
   const int height =
       std::max(extents.lowerBottom - extents.leftGap(), extents.rightBottom - extents.rightShrink) +
       s(kMargin);
   return {width, height};
 }
 
-FormLayout::Offset FormLayout::Across(Column column, const Shifts& shifts, double zoom) {
+FormLayout::Offset FormLayout::Across(Column column, const Shifts& shifts, const Design& design,
+                                      double zoom) {
   const auto s = [zoom](int value) { return Scaled(value, zoom); };
-  const int field = s(kFieldWidth), number = s(kNumberWidth);
   switch (column) {
     case Column::Left:
-    case Column::Pane:
       return {0, 0};
     case Column::P:
       return {0, shifts.pWidth};
     case Column::Q:
-      return {shifts.pWidth - field, shifts.qWidth};
+      return {shifts.pWidth - s(design.pWidth), shifts.qWidth};
     case Column::Modulus:
-      return {shifts.pWidth + shifts.qWidth - 2 * field, shifts.modulusWidth};
+      return {shifts.pWidth - s(design.pWidth) + shifts.qWidth - s(design.qWidth),
+              shifts.modulusWidth};
     case Column::NumbersLeft:
       return {0, shifts.numbersLeftWidth};
     case Column::NumbersRight:
-      return {shifts.numbersLeftWidth - number, shifts.numbersRightWidth};
+      return {shifts.numbersLeftWidth - s(design.numbersLeftWidth), shifts.numbersRightWidth};
     case Column::PublicList:
       return {shifts.left, shifts.listWidth};
     case Column::PrivateList:
@@ -185,18 +229,18 @@ FormLayout::Offset FormLayout::Across(Column column, const Shifts& shifts, doubl
   return {0, 0};
 }
 
-void FormLayout::Arrange(QSize size, double zoom, const Needs& needs, QPoint scroll) const {
+void FormLayout::Arrange(QSize size, double zoom, const Needs& needs) const {
   const auto s = [zoom](int value) { return Scaled(value, zoom); };
   const Shifts shifts = Widen(zoom, needs);
   const Squeeze squeeze = SqueezeFor(size, zoom, shifts);
-  int memosRight = 0;
+  const Design design = Designed();
   for (const Place& place : places_) {
     const QRect d = place.designed;
     QRect r(s(d.x()), s(d.y()), s(d.width()), s(d.height()));
-    const bool isLabel = qobject_cast<QLabel*>(place.control) != nullptr;
+    const bool isLabel = IsLabel(place.control);
     // Across: the columns to the left widen; fields and lists take their width,
-    // the memos the window's extra width; labels keep theirs.
-    const auto [shift, width] = Across(place.column, shifts, zoom);
+    // the memos the page's extra width; labels keep theirs.
+    const auto [shift, width] = Across(place.column, shifts, design, zoom);
     r.moveLeft(r.left() + shift);
     if (place.column == Column::Memos) {
       if (IsMemo(place.control)) r.setWidth(r.width() + squeeze.dx);
@@ -206,7 +250,6 @@ void FormLayout::Arrange(QSize size, double zoom, const Needs& needs, QPoint scr
     // Down: the lists and memos take the extra height, the number block the gap.
     switch (place.row) {
       case Row::Top:
-      case Row::Full:
         break;
       case Row::Lower:
         r.moveTop(r.top() - squeeze.lift);
@@ -231,14 +274,6 @@ void FormLayout::Arrange(QSize size, double zoom, const Needs& needs, QPoint scr
       const QSize hint = place.control->sizeHint();
       r.setSize(r.size().expandedTo(hint));
     }
-    if (IsMemo(place.control)) memosRight = std::max(memosRight, r.right() + 1);
-    if (place.column != Column::Pane) place.control->setGeometry(r.translated(-scroll));
-  }
-  // The side pane stands right of the memos, as high as the window allows.
-  for (const Place& place : places_) {
-    if (place.column != Column::Pane) continue;
-    const QRect r(memosRight + s(kPaneGap), s(kMargin), needs.pane,
-                  std::max(0, size.height() - 2 * s(kMargin)));
-    place.control->setGeometry(r.translated(-scroll));
+    place.control->setGeometry(r);
   }
 }

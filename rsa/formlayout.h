@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Where the window's controls stand. Each control keeps the place the window
-// description gives it (in units of the design, 100%), and the layout moves it:
+// Where the controls of the key page stand. Each control keeps the place the
+// window description gives it (in units of the design, 100%), and the layout
+// moves it; every width and position it starts from is read from those places:
 // - zoom: every place and size is multiplied by the zoom factor;
 // - widening: the fields p, q and n, the two columns of number fields and the
 //   key lists take the width their numbers need, and whatever stands right of
 //   them moves over;
-// - growing: a larger window gives the key lists more height and the memos
-//   more width and height; the side pane, when open, stands right of the memos;
-// - squeezing: a window smaller than that (a small screen, a large zoom)
+// - growing: a larger page gives the key lists more height and the memos
+//   more width and height;
+// - squeezing: a page smaller than that (a small screen, a large zoom)
 //   first takes the spare margins, then height from the key lists and memos
 //   and width from the memos, then closes the gap in the left column; what
 //   still does not fit is scrolled.
 #ifndef RSA_FORMLAYOUT_H
 #define RSA_FORMLAYOUT_H
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <vector>
@@ -34,7 +34,6 @@ class FormLayout {
     PublicList,    // list e and its label
     PrivateList,   // list d and its label
     Memos,         // the memos, their labels and their buttons
-    Pane,          // the side pane, right of everything
   };
   // How a control follows the height of the window.
   enum class Row {
@@ -44,24 +43,25 @@ class FormLayout {
     UpperMemo,    // grows and shrinks in height by half
     LowerMemo,    // moves and grows by half
     MemoButtons,  // moves with the bottom
-    Full,         // the side pane: as high as the window
   };
   // Widths in pixels that the content needs; 0 where the designed width suffices.
   struct Needs {
     int p = 0, q = 0, modulus = 0, numbersLeft = 0, numbersRight = 0, list = 0;
-    int pane = 0;  // the side pane's width, 0 when closed
     friend bool operator==(const Needs&, const Needs&) = default;
   };
+
+  // FormLayout(designed): a page of this designed size (100%).
+  explicit FormLayout(QSize designed = {}) : designed_(designed) {}
 
   // Add(control, column, row): the control's present geometry is its designed place.
   void Add(QWidget* control, Column column, Row row);
 
-  // Preferred(zoom, needs): the window size of the design, widened and with its pane.
+  // Preferred(zoom, needs): the page size of the design, widened.
   QSize Preferred(double zoom, const Needs& needs) const;
   // Smallest(zoom, needs): the least size that shows everything, squeezed.
   QSize Smallest(double zoom, const Needs& needs) const;
-  // Arrange: places every control for a window of `size`, its content moved by -scroll.
-  void Arrange(QSize size, double zoom, const Needs& needs, QPoint scroll) const;
+  // Arrange: places every control for a page of `size`.
+  void Arrange(QSize size, double zoom, const Needs& needs) const;
 
  private:
   struct Place {
@@ -70,6 +70,7 @@ class FormLayout {
     Column column;
     Row row;
   };
+  struct Design;   // the designed places the layout starts from
   struct Shifts;   // the widening, in pixels
   struct Extents;  // what squeezing can take, in pixels
   struct Squeeze;  // what it takes for a window size
@@ -77,11 +78,13 @@ class FormLayout {
   struct Offset {
     int shift = 0, width = 0;
   };
-  static Offset Across(Column column, const Shifts& shifts, double zoom);
+  Design Designed() const;
+  static Offset Across(Column column, const Shifts& shifts, const Design& design, double zoom);
   Shifts Widen(double zoom, const Needs& needs) const;
   Extents Measure(double zoom) const;
   Squeeze SqueezeFor(QSize size, double zoom, const Shifts& shifts) const;
 
+  QSize designed_;
   std::vector<Place> places_;
 };
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "controls/listbox.h"
+#include "session/keyrowcache.h"
 #include "text/numbertext.h"
-#include "rsa/keyrowcache.h"
 
 class KeyColumn : public ItemSource {
  public:

@@ -1,36 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "rsa/rsa.h"
 
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
-#include <string>
-#include <string_view>
+#include <exception>
+#include <optional>
+#include <variant>
 
-#include "arith/arith.h"
-#include "text/cipher.h"
-#include "arith/keypairs.h"
 #include "controls/failure.h"
-#include "text/memotext.h"
-#include "text/numberstext.h"
-#include "text/numbertext.h"
-#include "explain/modpowsteps.h"
 #include "rsa/keycolumn.h"
-#include "rsa/keyrowcache.h"
+#include "rsa/teachingpane.h"
+#include "rsa/windowfit.h"
+#include "session/keyrowcache.h"
+#include "text/ansi.h"
+#include "text/failuretext.h"
+#include "text/numbertext.h"
 
 namespace {
 
-// What the bytes form's refusal of a large modulus adds: the way to use it.
-constexpr const char* kNumbersFormHint =
-    ". Check Numbers beside Chiper Text to encrypt and decrypt with this modulus";
+constexpr int kTypingPause = 150;  // milliseconds
 
-// CipherBytes(numbers): the bytes form of a numbers text, one byte per
-// number; fails with ENumbersText at its first token that is not a decimal
-// number or its first number outside 0 .. 255, saying that it keeps its form.
-// A blank text gives "".
-std::string CipherBytes(std::string_view numbers) {
+// The value of a text by a field's rule; none when the text is not a number.
+template <typename Read>
+auto Value(Read read, const std::string& text) -> std::optional<decltype(read(text))> {
   try {
-    return ValuesAsBytes(ReadNumbers(numbers));
-  } catch (const ENumbersText& failure) {
-    throw ENumbersText(std::string(failure.what()) + ": the cipher text stays in the numbers form");
+    return read(text);
+  } catch (const EConvertError&) {
+    return std::nullopt;
   }
 }
 
@@ -38,25 +34,23 @@ std::string CipherBytes(std::string_view numbers) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setupUi(this);
-  SetUpLayout();
+  KeysPage->SetUp();
+  fit_ = new WindowFit(this, Pages, KeysPage, Explain);
   BindHandlers();
-  BindKeyboard();
   SetUpTeaching();
 }
 
-void TForm1::BindKeyboard() {
-  // Enter in p or q generates, as a click on Generate would.
-  for (TEdit* field : {p, q})
-    connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
-}
+TForm1::~TForm1() = default;
+
+double TForm1::Zoom() const { return fit_->Zoom(); }
+
+void TForm1::SetZoom(double zoom) { fit_->SetZoom(zoom); }
 
 void TForm1::BindHandlers() {
-  // Each command is guarded, then explained, whether it ran to its end or not.
+  // Each command is guarded: whatever it throws is shown and ends it there.
   const auto bind = [this](auto* control, auto signal, void (TForm1::*handler)()) {
-    connect(control, signal, this, [this, handler] {
-      RunGuarded(this, [this, handler] { (this->*handler)(); });
-      Explained(handler);
-    });
+    connect(control, signal, this,
+            [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
   };
   bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
   bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
@@ -67,92 +61,175 @@ void TForm1::BindHandlers() {
   bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
   bind(Attack, &QPushButton::clicked, &TForm1::AttackClick);
   bind(CipherNumbers, &QCheckBox::toggled, &TForm1::CipherNumbersClick);
+  // Enter in p or q generates, as a click on Generate would.
+  for (TEdit* field : {p, q})
+    connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
 }
 
+// --- the commands ---------------------------------------------------------------
+
 void TForm1::Button1Click() {
-  e->Clear();
-  d->Clear();
-  generated_.reset();
-  const std::int32_t pValue = FieldInteger32(p->Text());
-  const std::int32_t qValue = FieldInteger32(q->Text());
-  auto rows = std::make_shared<KeyRowCache>(KeyPairs(pValue, qValue));
-  generated_ = explain::Generated{pValue, qValue, rows->Pairs().Modulus()};
-  n->SetText(DecimalText(rows->Pairs().Modulus()));
-  // The rows are computed when shown or read, so any count lists at once.
-  const std::int64_t count = rows->Pairs().Count();
-  const bool publicFits =
-      e->AddRows(std::make_shared<KeyColumn>(rows, KeyColumn::Side::Public), count);
-  const bool privateFits =
-      d->AddRows(std::make_shared<KeyColumn>(rows, KeyColumn::Side::Private), count);
-  if (!publicFits || !privateFits) throw EStringListError(kInsertLineMessage);
+  Apply(session_.Generate({p->Text(), q->Text(), Texts({H1, H2, H3, H4})}));
+}
+
+void TForm1::Button2Click() {
+  Apply(session_.EncryptText(
+      {SelectedKeyRow(), n->Text(), Memo1->Text(), CipherNumbers->isChecked()}));
+}
+
+void TForm1::Button3Click() {
+  Apply(session_.DecryptText(
+      {SelectedKeyRow(), n->Text(), Memo2->Text(), CipherNumbers->isChecked()}));
 }
 
 void TForm1::eClick() { d->SelectRow(e->SelectedRow()); }
 
-std::int64_t TForm1::SelectedExponent(const TListBox* list) const {
-  // The selected key row is always the row selected in the public list, also
-  // when the private exponent is read (the two lists select their rows together).
-  return FieldInteger(list->Item(e->SelectedRow()));
-}
-
-std::int64_t TForm1::Modulus() const { return FieldInteger(n->Text()); }
-
-bool TForm1::NumbersForm() const { return CipherNumbers->isChecked(); }
-
-std::int64_t TForm1::TextModulus() const {
-  const std::int64_t modulus = Modulus();
-  if (NumbersForm()) return modulus;  // a number holds any value
-  try {
-    RequireByteModulus(modulus);
-  } catch (const ETextModulus& failure) {
-    throw ETextModulus(failure.what() + std::string(kNumbersFormHint));
-  }
-  return modulus;
-}
-
-void TForm1::Button2Click() {
-  const std::int64_t exponent = SelectedExponent(e);
-  const std::int64_t modulus = TextModulus();
-  const std::string& plain = Memo1->Text();
-  Memo2->SetText(NumbersForm() ? EncryptToNumbersText(plain, exponent, modulus, kMemoCapacity)
-                               : EncryptBytes(plain, exponent, modulus));
-}
-
-void TForm1::Button3Click() {
-  const std::int64_t exponent = SelectedExponent(d);
-  const std::int64_t modulus = TextModulus();
-  const std::string& cipher = Memo2->Text();
-  Memo1->SetText(DecryptedLines(NumbersForm() ? DecryptNumbersText(cipher, exponent, modulus)
-                                              : DecryptBytes(cipher, exponent, modulus)));
-}
-
-void TForm1::CipherNumbersClick() {
-  const bool numbers = NumbersForm();
-  try {
-    const std::string& cipher = Memo2->Text();
-    Memo2->SetText(numbers ? BytesAsNumbersText(cipher) : CipherBytes(cipher));
-  } catch (...) {
-    // Refused: the check box goes back to the form the cipher text still has.
-    const QSignalBlocker quiet(CipherNumbers);
-    CipherNumbers->setChecked(!numbers);
-    throw;
-  }
-}
-
 void TForm1::Button4Click() {
-  TransformNumbers(SelectedExponent(e), {H1, H2, H3, H4}, {ch1, ch2, ch3, ch4});
+  Apply(session_.EncryptNumbers({SelectedKeyRow(), n->Text(), Texts({H1, H2, H3, H4})}));
 }
 
 void TForm1::Button5Click() {
-  TransformNumbers(SelectedExponent(d), {ch1, ch2, ch3, ch4}, {H1, H2, H3, H4});
+  Apply(session_.DecryptNumbers({SelectedKeyRow(), n->Text(), Texts({ch1, ch2, ch3, ch4})}));
 }
 
-void TForm1::TransformNumbers(std::int64_t exponent, TEdit* const (&sources)[4],
-                              TEdit* const (&targets)[4]) {
-  const std::int64_t modulus = Modulus();
-  for (int i = 0; i < 4; ++i) {
-    const std::int64_t value = FieldInteger(sources[i]->Text());
-    targets[i]->SetText(DecimalText(ModPow(value, exponent, modulus)));
-    targets[i]->SetExplanation(ModPowSteps(value, exponent, modulus));
-  }
+void TForm1::CipherNumbersClick() {
+  Apply(session_.SwitchCipherForm(CipherNumbers->isChecked(), Memo2->Text()));
 }
+
+void TForm1::AttackClick() {
+  Apply(session_.Break({SelectedKeyRow(), n->Text(), Texts({ch1, ch2, ch3, ch4})}));
+}
+
+session::KeyRowTexts TForm1::SelectedKeyRow() const {
+  // The selected key row is always the row selected in the public list, also
+  // when the private exponent is read (the two lists select their rows together).
+  const int row = e->SelectedRow();
+  if (row < 0) return {};
+  return {row, e->Item(row), d->Item(row)};
+}
+
+std::array<std::string, 4> TForm1::Texts(std::initializer_list<const TEdit*> fields) {
+  std::array<std::string, 4> texts;
+  std::size_t i = 0;
+  for (const TEdit* field : fields) texts[i++] = field->Text();
+  return texts;
+}
+
+// --- what a command did ---------------------------------------------------------------
+
+void TForm1::Apply(const session::Outcome& outcome) {
+  // The writes in order; a write the control refuses (a text past a memo's
+  // capacity, rows past a list's) ends them like the command's own failure.
+  bool written = true;
+  try {
+    for (const session::Write& write : outcome.writes) {
+      std::visit([this](const auto& one) { Write(one); }, write);
+    }
+  } catch (const std::exception& failure) {
+    written = false;
+    ShowFailure(this, failure.what());
+  }
+  if (written && outcome.failure) ShowFailure(this, *outcome.failure);
+  pane_->SetExplanation(outcome.explanation);
+  if (outcome.showPane) pane_->Open(true);
+}
+
+void TForm1::Write(const session::SetText& write) {
+  using session::Control;
+  switch (write.control) {
+    case Control::Memo1:
+      Memo1->SetText(write.text);
+      return;
+    case Control::Memo2:
+      Memo2->SetText(write.text);
+      return;
+    case Control::n:
+      n->SetText(write.text);
+      return;
+    default:
+      break;
+  }
+  TEdit* const numbers[] = {H1, H2, H3, H4, ch1, ch2, ch3, ch4};
+  TEdit* field = numbers[static_cast<int>(write.control) - static_cast<int>(Control::H1)];
+  field->SetText(write.text);
+  field->SetExplanation(write.steps);
+}
+
+void TForm1::Write(const session::ClearKeyLists&) {
+  e->Clear();
+  d->Clear();
+}
+
+void TForm1::Write(const session::FillKeyLists& write) {
+  // The rows are computed when shown or read, so any count lists at once.
+  const std::int64_t count = write.rows->Pairs().Count();
+  const bool publicFits =
+      e->AddRows(std::make_shared<KeyColumn>(write.rows, KeyColumn::Side::Public), count);
+  const bool privateFits =
+      d->AddRows(std::make_shared<KeyColumn>(write.rows, KeyColumn::Side::Private), count);
+  if (!publicFits || !privateFits) throw EStringListError(kInsertLineMessage);
+}
+
+void TForm1::Write(const session::SetCipherForm& write) {
+  const QSignalBlocker quiet(CipherNumbers);
+  CipherNumbers->setChecked(write.numbers);
+}
+
+// --- the pane and the warnings ------------------------------------------------------------
+
+void TForm1::SetUpTeaching() {
+  using explain::Target;
+  pane_ = new TeachingPane(
+      Explain, ExplainButton,
+      {
+          {Target::P, Label1, nullptr, {p}},
+          {Target::Q, Label2, nullptr, {q}},
+          {Target::N, Label3, nullptr, {n}},
+          {Target::KeyList, Label4, nullptr, {e, d}},
+          {Target::PlainText, Label6, nullptr, {Memo1}},
+          {Target::PlainNumbers, Label8, nullptr, {H1, H2, H3, H4}},
+          {Target::KeyButtons, Button4, Button5, {Button2, Button3, Button4, Button5}},
+          {Target::KeyButtons, Button2, Button3, {}},
+      });
+  // The window gives the pane its room, and the marks follow the controls.
+  connect(pane_, &TeachingPane::OpenChanged, fit_, &WindowFit::SetPaneOpen);
+  connect(KeysPage, &TKeysPage::Arranged, pane_, &TeachingPane::PlaceMarks);
+  connect(e->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { Apply(session_.KeyRow(SelectedKeyRow())); });
+
+  // The warnings follow every change of the values they look at, once per moment.
+  warningsDue_.setSingleShot(true);
+  connect(&warningsDue_, &QTimer::timeout, this, &TForm1::UpdateWarnings);
+  const auto due = [this] { warningsDue_.start(0); };
+  for (TEdit* field : {p, q, n, H1, H2, H3, H4}) connect(field, &QLineEdit::textChanged, this, due);
+  // Typing in a long plain text reads it again: once the typing pauses.
+  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { warningsDue_.start(kTypingPause); });
+  connect(e->selectionModel(), &QItemSelectionModel::selectionChanged, this, due);
+  connect(e->model(), &QAbstractItemModel::modelReset, this, due);
+  UpdateWarnings();
+  pane_->SetExplanation([] {
+    return explain::Document{
+        explain::Heading("Explanation"),
+        explain::Paragraph("Type two primes p and q and press Generate: this pane then shows how "
+                           "n, φ and every key pair come about. Select a key, encrypt and "
+                           "decrypt, and it shows each computation step by step. Break plays "
+                           "the eavesdropper.")};
+  });
+}
+
+explain::WindowState TForm1::State() const {
+  explain::WindowState state;
+  state.p = Value(FieldInteger32, p->Text());
+  state.q = Value(FieldInteger32, q->Text());
+  state.n = Value(FieldInteger, n->Text());
+  state.generated = session_.Generated();
+  state.keySelected = e->SelectedRow() >= 0;
+  // Only a modulus below 256 leaves plain bytes that do not come back.
+  if (state.n && *state.n > -256 && *state.n < 256) state.plainText = Memo1->Text();
+  for (std::size_t i = 0; const TEdit* field : {H1, H2, H3, H4})
+    state.plainNumbers[i++] = Value(FieldInteger, field->Text());
+  state.glyph = ShownUtf8;
+  return state;
+}
+
+void TForm1::UpdateWarnings() { pane_->SetWarnings(explain::Warnings(State())); }

@@ -4,6 +4,7 @@
 #ifndef TESTS_DRIVER_H
 #define TESTS_DRIVER_H
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
@@ -33,6 +34,8 @@ class WindowDriver {
     form_ = std::make_unique<TForm1>();
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) qFatal("the window did not show");
+    form_->activateWindow();  // as the window a user works in
+    if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window did not become active");
   }
   void Close() {
     form_.reset();
@@ -53,9 +56,23 @@ class WindowDriver {
   TListBox* List(const char* name) { return Find<TListBox>(name); }
   QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
 
+  // The key page, which holds the controls of the key lists, the memos and
+  // the number block; its size is what the window gives its content.
+  QWidget* Page() { return Find<QWidget>("KeysPage"); }
+  // ResizePage(size): the window resized so that the key page gets this size.
+  void ResizePage(QSize size) {
+    form_->resize(size + form_->size() - Find<QWidget>("KeysScroll")->size());
+  }
+  // Numbers, beside Chiper Text, switches the cipher memo between its bytes and
+  // each cipher value in decimal, which takes a modulus of any size.
+  QAbstractButton* Numbers() { return Find<QAbstractButton>("CipherNumbers"); }
+
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  // Type(field, text): the field takes the focus, as a click into it gives,
+  // and the text replaces what it held, one key press a character.
   void Type(const char* field, const QString& text) {
     QLineEdit* edit = Find<QLineEdit>(field);
+    edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     KeyIn(edit, text);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The rows a key list shows: any order of reads gives the enumerator's rows.
-#include "rsa/keyrowcache.h"
+#include "session/keyrowcache.h"
 
 #include <gtest/gtest.h>
 

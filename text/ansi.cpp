@@ -63,3 +63,20 @@ int AnsiByte(char32_t c) {
   // Everything else inverts the table.
   return c < 0x10000 ? kInverse[c] : -1;
 }
+
+std::string ShownUtf8(unsigned char byte) {
+  // Every shown character lies in the Basic Multilingual Plane: at most three bytes.
+  const char16_t c = ShownChar(byte);
+  std::string utf8;
+  if (c < 0x80) {
+    utf8 += static_cast<char>(c);
+  } else if (c < 0x800) {
+    utf8 += static_cast<char>(0xC0 | (c >> 6));
+    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    utf8 += static_cast<char>(0xE0 | (c >> 12));
+    utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return utf8;
+}

@@ -15,6 +15,8 @@
 #ifndef TEXT_ANSI_H
 #define TEXT_ANSI_H
 
+#include <string>
+
 // ShownChar(byte): the character that shows the byte; every byte has its own.
 char16_t ShownChar(unsigned char byte);
 
@@ -25,5 +27,8 @@ char16_t RealChar(unsigned char byte);
 
 // AnsiByte(c): the byte that the character c stands for, or -1 when none.
 int AnsiByte(char32_t c);
+
+// ShownUtf8(byte): ShownChar(byte) in UTF-8, as the explanations write it.
+std::string ShownUtf8(unsigned char byte);
 
 #endif

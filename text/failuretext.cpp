@@ -22,3 +22,7 @@ std::string ApplicationTitle(std::string_view programPath) {
   }
   return title;
 }
+
+std::string ListIndexMessage(long long row) {
+  return "List index out of bounds (" + std::to_string(row) + ")";
+}

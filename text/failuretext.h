@@ -15,6 +15,11 @@ std::string FailureMessage(std::string_view message);
 inline constexpr std::size_t kBoxTextLimit = 1000;
 std::string ShortForBox(std::string_view text);
 
+// The failures of a list's operations: a row that does not exist (-1: none
+// selected), and a list that holds no more rows.
+std::string ListIndexMessage(long long row);
+inline constexpr const char* kInsertLineMessage = "Unable to insert a line";
+
 // ApplicationTitle(programPath): the program file's name without its folder,
 // cut at its first ".", every character after the first in lower case.
 std::string ApplicationTitle(std::string_view programPath);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "rsa/keyrowcache.h"
+#include "session/keyrowcache.h"
 
 #include <algorithm>
 

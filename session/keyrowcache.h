@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The rows a key list shows, computed on demand and kept for a while.
-#ifndef RSA_KEYROWCACHE_H
-#define RSA_KEYROWCACHE_H
+#ifndef SESSION_KEYROWCACHE_H
+#define SESSION_KEYROWCACHE_H
 
 #include <cstdint>
 #include <vector>

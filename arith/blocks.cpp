@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "arith/blocks.h"
+
+namespace {
+
+using u64 = std::uint64_t;
+using u128 = unsigned __int128;
+
+constexpr u128 kSaturated = ~u128{0};
+
+// a·b + c, or kSaturated when that reaches 2^128 − 1.
+u128 SaturatedMulAdd(u128 a, u64 b, u64 c) {
+  if (b != 0 && a > (kSaturated - c) / b) return kSaturated;
+  return a * b + c;
+}
+
+}  // namespace
+
+u128 GreatestBlock(u64 base, u64 symbols, u64 length) {
+  u128 greatest = 0;
+  for (u64 i = 0; i < length && greatest != kSaturated; ++i) {
+    greatest = SaturatedMulAdd(greatest, base, symbols - 1);
+  }
+  return greatest;
+}
+
+u64 LargestBlockLength(u64 base, u64 symbols, u64 limit) {
+  u64 length = 0;
+  // Each block of one more symbol is at least twice the last plus one, so
+  // the loop ends within 64 steps, and greatest stays below 2^65.
+  for (u128 greatest = symbols - 1; greatest < limit; ++length) {
+    greatest = greatest * base + (symbols - 1);
+  }
+  return length;
+}
+
+u128 BlockRange(u64 base, u64 length) {
+  u128 range = 1;
+  for (u64 i = 0; i < length && range != kSaturated; ++i) range = SaturatedMulAdd(range, base, 0);
+  return range;
+}
+
+u64 BlockNumber(std::span<const std::uint8_t> values, u64 base) {
+  u64 number = 0;
+  for (const std::uint8_t value : values) number = number * base + value;
+  return number;
+}
+
+BlockSplit SplitBlock(u64 number, u64 base, u64 symbols, std::span<std::uint8_t> values) {
+  for (std::size_t i = values.size(); i-- > 0;) {
+    values[i] = static_cast<std::uint8_t>(number % base);
+    number /= base;
+  }
+  if (number != 0) return {BlockFault::TooLarge, 0};
+  for (const std::uint8_t value : values) {
+    if (value >= symbols) return {BlockFault::NotSymbol, value};
+  }
+  return {};
+}
+
+u64 PaddedLength(u64 count, u64 length) {
+  if (length == 1) return count;
+  return (count / length + 1) * length;
+}
+
+void PadBlock(std::span<std::uint8_t> block, std::size_t filled) {
+  block[filled] = 1;
+  for (std::size_t i = filled + 1; i < block.size(); ++i) block[i] = 0;
+}
+
+std::size_t UnpaddedLength(std::span<const std::uint8_t> block) {
+  std::size_t end = block.size();
+  while (end > 0 && block[end - 1] == 0) --end;
+  if (end > 0 && block[end - 1] == 1) return end - 1;
+  return block.size();
+}

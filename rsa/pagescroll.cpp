@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "rsa/pagescroll.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+TPageScroll::TPageScroll(QWidget* parent) : QScrollArea(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(false);  // the page's size is Fit()'s
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { KeepVisible(now); });
+}
+
+TPageScroll::~TPageScroll() {
+  // Deleting the page moves the focus, and what is left then is no TPageScroll to follow it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+QSize TPageScroll::sizeHint() const {
+  return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+}
+
+void TPageScroll::Fit() {
+  QWidget* page = widget();
+  if (!page) return;
+  // The scroll bars take room only when the page needs more than there is.
+  const QSize least = page->minimumSizeHint();
+  const QSize whole = size();
+  const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  bool wide = false, high = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    wide = whole.width() - (high ? thickness : 0) < least.width();
+    high = whole.height() - (wide ? thickness : 0) < least.height();
+  }
+  const QSize view(whole.width() - (high ? thickness : 0), whole.height() - (wide ? thickness : 0));
+  // The bars shown at once (as needed, Qt would show them only later), and the page sized.
+  setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(high ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  page->resize(view.expandedTo(least));
+}
+
+void TPageScroll::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  Fit();
+}
+
+bool TPageScroll::event(QEvent* event) {
+  // The page's least size changed (it asks for a new layout): it fits again.
+  if (event->type() == QEvent::LayoutRequest) Fit();
+  return QScrollArea::event(event);
+}
+
+bool TPageScroll::viewportEvent(QEvent* event) {
+  // The page asks its parent, the view, for a new layout when its sizes change.
+  if (event->type() == QEvent::LayoutRequest) Fit();
+  return QScrollArea::viewportEvent(event);
+}
+
+void TPageScroll::KeepVisible(QWidget* control) {
+  if (!control || !widget() || !widget()->isAncestorOf(control)) return;
+  // The whole control, not only its cursor (which is all ensureWidgetVisible shows of a field).
+  const QRect place(control->mapTo(viewport(), QPoint(0, 0)), control->size());
+  const QRect view = viewport()->rect();
+  QScrollBar* across = horizontalScrollBar();
+  QScrollBar* down = verticalScrollBar();
+  if (place.right() > view.right())
+    across->setValue(across->value() + place.right() - view.right());
+  if (place.left() < view.left()) across->setValue(across->value() + place.left() - view.left());
+  if (place.bottom() > view.bottom())
+    down->setValue(down->value() + place.bottom() - view.bottom());
+  if (place.top() < view.top()) down->setValue(down->value() + place.top() - view.top());
+}

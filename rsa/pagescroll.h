@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// A page of the window in a scroll area: the page takes the whole view, but
+// never less than its least size; what the view cannot hold scrolls, and a
+// control of the page that takes the focus scrolls into view.
+#ifndef RSA_PAGESCROLL_H
+#define RSA_PAGESCROLL_H
+
+#include <QScrollArea>
+
+class TPageScroll : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit TPageScroll(QWidget* parent = nullptr);
+  ~TPageScroll() override;
+
+  // The page's own preferred size, without the scroll area's bound.
+  QSize sizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  // Fit(): the page as large as the view, at least its least size.
+  void Fit();
+  void KeepVisible(QWidget* control);
+};
+
+#endif

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "rsa/teachingpane.h"
+
+#include <QAbstractButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <algorithm>
+
+#include "controls/listbox.h"
+#include "controls/warningmark.h"
+#include "rsa/explainview.h"
+
+TeachingPane::TeachingPane(QTextBrowser* pane, QAbstractButton* toggle, std::vector<Marked> marks)
+    : QObject(pane), pane_(pane), toggle_(toggle) {
+  connect(toggle_, &QAbstractButton::toggled, this, [this](bool open) {
+    emit OpenChanged(open);  // the window gives the pane its room
+    if (open) Refresh();
+  });
+  auto* help = new QShortcut(QKeySequence::HelpContents, toggle_->window());
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, toggle_, &QAbstractButton::toggle);
+
+  for (Marked& place : marks) {
+    Mark mark{place, new TWarningMark(place.anchor->parentWidget()), {}};
+    for (const QWidget* control : place.described)
+      mark.descriptions.push_back(control->accessibleDescription());
+    marks_.push_back(std::move(mark));
+  }
+  PlaceMarks();
+}
+
+bool TeachingPane::IsOpen() const { return toggle_->isChecked(); }
+
+void TeachingPane::Open(bool open) { toggle_->setChecked(open); }
+
+void TeachingPane::SetExplanation(session::Explanation explanation) {
+  if (!explanation) return;
+  explanation_ = std::move(explanation);
+  Refresh();
+}
+
+void TeachingPane::Refresh() {
+  if (!IsOpen()) return;  // made when shown
+  std::vector<std::string> warnings;
+  for (const explain::ControlWarning& warning : warnings_) warnings.push_back(warning.text);
+  const int position = pane_->verticalScrollBar()->value();
+  pane_->setHtml(ExplanationHtml(warnings, explanation_ ? explanation_() : explain::Document{}));
+  pane_->verticalScrollBar()->setValue(std::min(position, pane_->verticalScrollBar()->maximum()));
+}
+
+QString TeachingPane::Said(explain::Target target) const {
+  QString text;
+  for (const explain::ControlWarning& warning : warnings_) {
+    if (warning.target != target) continue;
+    text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(warning.text);
+  }
+  return text;
+}
+
+void TeachingPane::SetWarnings(std::vector<explain::ControlWarning> warnings) {
+  if (warnings == warnings_) return;
+  warnings_ = std::move(warnings);
+  // The mark beside each control, and the same words for a screen reader,
+  // added to what the control's description says of it.
+  for (Mark& mark : marks_) {
+    const QString text = Said(mark.place.target);
+    mark.mark->SetWarning(text);
+    for (std::size_t i = 0; i < mark.place.described.size(); ++i) {
+      QWidget* control = mark.place.described[i];
+      if (auto* list = qobject_cast<TListBox*>(control)) {
+        list->SetWarning(text);
+        continue;
+      }
+      const QString& own = mark.descriptions[i];
+      control->setAccessibleDescription(text.isEmpty()  ? own
+                                        : own.isEmpty() ? text
+                                                        : own + "\n" + text);
+    }
+  }
+  PlaceMarks();
+  Refresh();
+}
+
+void TeachingPane::PlaceMarks() {
+  for (Mark& mark : marks_) {
+    if (mark.place.right) {
+      mark.mark->PlaceBetween(mark.place.anchor, mark.place.right);
+    } else {
+      mark.mark->PlaceBeside(mark.place.anchor);
+    }
+  }
+}

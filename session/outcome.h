@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+// What a command did, as data the window applies in one place: the texts it
+// wrote, in order, the failure that ended it, if any, and the explanation of
+// what it computed. A command that fails part way keeps the writes before
+// the failure. Plain C++, no Qt.
+#ifndef SESSION_OUTCOME_H
+#define SESSION_OUTCOME_H
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "explain/document.h"
+
+class KeyRowCache;
+
+namespace session {
+
+// The controls a command writes, by the window's names.
+enum class Control {
+  n,
+  Memo1,
+  Memo2,
+  H1,
+  H2,
+  H3,
+  H4,
+  ch1,
+  ch2,
+  ch3,
+  ch4,
+};
+
+// A control's new text; for a number field also how its value came about
+// (the square-and-multiply steps), shown with it.
+struct SetText {
+  Control control = Control::n;
+  std::string text;
+  std::string steps;
+};
+// Both key lists emptied.
+struct ClearKeyLists {};
+// Both key lists given the rows of the key pairs (computed when shown).
+struct FillKeyLists {
+  std::shared_ptr<KeyRowCache> rows;
+};
+// The cipher memo's form: numbers (the check box Numbers) or bytes.
+struct SetCipherForm {
+  bool numbers = false;
+};
+using Write = std::variant<SetText, ClearKeyLists, FillKeyLists, SetCipherForm>;
+
+// An explanation, computed when the pane shows it; empty: the pane keeps
+// what it shows.
+using Explanation = std::function<explain::Document()>;
+
+struct Outcome {
+  std::vector<Write> writes;           // in the order the command made them
+  std::optional<std::string> failure;  // the message of the failure that ended it
+  Explanation explanation;
+  bool showPane = false;  // the explanation is the point of the command (Break)
+};
+
+}  // namespace session
+
+#endif

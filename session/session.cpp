@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: MIT
+#include "session/session.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "arith/arith.h"
+#include "arith/keypairs.h"
+#include "explain/attack.h"
+#include "explain/keys.h"
+#include "explain/modpowsteps.h"
+#include "explain/numbers.h"
+#include "explain/text.h"
+#include "session/keyrowcache.h"
+#include "text/ansi.h"
+#include "text/cipher.h"
+#include "text/failuretext.h"
+#include "text/memotext.h"
+#include "text/numbertext.h"
+
+namespace session {
+
+namespace {
+
+// What the bytes form's refusal of a large modulus adds: the way to use it.
+constexpr const char* kNumbersFormHint =
+    ". Check Numbers beside Chiper Text to encrypt and decrypt with this modulus";
+
+constexpr Control kPlainNumbers[] = {Control::H1, Control::H2, Control::H3, Control::H4};
+constexpr Control kCipherNumbers[] = {Control::ch1, Control::ch2, Control::ch3, Control::ch4};
+
+// The exponent of the selected key row: the public list's item, or the private
+// list's at the same row; fails as reading a list without a selected row does.
+std::int64_t Exponent(const KeyRowTexts& key, bool publicKey) {
+  if (key.row < 0) throw std::runtime_error(ListIndexMessage(key.row));
+  return FieldInteger(publicKey ? key.publicKey : key.privateKey);
+}
+
+// The value of a text by the fields' rule; none when it is not a number.
+std::optional<std::int64_t> ValueOf(const std::string& text) {
+  try {
+    return FieldInteger(text);
+  } catch (const EConvertError&) {
+    return std::nullopt;
+  }
+}
+
+explain::NumberFields ValuesOf(const std::array<std::string, 4>& texts) {
+  explain::NumberFields values;
+  for (std::size_t i = 0; i < texts.size(); ++i) values[i] = ValueOf(texts[i]);
+  return values;
+}
+
+// An explanation that could not be made, because the command could not read
+// what it needed; the failure box has said why.
+Explanation Stopped(std::string what, std::string message) {
+  return [what = std::move(what), message = std::move(message)] {
+    return explain::Document{explain::Paragraph(what + " stopped: " + message + ".")};
+  };
+}
+
+// Runs a command's body; whatever it throws ends it there as the outcome's failure.
+template <typename Body>
+void Guarded(Outcome& outcome, Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& failure) {
+    outcome.failure = failure.what();
+  }
+}
+
+// CipherBytes(numbers): the bytes form of a numbers text, one byte per
+// number; fails at its first token that is not a decimal number or its first
+// number outside 0 .. 255, saying that it keeps its form. A blank text gives "".
+std::string CipherBytes(std::string_view numbers) {
+  try {
+    return ValuesAsBytes(ReadNumbers(numbers));
+  } catch (const ENumbersText& failure) {
+    throw ENumbersText(std::string(failure.what()) + ": the cipher text stays in the numbers form");
+  }
+}
+
+// MemoText(text): the text, refused as a memo refuses it when it is past the capacity.
+std::string MemoText(std::string text) {
+  if (text.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
+  return text;
+}
+
+}  // namespace
+
+Session::Session() = default;
+Session::~Session() = default;
+
+Outcome Session::Generate(const GenerateTexts& texts) {
+  Outcome outcome;
+  outcome.writes.push_back(ClearKeyLists{});
+  generated_.reset();
+  rows_.reset();
+  Guarded(outcome, [&] {
+    const std::int32_t p = FieldInteger32(texts.p);
+    const std::int32_t q = FieldInteger32(texts.q);
+    // The rows are computed when shown or read, so any count lists at once.
+    rows_ = std::make_shared<KeyRowCache>(KeyPairs(p, q));
+    generated_ = explain::Generated{p, q, rows_->Pairs().Modulus()};
+    outcome.writes.push_back(SetText{Control::n, DecimalText(rows_->Pairs().Modulus()), {}});
+    outcome.writes.push_back(FillKeyLists{rows_});
+  });
+  if (generated_) {
+    outcome.explanation = [keys = *generated_] { return explain::Keys(keys.p, keys.q); };
+  } else {
+    outcome.explanation = [] {
+      return explain::Document{explain::Paragraph(
+          "Generate needs p and q as whole numbers: see the message, mend the field and press "
+          "Generate again.")};
+    };
+  }
+  return outcome;
+}
+
+Outcome Session::KeyRow(const KeyRowTexts& key) {
+  Outcome outcome;
+  if (key.row < 0 || !generated_) return outcome;
+  const auto publicKey = ValueOf(key.publicKey);
+  const auto privateKey = ValueOf(key.privateKey);
+  // A row that does not read as a number has nothing to explain.
+  if (!publicKey || !privateKey) return outcome;
+  outcome.explanation = [keys = *generated_, e = *publicKey, d = *privateKey] {
+    return explain::KeyRow(keys.p, keys.q, e, d);
+  };
+  return outcome;
+}
+
+Outcome Session::EncryptNumbers(const NumberTexts& texts) { return TransformNumbers(texts, true); }
+
+Outcome Session::DecryptNumbers(const NumberTexts& texts) { return TransformNumbers(texts, false); }
+
+Outcome Session::TransformNumbers(const NumberTexts& texts, bool encrypting) {
+  Outcome outcome;
+  std::optional<std::int64_t> exponent, modulus;
+  Guarded(outcome, [&] {
+    exponent = Exponent(texts.key, encrypting);
+    modulus = FieldInteger(texts.n);
+    for (std::size_t i = 0; i < texts.sources.size(); ++i) {
+      const std::int64_t value = FieldInteger(texts.sources[i]);
+      const std::int64_t result = ModPow(value, *exponent, *modulus);
+      const Control target = encrypting ? kCipherNumbers[i] : kPlainNumbers[i];
+      std::string written = DecimalText(result);
+      if (encrypting) cipherOrigins_[i] = CipherOrigin{*modulus, *exponent, written};
+      outcome.writes.push_back(
+          SetText{target, std::move(written), ModPowSteps(value, *exponent, *modulus)});
+    }
+  });
+  const std::string what = encrypting ? "Encrypting the numbers" : "Decrypting the numbers";
+  if (!exponent || !modulus) {
+    outcome.explanation = Stopped(what, outcome.failure.value_or(""));
+  } else {
+    outcome.explanation = [values = ValuesOf(texts.sources), e = *exponent, n = *modulus,
+                           encrypting] { return explain::Numbers(values, e, n, encrypting); };
+  }
+  return outcome;
+}
+
+Outcome Session::EncryptText(const TextTexts& texts) { return TransformText(texts, true); }
+
+Outcome Session::DecryptText(const TextTexts& texts) { return TransformText(texts, false); }
+
+Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
+  Outcome outcome;
+  std::optional<std::int64_t> exponent, modulus;
+  Guarded(outcome, [&] {
+    exponent = Exponent(texts.key, encrypting);
+    modulus = FieldInteger(texts.n);
+    if (!texts.numbersForm) {
+      try {
+        RequireByteModulus(*modulus);
+      } catch (const ETextModulus& failure) {
+        throw ETextModulus(failure.what() + std::string(kNumbersFormHint));
+      }
+    }
+    if (encrypting) {
+      outcome.writes.push_back(SetText{
+          Control::Memo2,
+          texts.numbersForm ? EncryptToNumbersText(texts.source, *exponent, *modulus, kMemoCapacity)
+                            : EncryptBytes(texts.source, *exponent, *modulus),
+          {}});
+    } else {
+      outcome.writes.push_back(SetText{
+          Control::Memo1,
+          MemoText(DecryptedLines(texts.numbersForm
+                                      ? DecryptNumbersText(texts.source, *exponent, *modulus)
+                                      : DecryptBytes(texts.source, *exponent, *modulus))),
+          {}});
+    }
+  });
+  // What the command read, explained; when it could not read it, why it stopped.
+  const std::string what = encrypting ? "Encrypting the text" : "Decrypting the text";
+  if (!exponent || !modulus) {
+    outcome.explanation = Stopped(what, outcome.failure.value_or(""));
+    return outcome;
+  }
+  const explain::Glyph glyph = ShownUtf8;
+  if (!texts.numbersForm || encrypting) {
+    outcome.explanation =
+        [source = std::string(texts.source), e = *exponent, n = *modulus, encrypting, glyph,
+         form = texts.numbersForm ? explain::CipherForm::Numbers : explain::CipherForm::Bytes] {
+          return explain::Text(source, e, n, encrypting, glyph, form);
+        };
+    return outcome;
+  }
+  try {
+    outcome.explanation = [values = ReadNumbers(texts.source), e = *exponent, n = *modulus, glyph] {
+      return explain::NumbersDecryption(values, e, n, glyph);
+    };
+  } catch (const std::exception& failure) {
+    outcome.explanation = Stopped(what, failure.what());
+  }
+  return outcome;
+}
+
+Outcome Session::SwitchCipherForm(bool numbers, std::string_view cipher) {
+  Outcome outcome;
+  Guarded(outcome, [&] {
+    outcome.writes.push_back(SetText{
+        Control::Memo2, MemoText(numbers ? BytesAsNumbersText(cipher) : CipherBytes(cipher)), {}});
+  });
+  // Refused: the check box goes back to the form the cipher text still has.
+  if (outcome.failure) outcome.writes.push_back(SetCipherForm{!numbers});
+  return outcome;
+}
+
+Outcome Session::Break(const BreakTexts& texts) {
+  Outcome outcome;
+  Guarded(outcome, [&] {
+    // Eve takes only what is public: n from its field and the selected public exponent.
+    const std::int64_t modulus = FieldInteger(texts.n);
+    std::optional<std::int64_t> publicKey, listed;
+    if (texts.key.row >= 0) {
+      publicKey = Exponent(texts.key, true);
+      listed = Exponent(texts.key, false);
+    }
+    outcome.explanation = [modulus, publicKey, listed,
+                           intercepted = ValuesOf(texts.cipherNumbers)] {
+      return explain::Attack(modulus, publicKey, listed, intercepted);
+    };
+    outcome.showPane = true;
+  });
+  return outcome;
+}
+
+}  // namespace session

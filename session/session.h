@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// The model under the window: the commands as functions from what they read
+// to what they do, and the state that is no control's text.
+//
+// The window takes a snapshot of the texts a command reads when its handler
+// runs (the controls stay the place of every value the user sees), passes it
+// to the command and applies the outcome (outcome.h). The session keeps what
+// a text cannot hold: the p, q and n the key lists were generated from, their
+// rows, and which key wrote each cipher number. Plain C++, no Qt.
+#ifndef SESSION_SESSION_H
+#define SESSION_SESSION_H
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "explain/warnings.h"
+#include "session/outcome.h"
+
+class KeyRowCache;
+
+namespace session {
+
+// The selected key row as the lists show it when a command runs: the row
+// selected in the public list (-1: none) and the texts of both lists there.
+struct KeyRowTexts {
+  int row = -1;
+  std::string publicKey;   // list e's item at the row
+  std::string privateKey;  // list d's item at the row
+};
+
+// What Generate reads: p and q, and the plain numbers its explanation looks at.
+struct GenerateTexts {
+  std::string p, q;
+  std::array<std::string, 4> plainNumbers;
+};
+
+// What a number command reads: the key row, the modulus and its four sources
+// (H1 to H4 for Encript, ch1 to ch4 for Decript).
+struct NumberTexts {
+  KeyRowTexts key;
+  std::string n;
+  std::array<std::string, 4> sources;
+};
+
+// What a text command reads: the key row, the modulus, the source memo's text
+// (valid while the command runs) and whether the cipher is in the numbers form.
+struct TextTexts {
+  KeyRowTexts key;
+  std::string n;
+  std::string_view source;
+  bool numbersForm = false;
+};
+
+// What Break reads: only what is public, n and the selected public exponent,
+// and the cipher numbers intercepted.
+struct BreakTexts {
+  KeyRowTexts key;
+  std::string n;
+  std::array<std::string, 4> cipherNumbers;
+};
+
+// The key that wrote a cipher number, and the text it wrote.
+struct CipherOrigin {
+  std::int64_t n = 0;
+  std::int64_t e = 0;
+  std::string text;
+};
+
+class Session {
+ public:
+  Session();
+  ~Session();
+
+  // Generate: clears the key lists, reads p and q (32-bit field integers),
+  // writes n and fills the lists with every key pair.
+  Outcome Generate(const GenerateTexts& texts);
+  // A key row selected: its explanation.
+  Outcome KeyRow(const KeyRowTexts& key);
+  // Encript and Decript of the number block: each source raised to the
+  // exponent modulo n into its target, pair by pair, with the steps.
+  Outcome EncryptNumbers(const NumberTexts& texts);
+  Outcome DecryptNumbers(const NumberTexts& texts);
+  // Encript and Decript of the memos, in the cipher memo's form.
+  Outcome EncryptText(const TextTexts& texts);
+  Outcome DecryptText(const TextTexts& texts);
+  // The cipher memo switched to the numbers form (numbers) or back to bytes:
+  // its text converted; refused, the check box goes back.
+  Outcome SwitchCipherForm(bool numbers, std::string_view cipher);
+  // Break: the eavesdropper's attack on n and the selected e, explained.
+  Outcome Break(const BreakTexts& texts);
+
+  // The p, q and n of the key lists; none before the first Generate and after a failed one.
+  const std::optional<explain::Generated>& Generated() const { return generated_; }
+  // The rows the key lists show; none while they are empty.
+  const std::shared_ptr<KeyRowCache>& Rows() const { return rows_; }
+  // Which key wrote each cipher number ch1 .. ch4; none before one was written.
+  const std::array<std::optional<CipherOrigin>, 4>& CipherOrigins() const { return cipherOrigins_; }
+
+ private:
+  Outcome TransformNumbers(const NumberTexts& texts, bool encrypting);
+  Outcome TransformText(const TextTexts& texts, bool encrypting);
+
+  std::optional<explain::Generated> generated_;
+  std::shared_ptr<KeyRowCache> rows_;
+  std::array<std::optional<CipherOrigin>, 4> cipherOrigins_;
+};
+
+}  // namespace session
+
+#endif

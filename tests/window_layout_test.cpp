@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+// Where the controls stand, how the window grows, shrinks, zooms and stays within the
+// screen, and the order of the keyboard focus.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+#include <limits>
+#include <memory>
+
+#include "controls/edit.h"
+#include "controls/failure.h"
+#include "controls/listaccessible.h"
+#include "controls/listbox.h"
+#include "controls/memo.h"
+#include "controls/warningmark.h"
+#include "rsa/rsa.h"
+#include "tests/driver.h"
+#include "text/failuretext.h"
+#include "text/memotext.h"
+
+class LayoutTest : public QObject, private WindowDriver {
+  Q_OBJECT
+
+ private:
+  // The controls that the user works with, apart from labels.
+  QList<QWidget*> Controls() {
+    QList<QWidget*> controls;
+    for (QWidget* child : form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isVisible() && !child->objectName().isEmpty() && !qobject_cast<QLabel*>(child))
+        controls << child;
+    }
+    return controls;
+  }
+
+  // Whether every row in view shows its whole text.
+  static bool ShowsWholeRows(TListBox* list) {
+    const QFontMetrics metrics = list->fontMetrics();
+    const int end = list->TopRow() + std::min(list->Count() - list->TopRow(), 30);  // no overflow
+    for (int row = list->TopRow(); row < end; ++row) {
+      const QString text = list->model()->index(row, 0).data().toString();
+      if (metrics.horizontalAdvance(text) + 4 > list->viewport()->width()) return false;
+    }
+    return true;
+  }
+
+  // Whether a field shows its whole text: scrolled to its start the end is in
+  // view, and scrolled to its end the start is.
+  static bool ShowsWholeText(QLineEdit* field) {
+    const int middle = field->height() / 2;
+    field->setCursorPosition(0);
+    const bool endInView =
+        field->cursorPositionAt({field->width() - 3, middle}) >= field->text().size();
+    field->end(false);
+    const bool startInView = field->cursorPositionAt({3, middle}) == 0;
+    return endInView && startInView;
+  }
+
+ private slots:
+  void init() { Open(); }
+  void cleanup() { Close(); }
+
+  void tabOrderFollowsTheTable() {
+    const QStringList order = {"Button1", "p",     "q",     "n",   "e",       "d",      "Button2",
+                               "Button3", "Memo1", "Memo2", "H1",  "H2",      "H3",     "H4",
+                               "ch1",     "ch2",   "ch3",   "ch4", "Button4", "Button5"};
+    Find<QWidget>("Button1")->setFocus();
+    QWidget* widget = Find<QWidget>("Button1");
+    for (int i = 1; i < order.size(); ++i) {
+      widget = widget->nextInFocusChain();
+      while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty())
+        widget = widget->nextInFocusChain();
+      QCOMPARE(widget->objectName(), order[i]);
+    }
+  }
+
+  // At the default size every control stands where the table puts it; labels,
+  // which size themselves to their caption in the desktop's font, by their corner.
+  void controlsStandWhereTheTablePutsThem() {
+    const struct {
+      const char* name;
+      QRect rect;
+    } table[] = {
+        {"Button1", {8, 64, 75, 25}},    {"p", {8, 24, 41, 21}},
+        {"q", {56, 24, 41, 21}},         {"n", {104, 24, 41, 21}},
+        {"e", {192, 24, 89, 369}},       {"d", {288, 24, 89, 369}},
+        {"Button2", {456, 408, 75, 25}}, {"Button3", {544, 408, 75, 25}},
+        {"Memo1", {400, 24, 273, 177}},  {"Memo2", {399, 232, 274, 161}},
+        {"H1", {16, 280, 38, 21}},       {"H2", {56, 280, 38, 21}},
+        {"H3", {16, 304, 38, 21}},       {"H4", {56, 304, 38, 21}},
+        {"ch1", {16, 376, 38, 21}},      {"ch2", {56, 376, 38, 21}},
+        {"ch3", {16, 400, 38, 21}},      {"ch4", {56, 400, 38, 21}},
+        {"Button4", {16, 224, 75, 25}},  {"Button5", {104, 224, 75, 25}},
+        {"Label1", {8, 8, 6, 13}},       {"Label2", {56, 8, 6, 13}},
+        {"Label3", {112, 8, 29, 13}},    {"Label4", {208, 8, 55, 13}},
+        {"Label5", {312, 8, 59, 13}},    {"Label6", {400, 8, 47, 13}},
+        {"Label7", {400, 216, 54, 13}},  {"Label8", {16, 256, 63, 13}},
+        {"Label9", {16, 352, 70, 13}},
+    };
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    for (const auto& [name, rect] : table) {
+      const QRect actual = Find<QWidget>(name)->geometry();
+      QVERIFY2(near(actual.x(), rect.x()) && near(actual.y(), rect.y()), name);
+      if (qstrncmp(name, "Label", 5) == 0) {
+        // A caption is never cut off.
+        auto* label = Find<QLabel>(name);
+        QVERIFY2(actual.width() >= label->sizeHint().width(), name);
+      } else {
+        QVERIFY2(near(actual.width(), rect.width()) && near(actual.height(), rect.height()), name);
+      }
+    }
+  }
+
+  void growingTheWindowGrowsTheListsAndMemos() {
+    ResizePage({900, 700});  // 204 wider, 220 higher
+    QCOMPARE(List("e")->geometry(), QRect(192, 24, 89, 369 + 220));
+    QCOMPARE(List("d")->geometry(), QRect(288, 24, 89, 369 + 220));
+    QCOMPARE(Memo("Memo1")->geometry(), QRect(400, 24, 273 + 204, 177 + 110));
+    QCOMPARE(Memo("Memo2")->geometry(), QRect(399, 232 + 110, 274 + 204, 161 + 110));
+    QCOMPARE(Find<QWidget>("Label7")->pos(), QPoint(400, 216 + 110));
+    QCOMPARE(Find<QWidget>("Button2")->geometry(), QRect(456 + 102, 408 + 220, 75, 25));
+    QCOMPARE(Find<QWidget>("Button3")->geometry(), QRect(544 + 102, 408 + 220, 75, 25));
+    QCOMPARE(Find<QWidget>("Button4")->geometry(), QRect(16, 224, 75, 25));
+    // Back to the default size, everything is where it was.
+    ResizePage({696, 480});
+    QCOMPARE(Memo("Memo2")->geometry(), QRect(399, 232, 274, 161));
+  }
+
+  // Smaller than the design, the margins go first, then the lists and memos
+  // give up height and the memos width, then the number block moves up.
+  void shrinkingTheWindowSqueezesListsAndMemosFirst() {
+    ResizePage({640, 441});  // within the spare margins at the bottom, 56 narrower
+    QCOMPARE(List("e")->geometry(), QRect(192, 24, 89, 369));
+    QCOMPARE(Find<QWidget>("Button4")->geometry(), QRect(16, 224, 75, 25));
+    QCOMPARE(Memo("Memo1")->width(), 273 - (56 - 15));
+    ResizePage(
+        {640,
+         400});  // with a margin of 8: 41 too low for the memos' buttons, 29 for the number block
+    QCOMPARE(List("e")->height(), 369 - 41);
+    QCOMPARE(Find<QWidget>("Button2")->y(), 408 - 41);
+    QCOMPARE(Find<QWidget>("Button4")->y(), 224 - 29);
+    form_->resize(form_->minimumSize());
+    QCOMPARE(Page()->size(), Page()->minimumSizeHint());  // no scroll bar needed
+    for (const char* name : {"ch3", "ch4", "Button2", "Button3", "Memo1", "Memo2", "e", "d"}) {
+      QVERIFY2(Page()->rect().contains(Find<QWidget>(name)->geometry()), name);
+    }
+    // The number block has moved up to the buttons above it, keeping a margin.
+    QCOMPARE(Find<QWidget>("Button4")->y(), Find<QWidget>("Attack")->geometry().bottom() + 1 + 8);
+    QVERIFY(List("e")->height() >= 4 * List("e")->ItemHeight());
+    QVERIFY(Memo("Memo1")->width() >= 180);
+  }
+
+  // Every number can be read whole, however large p and q are, and no control
+  // covers another.
+  // clang-format off
+  void everyNumberShowsWhole_data() {
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("q");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("defaults") << "23" << "11" << "6882";
+    QTest::newRow("a billion rows") << "46349" << "46349" << "2148229800";
+    QTest::newRow("largest primes") << "2147483647" << "2147483629" << "4611685975477714962";
+    QTest::newRow("most negative") << "-2147483648" << "-2147483648" << "-9223372036854775808";
+  }
+
+  // clang-format on
+  void everyNumberShowsWhole() {
+    QFETCH(QString, p);
+    QFETCH(QString, q);
+    QFETCH(QString, plain);
+    Generate(p, q);
+    ClickRow("e", 0);
+    Type("H4", plain);
+    Click("Button4");
+    QTest::keyClick(List("e"), Qt::Key_End);  // the largest exponents
+    for (const char* name : {"p", "q", "n", "H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4"})
+      QVERIFY2(ShowsWholeText(Find<QLineEdit>(name)), name);
+    for (const char* list : {"e", "d"}) {
+      QVERIFY2(ShowsWholeRows(List(list)), list);
+      QTest::keyClick(List("e"), Qt::Key_Home);
+      QVERIFY2(ShowsWholeRows(List(list)), list);
+    }
+    const QList<QWidget*> controls = Controls();
+    for (QWidget* a : controls) {
+      for (QWidget* b : controls) {
+        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                 qPrintable(a->objectName() + " covers " + b->objectName()));
+      }
+    }
+  }
+
+  // The window opens within the screen's free area, and stays within it as
+  // its content widens and as it zooms; what does not fit scrolls into view.
+  void windowStaysWithinTheScreen() {
+    const QRect room = form_->screen()->availableGeometry();
+    QVERIFY(room.contains(form_->frameGeometry()));
+    Generate("2147483647", "2147483629");
+    QVERIFY(room.contains(form_->frameGeometry()));
+    for (int step = 0; step < 6; ++step)
+      QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), 2.0);
+    QVERIFY(room.contains(form_->frameGeometry()));
+    // Whatever the window cannot hold comes into view when it takes the focus.
+    for (const char* name : {"ch4", "Button3", "p"}) {
+      QWidget* control = Find<QWidget>(name);
+      control->setFocus();
+      QWidget* view = Find<QScrollArea>("KeysScroll")->viewport();
+      QVERIFY2(view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size())),
+               name);
+    }
+  }
+
+  // Ctrl+Plus and Ctrl+Minus scale the text and every control, Ctrl+0 goes back
+  // to the design, and the next window starts with the zoom last used.
+  void zoomScalesTheWholeWindow() {
+    QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), 1.25);
+    QCOMPARE(form_->font().pointSizeF(), 10.0);
+    QCOMPARE(Find<QWidget>("Button1")->geometry(), QRect(10, 80, 94, 31));
+    QTest::keyClick(form_.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), 1.1);
+    {
+      TForm1 next;  // remembers the zoom
+      QCOMPARE(next.Zoom(), 1.1);
+    }
+    QTest::keyClick(form_.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), 1.0);
+    // Back to the design's size, or as much of it as the screen holds.
+    const QSize frame = form_->frameGeometry().size() - form_->size();
+    const int tabs = Find<QTabWidget>("Pages")->tabBar()->height();
+    QCOMPARE(form_->size(),
+             QSize(696, 480 + tabs).boundedTo(form_->screen()->availableGeometry().size() - frame));
+    QCOMPARE(Find<QWidget>("Button1")->geometry(), QRect(8, 64, 75, 25));
+    QCOMPARE(form_->font().pointSizeF(), 8.0);
+    for (int step = 0; step < 3; ++step)
+      QTest::keyClick(form_.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), 1.0);  // the design is the smallest
+  }
+
+  // A failure quoting a long number wraps within the screen.
+  void failureBoxWrapsWithinTheScreen() {
+    SetFailureDisplay(nullptr);
+    QSize box;
+    QTimer::singleShot(0, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(shown);
+      box = shown->frameGeometry().size();
+      shown->button(QMessageBox::Ok)->click();
+    });
+    Click("Button1");
+    ClickRow("e", 0);
+    Type("H1", QString(900, QChar(u'9')));
+    Click("Button4");
+    QVERIFY(!box.isEmpty());
+    QVERIFY(box.width() <= form_->screen()->availableGeometry().width());
+  }
+
+  void numbersCheckBoxStandsBesideTheCipherLabel() {
+    QVERIFY(Numbers()->inherits("QCheckBox"));
+    QCOMPARE(Numbers()->text(), QString("Numbers"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Numbers())->text(QAccessible::Name),
+             QString("Numbers"));
+    QVERIFY(Numbers()->toolTip().contains("numbers"));
+    QVERIFY(!Numbers()->isChecked());
+    // The last tab stop, after the twenty of the design.
+    QWidget* next = Find<QWidget>("Button5")->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus || next->objectName().isEmpty())
+      next = next->nextInFocusChain();
+    QCOMPARE(next, static_cast<QWidget*>(Numbers()));
+    // Beside the label, above the memo, its caption whole at every zoom.
+    for (const double zoom : {1.0, 2.0}) {
+      form_->SetZoom(zoom);
+      const QRect box = Numbers()->geometry(), label = Find<QWidget>("Label7")->geometry();
+      QVERIFY(box.left() > label.right());
+      QVERIFY(box.bottom() < Memo("Memo2")->geometry().top());
+      QVERIFY(box.right() < Memo("Memo2")->geometry().right());
+      QVERIFY(box.width() >= Numbers()->sizeHint().width());
+    }
+    form_->SetZoom(1);
+    ResizePage({696, 480});
+    QCOMPARE(Numbers()->pos(), QPoint(466, 213));
+    ResizePage({900, 700});
+    QCOMPARE(Numbers()->pos(), QPoint(466, 213 + 110));  // with the label and the memo
+  }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "window_layout_test.moc"

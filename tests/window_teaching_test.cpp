@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+// The teaching layer: the explanation pane following the commands, Break, and the
+// warnings beside the controls.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+#include <limits>
+#include <memory>
+
+#include "controls/edit.h"
+#include "controls/failure.h"
+#include "controls/listaccessible.h"
+#include "controls/listbox.h"
+#include "controls/memo.h"
+#include "controls/warningmark.h"
+#include "rsa/rsa.h"
+#include "tests/driver.h"
+#include "text/failuretext.h"
+#include "text/memotext.h"
+
+class TeachingTest : public QObject, private WindowDriver {
+  Q_OBJECT
+
+ private:
+  QString PaneText() { return Find<QTextBrowser>("Explain")->toPlainText(); }
+
+ private slots:
+  void init() { Open(); }
+  void cleanup() { Close(); }
+
+  // The explanation pane is closed at start; F1 and Explain open it beside
+  // the window, which grows to hold it, and it follows every command.
+  void explanationFollowsTheCommands() {
+    QTextBrowser* pane = Find<QTextBrowser>("Explain");
+    QVERIFY(pane->isHidden());
+    QCOMPARE(Page()->size(), QSize(696, 480));
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QVERIFY(pane->isVisible());
+    QVERIFY(form_->width() >= 696 + 440);
+    QCOMPARE(Page()->size(), QSize(696, 480));  // the page keeps its size beside the pane
+    QVERIFY(pane->geometry().left() >
+            Memo("Memo1")->mapTo(form_.get(), QPoint(Memo("Memo1")->width(), 0)).x());
+    QVERIFY(Find<QPushButton>("ExplainButton")->isChecked());
+    const struct {
+      std::function<void()> action;
+      std::vector<const char*> says;
+    } steps[] = {
+        {[&] { Click("Button1"); }, {"220 = 2² · 5 · 11", "n = p · q = 23 · 11 = 253"}},
+        {[&] { ClickRow("e", 1); },
+         {"220 = 31·7 + 3", "1 = 7 − 2·3 = 63·7 − 2·220", "d = 63.  Check: 7·63 = 441 = 2·220 + 1",
+          "(253, 7)", "(253, 63)"}},
+        {[&] { Click("Button4"); }, {"6882 mod 253 = 51", "7 = 4 + 2 + 1"}},
+        {[&] { Click("Button2"); }, {"substitution"}},
+        {[&] { Click("Button3"); }, {"Decrypt"}},
+        {[&] { Click("Attack"); },
+         {"253 ÷ 2, 3, 5, 7 no; 11 yes", "This is the d of the private key list"}},
+    };
+    for (const auto& step : steps) {
+      step.action();
+      for (const char* words : step.says)
+        QVERIFY2(PaneText().contains(QString::fromUtf8(words)), words);
+    }
+    QCOMPARE(failures_, QStringList());
+    Click("ExplainButton");
+    QVERIFY(pane->isHidden());
+    QCOMPARE(Page()->size(), QSize(696, 480));  // the window gives the room back
+    QCOMPARE(form_->width(), 696);
+  }
+
+  // In the numbers form the pane shows the whole cipher values both ways.
+  void explanationOfTheNumbersForm() {
+    Generate("61", "53");
+    ClickRow("e", 0);
+    Find<QCheckBox>("CipherNumbers")->click();
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    Click("Button2");
+    QVERIFY(PaneText().contains("every byte below n decrypts back exactly"));
+    Click("Button3");
+    QVERIFY(PaneText().contains("Decrypting the numbers: b = c"));
+    QVERIFY(!PaneText().contains("not a byte"));
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // Break opens the pane and takes only what is public, at the largest modulus too.
+  void breakFindsTheKeyFromThePublicOneAlone() {
+    Generate("2147483647", "2147483629");
+    failures_.clear();
+    ClickRow("e", 0);
+    Click("Button4");
+    Click("Attack");
+    QVERIFY(Find<QTextBrowser>("Explain")->isVisible());
+    QVERIFY(PaneText().contains("Pollard"));
+    QVERIFY(PaneText().contains("This is the d of the private key list"));
+    QVERIFY(PaneText().contains("617"));
+    // Any n typed into Modul will do, without a key: Eve still factors it.
+    Type("n", "3233");
+    List("e")->SelectRow(-1);
+    Click("Attack");
+    QVERIFY(PaneText().contains("3233 = 53 · 61"));
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // A warning shows beside its control and at the top of the pane, is said by
+  // a screen reader, and is gone when its cause is gone.
+  void warningsFollowTheValues_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("control");  // whose accessible description says it
+    QTest::addColumn<QString>("words");
+    // clang-format off
+    QTest::newRow("p not prime") << "p" << "9" << "p" << "9 is not prime (9 = 3 · 3)";
+    QTest::newRow("p = q") << "q" << "23" << "q" << "p(p − 1)";
+    QTest::newRow("no keys") << "p" << "1" << "p" << "No keys: φ = (p − 1)(q − 1) = 0 · 10 = 0";
+    QTest::newRow("p changed since Generate") << "p" << "29" << "e" << "press Generate";
+    QTest::newRow("n is not p · q") << "n" << "255" << "n" << "press Generate";
+    QTest::newRow("plain number at or above n") << "H1" << "300" << "H2" << "H1 = 300 → 47";
+    // clang-format on
+  }
+
+  void warningsFollowTheValues() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, control);
+    QFETCH(QString, words);
+    Click("Button1");
+    ClickRow("e", 0);
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    const QString before = Text(qPrintable(field));
+    const auto said = [&] {
+      QApplication::processEvents();  // the warnings follow once per moment
+      const QString description =
+          QAccessible::queryAccessibleInterface(Find<QWidget>(qPrintable(control)))
+              ->text(QAccessible::Description);
+      bool marked = false;
+      for (auto* mark : form_->findChildren<TWarningMark*>())
+        marked = marked || (mark->isVisible() && mark->Warning().contains(words));
+      return std::tuple{description.contains(words), marked, PaneText().contains(words)};
+    };
+    QCOMPARE(said(), std::tuple(false, false, false));
+    Type(qPrintable(field), text);
+    QCOMPARE(said(), std::tuple(true, true, true));
+    Type(qPrintable(field), before);
+    QCOMPARE(said(), std::tuple(false, false, false));
+  }
+
+  // Before a key is picked, the key buttons say how to pick one.
+  void keyButtonsAskForAKey() {
+    QApplication::processEvents();
+    for (const char* button : {"Button2", "Button3", "Button4", "Button5"}) {
+      QVERIFY(QAccessible::queryAccessibleInterface(Find<QWidget>(button))
+                  ->text(QAccessible::Description)
+                  .contains("press Generate, then select a key under Public Keys"));
+    }
+    Click("Button1");
+    QApplication::processEvents();
+    QVERIFY(Find<QWidget>("Button4")->accessibleDescription().contains(
+        "select a key under Public Keys"));
+    ClickRow("e", 3);
+    QApplication::processEvents();
+    QCOMPARE(Find<QWidget>("Button4")->accessibleDescription(), QString());
+    // Plain text that will not come back is named before encrypting.
+    TypeInMemo("Memo1", "ab\u00fd\u00fe\u00ff");
+    QTRY_VERIFY(Memo("Memo1")->accessibleDescription().contains("“ý” (253)"));
+  }
+};
+
+QTEST_MAIN(TeachingTest)
+#include "window_teaching_test.moc"
