@@ -94,7 +94,7 @@ Session::~Session() = default;
 
 Outcome Session::Generate(const GenerateTexts& texts) {
   Outcome outcome;
-  outcome.writes.push_back(ClearKeyLists{});
+  outcome.writes.emplace_back(std::in_place_type<ClearKeyLists>);
   generated_.reset();
   rows_.reset();
   Guarded(outcome, [&] {
@@ -104,7 +104,7 @@ Outcome Session::Generate(const GenerateTexts& texts) {
     rows_ = std::make_shared<KeyRowCache>(KeyPairs(p, q));
     generated_ = explain::Generated{p, q, rows_->Pairs().Modulus()};
     outcome.writes.push_back(SetText{Control::n, DecimalText(rows_->Pairs().Modulus()), {}});
-    outcome.writes.push_back(FillKeyLists{rows_});
+    outcome.writes.emplace_back(std::in_place_type<FillKeyLists>, rows_);
   });
   if (generated_) {
     outcome.explanation = [keys = *generated_] { return explain::Keys(keys.p, keys.q); };
@@ -225,7 +225,7 @@ Outcome Session::SwitchCipherForm(bool numbers, std::string_view cipher) {
         Control::Memo2, MemoText(numbers ? BytesAsNumbersText(cipher) : CipherBytes(cipher)), {}});
   });
   // Refused: the check box goes back to the form the cipher text still has.
-  if (outcome.failure) outcome.writes.push_back(SetCipherForm{!numbers});
+  if (outcome.failure) outcome.writes.emplace_back(std::in_place_type<SetCipherForm>, !numbers);
   return outcome;
 }
 
