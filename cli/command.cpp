@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "text/failuretext.h"
 #include "text/numbertext.h"
 
 namespace {
@@ -37,13 +38,15 @@ void Parse(QCommandLineParser& parser, const QStringList& arguments) {
   Usage(message);
 }
 
-// The value of a number argument by a field's rule, or a usage error with the field's message.
+// The value of a number argument by a field's rule, or a usage error with the
+// field's message, cut and escaped for a terminal (a number of a million digits
+// is quoted by its ends, as the window's box quotes it).
 template <typename Read>
 std::int64_t Number(const QString& text, Read read) {
   try {
     return read(text.toStdString());
   } catch (const EConvertError& failure) {
-    Usage(QString::fromStdString(failure.what()));
+    Usage(QString::fromStdString(ForTerminal(failure.what())));
   }
 }
 
@@ -137,7 +140,9 @@ Command ParseCipher(const QStringList& arguments, CommandKind kind) {
   parser.addPositionalArgument(name, encrypt ? "Encrypt." : "Decrypt.", name);
   parser.addPositionalArgument("IN", "The file to read (default or \"-\": standard input).", "[IN");
   parser.addPositionalArgument(
-      "OUT", "The file to write, replaced whole or not at all (default or \"-\": standard output).",
+      "OUT",
+      "The file to write (default or \"-\": standard output): a regular file is replaced "
+      "whole or not at all and keeps its permissions; a device or FIFO is written directly.",
       "[OUT]]");
   Parse(parser, arguments);
   if (parser.isSet(help) || parser.isSet("help-all")) return Text(parser.helpText());

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "text/cipher.h"
 #include "cli/command.h"
 #include "cli/files.h"
 #include "cli/keylist.h"
+#include "text/cipher.h"
+#include "text/failuretext.h"
 #include "text/numberstext.h"
 
 namespace {
@@ -28,6 +29,9 @@ void PrintError(const std::string& message) {
 }
 
 void RunKeys(const Command& command) {
+  for (const std::string& warning : KeyListWarnings(command.p, command.q)) {
+    std::fprintf(stderr, "rsa-demo: warning: %s\n", warning.c_str());
+  }
   Output out({});
   WriteKeyList(command.p, command.q, command.first, command.count,
                [&out](std::string_view piece) { out.Write(piece); });
@@ -51,7 +55,9 @@ void Stream(const Command& command, Map map, Finish finish) {
     mapped.clear();
     finish(mapped);
   } catch (const ENumbersText& failure) {
-    throw EInputData(in.Name().toStdString() + ": " + failure.what());
+    // A token of the input may hold any byte: each outside printable ASCII is escaped.
+    throw EInputData(in.Name().toStdString() + ": " +
+                     Escaped(failure.what(), Escape::ControlsAndHigh));
   }
   out.Write(mapped);
   out.Commit();
@@ -59,8 +65,14 @@ void Stream(const Command& command, Map map, Finish finish) {
 
 // The bytes form: each byte to the low 8 bits of its power (decrypting is the
 // same map under the private exponent); an empty input needs no arithmetic.
+// A modulus too large for it is refused with a pointer to the numbers form.
 void RunBytes(const Command& command) {
-  RequireByteModulus(command.modulus);
+  try {
+    RequireByteModulus(command.modulus);
+  } catch (const ETextModulus& failure) {
+    throw ETextModulus(failure.what() +
+                       std::string(". Use --numbers to encrypt and decrypt with this modulus"));
+  }
   Stream(
       command,
       [&](std::string_view piece, std::string& mapped) {

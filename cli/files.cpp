@@ -3,74 +3,78 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <QFile>
 
 namespace {
 
-[[noreturn]] void Fail(const QString& message) { throw EFile(message.toStdString()); }
-
 QString Quoted(const QString& path) { return QStringLiteral("'%1'").arg(path); }
+
+// A path as the system takes it.
+std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+FileReader OpenInput(const QString& path) {
+  if (IsStandardStream(path)) return FileReader::StandardInput();
+  try {
+    return FileReader(Local(path), Opening::Wait);
+  } catch (const EFileSystem& failure) {
+    throw EFile(
+        QStringLiteral("cannot open %1: %2").arg(Quoted(path), failure.what()).toStdString());
+  }
+}
+
+FileWriter OpenOutput(const QString& path) {
+  if (IsStandardStream(path) || IsSameFile(Local(path), STDOUT_FILENO)) {
+    return FileWriter::StandardOutput();
+  }
+  try {
+    return FileWriter(Local(path), Opening::Wait);
+  } catch (const EFileSystem& failure) {
+    throw EFile(
+        QStringLiteral("cannot write %1: %2").arg(Quoted(path), failure.what()).toStdString());
+  }
+}
 
 }  // namespace
 
 bool IsStandardStream(const QString& path) { return path.isEmpty() || path == "-"; }
 
-Input::Input(const QString& path) : path_(path) {
-  if (IsStandardStream(path)) return;
-  file_ = std::make_unique<QFile>(path);
-  if (!file_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    Fail(QStringLiteral("cannot open %1: %2").arg(Quoted(path), file_->errorString()));
-  }
-}
+Input::Input(const QString& path)
+    : path_(IsStandardStream(path) ? QString() : path), file_(OpenInput(path)) {}
 
-QString Input::Name() const { return file_ ? Quoted(path_) : QStringLiteral("standard input"); }
+QString Input::Name() const {
+  return path_.isEmpty() ? QStringLiteral("standard input") : Quoted(path_);
+}
 
 std::size_t Input::Read(char* buffer, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    qint64 got = 0;
-    if (file_) {
-      got = file_->read(buffer + done, static_cast<qint64>(size - done));
-      if (got < 0) Fail(QStringLiteral("cannot read %1: %2").arg(Name(), file_->errorString()));
-    } else {
-      got = ::read(STDIN_FILENO, buffer + done, size - done);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) Fail(QStringLiteral("cannot read %1: %2").arg(Name(), std::strerror(errno)));
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
+  try {
+    return file_.Read(buffer, size);
+  } catch (const EFileSystem& failure) {
+    throw EFile(QStringLiteral("cannot read %1: %2").arg(Name(), failure.what()).toStdString());
   }
-  return done;
 }
 
-Output::Output(const QString& path) : path_(path) {
-  if (IsStandardStream(path)) return;
-  file_ = std::make_unique<QSaveFile>(path);
-  if (!file_->open(QIODevice::WriteOnly)) Fail(file_->errorString());
-}
+Output::Output(const QString& path)
+    : path_(IsStandardStream(path) ? QString() : path), file_(OpenOutput(path)) {}
 
-void Output::Fail(const QString& reason) const {
-  ::Fail(file_ ? QStringLiteral("cannot write %1: %2").arg(Quoted(path_), reason)
-               : QStringLiteral("cannot write to standard output: %1").arg(reason));
+void Output::Fail(const std::string& reason) const {
+  throw EFile(path_.isEmpty() ? "cannot write to standard output: " + reason
+                              : QStringLiteral("cannot write %1: %2")
+                                    .arg(Quoted(path_), QString::fromStdString(reason))
+                                    .toStdString());
 }
 
 void Output::Write(std::string_view bytes) {
-  if (file_) {
-    if (file_->write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-      Fail(file_->errorString());
-    }
-    return;
-  }
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) Fail(std::strerror(errno));
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  try {
+    file_.Write(bytes);
+  } catch (const EFileSystem& failure) {
+    Fail(failure.what());
   }
 }
 
 void Output::Commit() {
-  if (file_ && !file_->commit()) Fail(file_->errorString());
+  try {
+    file_.Commit();
+  } catch (const EFileSystem& failure) {
+    Fail(failure.what());
+  }
 }

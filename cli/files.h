@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The input and output of a command: a named file or the standard streams,
-// read and written in large pieces. A named output is written to a temporary
-// file beside it and takes its name only when Commit succeeds (QSaveFile), so
-// a failure leaves the old file, or none, and never a half-written one.
+// read and written in large pieces by the file rules of text/fileio.h: a
+// regular OUT is written beside itself and takes its name only when Commit
+// succeeds, so a failure leaves the old file, or none, and never a
+// half-written one; any other OUT (/dev/null, a FIFO, a terminal) is written
+// directly, as `cat > OUT` writes it. Opening waits as cat's does.
 #ifndef CLI_FILES_H
 #define CLI_FILES_H
 
-#include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <cstddef>
-#include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+
+#include "text/fileio.h"
 
 // A file that cannot be opened, read or written; the message names the file and the reason.
 class EFile : public std::runtime_error {
@@ -28,31 +30,35 @@ class Input {
  public:
   // Input(path): opens the file; fails with EFile "cannot open 'path': reason".
   explicit Input(const QString& path);
-  // Read(buffer, size): up to size bytes into buffer, fewer only at the end; 0 at the end.
+  // Read(buffer, size): up to size bytes into buffer, fewer only at the end;
+  // 0 at the end. Fails with EFile "cannot read 'path': reason".
   std::size_t Read(char* buffer, std::size_t size);
   // Name(): 'path', or "standard input", as messages name it.
   QString Name() const;
 
  private:
   QString path_;
-  std::unique_ptr<QFile> file_;  // none: standard input
+  FileReader file_;
 };
 
-// The bytes written to a file, or to standard output.
+// The bytes written to a file, or to standard output. A path that names the
+// file open as standard output (/dev/stdout when it is redirected to a file)
+// is written through standard output, so that the shell's file gets them.
 class Output {
  public:
-  // Output(path): starts a new file (the old one stays until Commit); fails with EFile.
+  // Output(path): starts the file (a regular one stays as it was until
+  // Commit); fails with EFile "cannot write 'path': reason".
   explicit Output(const QString& path);
   // Write(bytes): writes them all, or fails with EFile.
   void Write(std::string_view bytes);
-  // Commit(): gives a file its name (nothing to do for standard output); fails with EFile.
+  // Commit(): the file takes the bytes' place; fails with EFile.
   void Commit();
 
  private:
-  [[noreturn]] void Fail(const QString& reason) const;
+  [[noreturn]] void Fail(const std::string& reason) const;
 
-  QString path_;
-  std::unique_ptr<QSaveFile> file_;  // none: standard output
+  QString path_;  // empty: standard output
+  FileWriter file_;
 };
 
 #endif

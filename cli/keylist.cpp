@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "arith/keypairs.h"
+#include "arith/primes.h"
 
 namespace {
 
@@ -245,4 +246,33 @@ void WriteKeyList(std::int64_t p, std::int64_t q, std::int64_t first, std::int64
     return;
   }
   Parts(pairs, low, high, parts).WriteAll(write);
+}
+
+namespace {
+
+// "9 is not prime (9 = 3 * 3)", or "1 is not prime" below 2; none for a prime.
+std::string NotPrime(std::int64_t value) {
+  if (value >= 2 && IsPrime(static_cast<std::uint64_t>(value))) return {};
+  std::string text = std::to_string(value) + " is not prime";
+  if (value >= 4) {
+    text += " (" + std::to_string(value) + " =";
+    const char* separator = " ";
+    for (const std::uint64_t factor : PrimeFactors(static_cast<std::uint64_t>(value))) {
+      text += separator + std::to_string(factor);
+      separator = " * ";
+    }
+    text += ")";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> KeyListWarnings(std::int64_t p, std::int64_t q) {
+  std::vector<std::string> warnings;
+  for (const std::string& text : {NotPrime(p), p == q ? std::string() : NotPrime(q),
+                                  p == q ? "p = q = " + std::to_string(p) : std::string()}) {
+    if (!text.empty()) warnings.push_back(text + "; RSA needs two distinct primes");
+  }
+  return warnings;
 }

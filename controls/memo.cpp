@@ -7,10 +7,10 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "text/ansi.h"
 #include "controls/failure.h"
-#include "text/memotext.h"
 #include "controls/qtext.h"
+#include "text/ansi.h"
+#include "text/memotext.h"
 
 namespace {
 
@@ -122,6 +122,14 @@ QString TLinesMemo::Shown(std::string_view bytes) const {
 }
 
 std::string TLinesMemo::Read(QStringView raw) const { return MemoLines(ReadDisplay(raw, "\r\n")); }
+
+void TLinesMemo::TakeFile(std::string_view bytes) {
+  PlainFile file = ReadPlainFile(bytes);
+  SetText(file.text);
+  encoding_ = file.encoding;
+}
+
+std::string TLinesMemo::FileBytes() const { return PlainFileBytes(Text(), encoding_); }
 
 QMimeData* TLinesMemo::createMimeDataFromSelection() const {
   // The symbols of tabs and other control bytes are only the display's: the

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/plainfile.h"
+
 // A file that a memo cannot open or save.
 class EFileError : public std::runtime_error {
  public:
@@ -35,10 +37,16 @@ class TMemo : public QPlainTextEdit {
   void SetText(std::string_view text);
   void Clear() { SetText({}); }
 
-  // Files (memofile.cpp). OpenFile(path): the memo takes the file's bytes as
-  // SetText does, undoably; SaveFile(path): the memo's text, atomically (a
-  // failed save leaves the file as it was). Both fail with EFileError naming
-  // the file and the reason, and then change nothing.
+  // Files (memofile.cpp), by the rules of text/fileio.h. OpenFile(path): the
+  // memo takes the file's text (TakeFile), undoably; only a regular file
+  // opens, without ever waiting ("not a regular file (a FIFO)"), and one of
+  // more than kMemoCapacity bytes is refused. SaveFile(path): the memo's
+  // file bytes (FileBytes); a regular file is replaced whole or not at all
+  // and keeps its permissions, anything else (/dev/null, a FIFO that a
+  // program reads) is written directly. Both fail with EFileError naming the
+  // file and the reason ("Cannot save '/dev/full': No space left on
+  // device"), and then change nothing (a failed save leaves a regular file
+  // as it was, and no new file).
   void OpenFile(const QString& path);
   void SaveFile(const QString& path) const;
   // The same, with a file dialog in the folder last used. The context menu
@@ -57,6 +65,11 @@ class TMemo : public QPlainTextEdit {
   virtual std::string Read(QStringView raw) const = 0;
   // A pasted text as it is to be inserted into the display.
   virtual QString Pasted(QString text) const { return text; }
+  // TakeFile(bytes): the memo takes the text of a file's bytes (SetText);
+  // fails with the reason and then changes nothing.
+  virtual void TakeFile(std::string_view bytes) { SetText(bytes); }
+  // FileBytes(): the bytes that saving the memo writes.
+  virtual std::string FileBytes() const { return Text(); }
 
   void insertFromMimeData(const QMimeData* source) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -79,17 +92,32 @@ class TMemo : public QPlainTextEdit {
   mutable bool bytesKnown_ = true;
 };
 
+// Its files are text files by the rules of text/plainfile.h: a UTF-8 file
+// opens as its Windows-1252 bytes, or is refused naming a character that has
+// none (as is a file with a NUL byte), and the memo saves in the encoding of
+// the last file it opened: UTF-8 (with its byte order mark, if it had one),
+// or its bytes as they are after a file that was not UTF-8. Until a file is
+// opened, and after a file of plain ASCII, the memo saves UTF-8, as text
+// files are written on Linux; a text of plain ASCII is the same in both.
 class TLinesMemo : public TMemo {
   Q_OBJECT
 
  public:
   explicit TLinesMemo(QWidget* parent = nullptr) : TMemo(parent) {}
 
+  // Encoding(): how SaveFile writes the text.
+  PlainEncoding Encoding() const { return encoding_; }
+
  protected:
   std::string Kept(std::string_view text) const override;
   QString Shown(std::string_view bytes) const override;
   std::string Read(QStringView raw) const override;
   QMimeData* createMimeDataFromSelection() const override;
+  void TakeFile(std::string_view bytes) override;
+  std::string FileBytes() const override;
+
+ private:
+  PlainEncoding encoding_ = PlainEncoding::Utf8;
 };
 
 class TBytesMemo : public TMemo {

@@ -8,20 +8,61 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
+#include <string>
 
 #include "controls/failure.h"
 #include "controls/memo.h"
+#include "controls/qtext.h"
+#include "text/fileio.h"
 #include "text/memotext.h"
 
 namespace {
 
 constexpr const char* kFolderSetting = "files/folder";
 
-[[noreturn]] void Fail(const QString& what, const QString& path, const QString& reason) {
-  throw EFileError((what + " '" + QDir::toNativeSeparators(path) + "': " + reason).toStdString());
+// Fails naming the file in the bytes that the failure box shows (a
+// character of the path without a byte shows as "?") and the reason.
+[[noreturn]] void Fail(const char* what, const QString& path, const std::string& reason) {
+  throw EFileError(what + (" '" + AnsiText(QDir::toNativeSeparators(path))) + "': " + reason);
+}
+
+// A path as the system takes it.
+std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The bytes of a regular file of at most kMemoCapacity bytes, or a failure
+// naming it; never waits for a FIFO or a device.
+std::string ReadMemoFile(const QString& path) {
+  std::optional<FileReader> file;
+  try {
+    file.emplace(Local(path), Opening::NoWait);
+  } catch (const EFileSystem& failure) {
+    Fail("Cannot open", path, failure.what());
+  }
+  if (file->Size() > static_cast<std::int64_t>(kMemoCapacity)) {
+    Fail("Cannot open", path,
+         std::to_string(file->Size()) + " bytes, more than a memo holds (" +
+             std::to_string(kMemoCapacity) + " bytes)");
+  }
+  // Up to one byte more than the memo holds, which tells a file that grew
+  // since its size was read; a file of the system may hold more than its
+  // size tells (/proc/cpuinfo tells 0).
+  std::string bytes(std::min(static_cast<std::size_t>(file->Size()), kMemoCapacity) + 1, '\0');
+  std::size_t size = 0;
+  try {
+    while ((size += file->Read(bytes.data() + size, bytes.size() - size)) == bytes.size() &&
+           bytes.size() <= kMemoCapacity) {
+      bytes.resize(std::min(bytes.size() * 2, kMemoCapacity + 1));
+    }
+  } catch (const EFileSystem& failure) {
+    Fail("Cannot read", path, failure.what());
+  }
+  if (size > kMemoCapacity) Fail("Cannot open", path, "more bytes than a memo holds");
+  bytes.resize(size);
+  return bytes;
 }
 
 QString LastFolder() { return QSettings().value(kFolderSetting, QDir::homePath()).toString(); }
@@ -42,33 +83,24 @@ QString DroppedFile(const QMimeData* source) {
 }  // namespace
 
 void TMemo::OpenFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) Fail("Cannot open", path, file.errorString());
-  if (file.size() > static_cast<qint64>(kMemoCapacity)) {
-    Fail(
-        "Cannot open", path,
-        QString("%1 bytes, more than a memo holds (%2 bytes)").arg(file.size()).arg(kMemoCapacity));
+  const std::string bytes = ReadMemoFile(path);
+  try {
+    TakeFile(bytes);
+  } catch (const EPlainFile& failure) {
+    Fail("Cannot open", path, failure.what());
   }
-  const QByteArray bytes = file.read(static_cast<qint64>(kMemoCapacity) + 1);
-  if (file.error() != QFileDevice::NoError) Fail("Cannot read", path, file.errorString());
-  if (bytes.size() > static_cast<qsizetype>(kMemoCapacity)) {
-    Fail("Cannot open", path, "more bytes than a memo holds");
-  }
-  SetText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   RememberFolder(path);
 }
 
 void TMemo::SaveFile(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) Fail("Cannot save", path, file.errorString());
-  const std::string& text = Text();
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    Fail("Cannot save", path, reason);
+  const std::string bytes = FileBytes();
+  try {
+    FileWriter file(Local(path), Opening::NoWait);
+    file.Write(bytes);
+    file.Commit();
+  } catch (const EFileSystem& failure) {
+    Fail("Cannot save", path, failure.what());
   }
-  if (!file.commit()) Fail("Cannot save", path, file.errorString());
   RememberFolder(path);
 }
 

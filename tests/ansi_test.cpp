@@ -37,4 +37,28 @@ TEST(AnsiTest, TypedCharactersReadAsTheirBytesOrQuestionMark) {
   EXPECT_EQ(AnsiByte(U'\U0001F600'), -1);  // beyond the 16-bit plane
 }
 
+// The code page as files use it: the characters come from Python's cp1252
+// codec (bytes([b]).decode("cp1252")); the five bytes that it leaves
+// unassigned are the C1 controls of their code, so that all 256 come back.
+TEST(AnsiTest, Windows1252IsOneCharacterPerByteAndBack) {
+  const std::pair<unsigned char, char32_t> cases[] = {
+      {0x41, U'A'},      {0x80, U'\u20AC'}, {0x81, U'\u0081'}, {0x8A, U'\u0160'},
+      {0x9D, U'\u009D'}, {0x9F, U'\u0178'}, {0xA0, U'\u00A0'}, {0xAD, U'\u00AD'},
+      {0xEB, U'\u00EB'}, {0xFF, U'\u00FF'}, {0x00, U'\0'},     {0x0A, U'\n'},
+  };
+  for (const auto& [byte, c] : cases) EXPECT_EQ(Windows1252Char(byte), c) << int{byte};
+  int withByte = 0;
+  for (char32_t c = 0; c < 0x30000; ++c) {
+    const int byte = Windows1252Byte(c);
+    if (byte < 0) continue;
+    ++withByte;
+    EXPECT_EQ(Windows1252Char(static_cast<unsigned char>(byte)), c);
+  }
+  EXPECT_EQ(withByte, 256);
+  // Unlike AnsiByte, the display's symbols are characters of their own here.
+  for (const char32_t c : {U'\u0080', U'\u2400', U'\u240A', U'\u2010', U'\u4E2D', U'\U0001F600'}) {
+    EXPECT_EQ(Windows1252Byte(c), -1) << static_cast<unsigned>(c);
+  }
+}
+
 }  // namespace

@@ -3,16 +3,24 @@
 // standard output and error, files, and no display needed.
 #include "cli/commandline.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -62,7 +70,9 @@ struct RunCase {
 const char* const kTry = "Try 'rsa-demo --help' for more information.\n";
 const char* const kTryKeys = "Try 'rsa-demo keys --help' for more information.\n";
 const char* const kTooLarge =
-    "rsa-demo: Modulus 3233 is too large for text: a cipher character holds values up to 255\n";
+    "rsa-demo: Modulus 3233 is too large for text: a cipher character holds values up to 255. "
+    "Use --numbers to encrypt and decrypt with this modulus\n";
+const char* const kDistinct = "; RSA needs two distinct primes\n";
 
 // clang-format off
 const RunCase kCases[] = {
@@ -71,11 +81,18 @@ const RunCase kCases[] = {
     {{"keys", "23", "11", "--first", "79"}, "", 0, "e,d\n219,219\n", ""},
     {{"keys", "23", "11", "--first", "80"}, "", 0, "e,d\n", ""},
     {{"keys", "2", "3"}, "", 0, "e,d\n", ""},
-    {{"keys", "46349", "46349", "--first", "1073975853"}, "", 0, "e,d\n2148137099,1718509683\n2148137101,716045701\n2148137103,2148137103\n", ""},
-    {{"keys", "46349", "46349", "--first", "1073975856"}, "", 0, "e,d\n", ""},
-    {{"keys", "2147483647", "2147483647", "--count", "2"}, "", 0, "e,d\n5,3689348807869962653\n13,1418980310719216405\n", ""},
-    {{"keys", "2147483647", "2147483647", "--first", "1148044757151599998"}, "", 0, "e,d\n4611686009837453311,922337201967490663\n4611686009837453315,4611686009837453315\n", ""},
+    {{"keys", "46349", "46349", "--first", "1073975853"}, "", 0, "e,d\n2148137099,1718509683\n2148137101,716045701\n2148137103,2148137103\n", "rsa-demo: warning: p = q = 46349"s + kDistinct},
+    {{"keys", "46349", "46349", "--first", "1073975856"}, "", 0, "e,d\n", "rsa-demo: warning: p = q = 46349"s + kDistinct},
+    {{"keys", "2147483647", "2147483647", "--count", "2"}, "", 0, "e,d\n5,3689348807869962653\n13,1418980310719216405\n", "rsa-demo: warning: p = q = 2147483647"s + kDistinct},
+    {{"keys", "2147483647", "2147483647", "--first", "1148044757151599998"}, "", 0, "e,d\n4611686009837453311,922337201967490663\n4611686009837453315,4611686009837453315\n", "rsa-demo: warning: p = q = 2147483647"s + kDistinct},
+    // A warning for p or q not prime, or p = q, and the list all the same (9 * 11 by hand: phi 80, e = 3, d = 27).
+    {{"keys", "9", "11", "--count", "1"}, "", 0, "e,d\n3,27\n", "rsa-demo: warning: 9 is not prime (9 = 3 * 3)"s + kDistinct},
+    {{"keys", "23", "2147483646", "--count", "0"}, "", 0, "e,d\n", "rsa-demo: warning: 2147483646 is not prime (2147483646 = 2 * 3 * 3 * 7 * 11 * 31 * 151 * 331)"s + kDistinct},
+    {{"keys", "9", "9", "--count", "0"}, "", 0, "e,d\n", "rsa-demo: warning: 9 is not prime (9 = 3 * 3)"s + kDistinct + "rsa-demo: warning: p = q = 9" + kDistinct},
+    {{"keys", "--count", "0", "--", "-7", "1"}, "", 0, "e,d\n", "rsa-demo: warning: -7 is not prime"s + kDistinct + "rsa-demo: warning: 1 is not prime" + kDistinct},
     {{"keys", "12x", "11"}, "", 2, "", "rsa-demo: '12x' is not a valid integer value\n"s + kTryKeys},
+    // Bytes outside printable ASCII are escaped (U+00E9 is c3a9 in UTF-8).
+    {{"keys", "1\x01\u00e9", "11"}, "", 2, "", "rsa-demo: '1\\x01\\xC3\\xA9' is not a valid integer value\n"s + kTryKeys},
     {{"keys", "23", "11", "--first", "0"}, "", 2, "", "rsa-demo: --first must be 1 or more\n"s + kTryKeys},
     {{"bogus"}, "", 2, "", "rsa-demo: Unknown command 'bogus'\n"s + kTry},
     {{"--bogus"}, "", 2, "", "rsa-demo: Unknown option 'bogus'.\n"s + kTry},
@@ -90,6 +107,7 @@ const RunCase kCases[] = {
     {{"encrypt", "--numbers", "--key", "17", "--modulus", "3233"}, "", 0, "", ""},
     {{"decrypt", "--numbers", "--key", "2753", "--modulus", "3233"}, " 2790\t2790\r\n0\n", 0, "AA\0"s, ""},
     {{"decrypt", "--numbers", "--key", "2753", "--modulus", "3233"}, "2790 12a", 1, "A", "rsa-demo: standard input: Number 2, '12a', is not a decimal number\n"},
+    {{"decrypt", "--numbers", "--key", "2753", "--modulus", "3233"}, "2790 1\xE9\x01", 1, "A", "rsa-demo: standard input: Number 2, '1\\xE9\\x01', is not a decimal number\n"},
     {{"decrypt", "--numbers", "--key", "2753", "--modulus", "3233"}, "2790 256", 1, "A", "rsa-demo: standard input: Number 2, 256, decrypts to 1480, which is not a byte (0 to 255)\n"},
     {{"encrypt", "--key", "17"}, "", 2, "", "rsa-demo: encrypt needs --modulus\nTry 'rsa-demo encrypt --help' for more information.\n"},
 };
@@ -104,6 +122,18 @@ TEST(CommandLineTest, StatusOutputAndMessages) {
     EXPECT_EQ(result.out, c.out) << where;
     EXPECT_EQ(result.err, c.err) << where;
   }
+}
+
+// A number of 100,000 digits is quoted by its ends, as the window's box quotes it.
+TEST(CommandLineTest, LongNumberIsCutOnStandardError) {
+  const QString digits(100000, '7');
+  const Result result = RsaDemo({"keys", digits, "11"});
+  EXPECT_EQ(result.status, 2);
+  const std::string line = result.err.substr(0, result.err.find('\n'));
+  EXPECT_LE(line.size(), 1000u + 10u);
+  EXPECT_TRUE(line.starts_with("rsa-demo: '777")) << line;
+  EXPECT_NE(line.find("7 ... 7"), std::string::npos) << line;
+  EXPECT_TRUE(line.ends_with("777' is not a valid integer value")) << line;
 }
 
 TEST(CommandLineTest, HelpGoesToStandardOutput) {
@@ -130,7 +160,11 @@ class CommandLineFilesTest : public testing::Test {
     return file.readAll().toStdString();
   }
   // The names in the folder, so that no temporary file is left behind.
-  QStringList Names() const { return QDir(directory_.path()).entryList(QDir::Files, QDir::Name); }
+  QStringList Names() const {
+    return QDir(directory_.path())
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                   QDir::Name);
+  }
 
   QTemporaryDir directory_;
 };
@@ -210,6 +244,179 @@ TEST_F(CommandLineFilesTest, FailureLeavesNoOutput) {
   EXPECT_NE(result.err.find(directory_.path().toStdString()), std::string::npos) << result.err;
 
   EXPECT_EQ(Names(), (QStringList{"numbers", "old"}));
+}
+
+// Reads a FIFO on a thread of its own, as `cat fifo` would, until its writer closes it.
+class FifoReader {
+ public:
+  explicit FifoReader(const std::string& path)
+      : path_(path), thread_([this] {
+          const int fifo = ::open(path_.c_str(), O_RDONLY);
+          char piece[1 << 16];
+          ssize_t got = 0;
+          while (fifo >= 0 && (got = ::read(fifo, piece, sizeof piece)) > 0) {
+            bytes_.append(piece, static_cast<std::size_t>(got));
+          }
+          if (fifo >= 0) ::close(fifo);
+          done_ = true;
+        }) {}
+  // Bytes(): what was read; when no program wrote to the FIFO, opening it for
+  // writing once ends the reading.
+  std::string Bytes() {
+    while (!done_) {
+      const int fifo = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fifo >= 0) ::close(fifo);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    thread_.join();
+    return bytes_;
+  }
+  ~FifoReader() {
+    if (thread_.joinable()) Bytes();
+  }
+
+ private:
+  std::string path_;
+  std::string bytes_;
+  std::atomic<bool> done_ = false;
+  std::thread thread_;
+};
+
+// The status of a path, or of a link itself; all zero when there is none.
+struct stat Look(const QString& path, bool link = false) {
+  struct stat status {};
+  const std::string name = path.toStdString();
+  if ((link ? ::lstat(name.c_str(), &status) : ::stat(name.c_str(), &status)) != 0) status = {};
+  return status;
+}
+
+mode_t Umask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// What becomes of each kind of output target: a regular file is replaced
+// whole and keeps its permission bits (a link to one stays a link); anything
+// else is written directly and stays what it is, as `cat > target` does.
+TEST_F(CommandLineFilesTest, OutputTargets) {
+  std::string plain, cipher;  // "A\r\n" is "x\xAD\xF1" under e = 3, n = 253 (see the table above)
+  for (int i = 0; i < 100000; ++i) plain += "A\r\n", cipher += "x\xAD\xF1";
+  Write(Path("plain"), plain);
+  const bool root = ::geteuid() == 0;
+  struct Target {
+    const char* what;
+    QString path;
+    std::function<void()> before;  // makes the target
+    int status;
+    std::string err;
+    std::function<void(const Result&)> after;  // checks it
+  };
+  std::unique_ptr<FifoReader> reader;
+  const Target targets[] = {
+      {"new file", Path("new"), [] {}, 0, "",
+       [&](const Result&) {
+         EXPECT_TRUE(Read(Path("new")) == cipher);
+         EXPECT_EQ(Look(Path("new")).st_mode & 07777, 0666 & ~Umask());
+       }},
+      {"read-only file", Path("read-only"),
+       [&] {
+         Write(Path("read-only"), "old");
+         ASSERT_EQ(::chmod(Path("read-only").toStdString().c_str(), 0444), 0);
+       },
+       0, "",
+       [&](const Result&) {
+         EXPECT_TRUE(Read(Path("read-only")) == cipher);
+         EXPECT_EQ(Look(Path("read-only")).st_mode & 07777, 0444u);
+       }},
+      {"file of mode 0751", Path("script"),
+       [&] {
+         Write(Path("script"), "old");
+         ASSERT_EQ(::chmod(Path("script").toStdString().c_str(), 0751), 0);
+       },
+       0, "", [&](const Result&) { EXPECT_EQ(Look(Path("script")).st_mode & 07777, 0751u); }},
+      {"link to a file", Path("link"),
+       [&] {
+         Write(Path("linked"), "old");
+         ASSERT_EQ(::symlink("linked", Path("link").toStdString().c_str()), 0);
+       },
+       0, "",
+       [&](const Result&) {
+         EXPECT_TRUE(S_ISLNK(Look(Path("link"), true).st_mode));
+         EXPECT_TRUE(Read(Path("linked")) == cipher);
+       }},
+      {"FIFO", Path("fifo"),
+       [&] {
+         ASSERT_EQ(::mkfifo(Path("fifo").toStdString().c_str(), 0600), 0);
+         reader = std::make_unique<FifoReader>(Path("fifo").toStdString());
+       },
+       0, "",
+       [&](const Result&) {
+         EXPECT_TRUE(reader->Bytes() == cipher);  // the reader gets every byte
+         EXPECT_TRUE(S_ISFIFO(Look(Path("fifo")).st_mode));
+       }},
+      {"/dev/stdout", "/dev/stdout", [] {}, 0, "",
+       [&](const Result& result) { EXPECT_TRUE(result.out == cipher); }},
+      {"/dev/null", "/dev/null", [] {}, 0, "",
+       [&](const Result&) {
+         EXPECT_TRUE(S_ISCHR(Look("/dev/null").st_mode));
+         EXPECT_EQ(Look("/dev/null").st_rdev, makedev(1, 3));
+       }},
+      {"/dev/full", "/dev/full", [] {}, 1,
+       "rsa-demo: cannot write '/dev/full': No space left on device\n",
+       [&](const Result&) { EXPECT_TRUE(S_ISCHR(Look("/dev/full").st_mode)); }},
+      // A device node of our own (mknod needs root), which root could
+      // replace by mistake: a copy of /dev/null.
+      {"device node", Path("null"),
+       [&] {
+         ASSERT_EQ(::mknod(Path("null").toStdString().c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+       },
+       0, "",
+       [&](const Result&) {
+         EXPECT_TRUE(S_ISCHR(Look(Path("null")).st_mode));
+         EXPECT_EQ(Look(Path("null")).st_rdev, makedev(1, 3));
+       }},
+  };
+  for (const Target& target : targets) {
+    if (!root && QString(target.what) == "device node") continue;
+    SCOPED_TRACE(target.what);
+    target.before();
+    const Result result =
+        RsaDemo({"encrypt", "--key", "3", "--modulus", "253", Path("plain"), target.path});
+    EXPECT_EQ(result.status, target.status);
+    EXPECT_EQ(result.err, target.err);
+    target.after(result);
+  }
+  const QString names = root ? "fifo link linked new null plain read-only script"
+                             : "fifo link linked new plain read-only script";
+  EXPECT_EQ(Names().join(' ').toStdString(), names.toStdString());  // and no temporary file
+}
+
+// A full file system (a tmpfs of 64 KiB in a mount namespace of its own,
+// which needs root): the true reason, the old file as it was, and no new one.
+TEST_F(CommandLineFilesTest, FullFileSystem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  std::string plain(1 << 20, 'A');
+  Write(Path("plain"), plain);
+  ASSERT_TRUE(QDir(directory_.path()).mkdir("small"));
+  const QString small = Path("small");
+  // In the namespace: mount, keep an old file, fail to replace it and to
+  // write a new one, then list what is left and show the old file.
+  const QString script = QStringLiteral(
+      "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 99; printf old > \"$1/old\"; "
+      "\"$0\" encrypt --key 3 --modulus 253 \"$2\" \"$1/old\"; a=$?; "
+      "\"$0\" encrypt --key 3 --modulus 253 \"$2\" \"$1/new\"; b=$?; "
+      "ls -A \"$1\"; cat \"$1/old\"; exit $((a * 10 + b))");
+  QProcess process;
+  process.start("unshare", {"--mount", "sh", "-c", script, RSA_DEMO_PROGRAM, small, Path("plain")});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  if (process.exitCode() == 99) GTEST_SKIP() << "no tmpfs here";
+  EXPECT_EQ(process.exitCode(), 11);
+  EXPECT_EQ(process.readAllStandardOutput().toStdString(), "old\nold");
+  const std::string err = process.readAllStandardError().toStdString();
+  const std::string full = ": No space left on device\n";
+  EXPECT_EQ(err, "rsa-demo: cannot write '" + small.toStdString() + "/old'" + full +
+                     "rsa-demo: cannot write '" + small.toStdString() + "/new'" + full);
 }
 
 }  // namespace

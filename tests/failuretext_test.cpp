@@ -32,6 +32,28 @@ TEST(FailureTextTest, LongTextsKeepTheirEndsInTheBox) {
       << shown.substr(shown.size() - 40);
 }
 
+TEST(FailureTextTest, EscapedBytesAreHexadecimal) {
+  const std::string text = "a\x01\x1F\x7F\x80\xC3\xA9\\~";
+  EXPECT_EQ(Escaped(text, Escape::Controls), "a\\x01\\x1F\\x7F\x80\xC3\xA9\\~");
+  EXPECT_EQ(Escaped(text, Escape::ControlsAndHigh), "a\\x01\\x1F\\x7F\\x80\\xC3\\xA9\\~");
+  const std::string once = Escaped(text, Escape::ControlsAndHigh);
+  EXPECT_EQ(Escaped(once, Escape::ControlsAndHigh), once);
+  EXPECT_EQ(Escaped(std::string(1, '\0'), Escape::Controls), "\\x00");
+}
+
+// A number of a million digits with a byte above 0x7F at each end: the
+// terminal gets the ends of the text, printable.
+TEST(FailureTextTest, ForTerminalCutsThenEscapes) {
+  const std::string quoted =
+      "'\xFF" + std::string(1000000, '9') + "\x80' is not a valid integer value";
+  const std::string shown = ForTerminal(quoted);
+  EXPECT_EQ(shown, Escaped(ShortForBox(quoted), Escape::ControlsAndHigh));
+  EXPECT_TRUE(shown.starts_with("'\\xFF999")) << shown.substr(0, 10);
+  EXPECT_TRUE(shown.ends_with("99\\x80' is not a valid integer value")) << shown;
+  EXPECT_NE(shown.find("9 ... 9"), std::string::npos);
+  EXPECT_LE(shown.size(), kBoxTextLimit + 6);  // two escapes of three more characters each
+}
+
 TEST(FailureTextTest, TitleFromTheProgramFile) {
   const std::pair<std::string, std::string> cases[] = {
       {"/usr/bin/rsa-demo", "rsa-demo"}, {"C:/Tools/RSA.EXE", "Rsa"},

@@ -179,7 +179,7 @@ class MemosTest : public QObject, private WindowDriver {
     const QString lines = folder.filePath("lines.txt");
     QFile file(lines);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("one\ntwo\rthree\0four", 18));
+    file.write("one\ntwo\rthree");
     file.close();
     auto* data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(lines)});

@@ -80,3 +80,17 @@ std::string ShownUtf8(unsigned char byte) {
   }
   return utf8;
 }
+
+char32_t Windows1252Char(unsigned char byte) {
+  if (byte < 0x80 || byte >= 0xA0) return byte;
+  const char16_t c = kWindows1252High[static_cast<std::size_t>(byte - 0x80)];
+  return c == 0 ? byte : c;
+}
+
+int Windows1252Byte(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (int byte = 0x80; byte < 0xA0; ++byte) {
+    if (Windows1252Char(static_cast<unsigned char>(byte)) == c) return byte;
+  }
+  return -1;
+}

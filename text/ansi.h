@@ -31,4 +31,15 @@ int AnsiByte(char32_t c);
 // ShownUtf8(byte): ShownChar(byte) in UTF-8, as the explanations write it.
 std::string ShownUtf8(unsigned char byte);
 
+// The code page alone, as text files and other programs use it (the WHATWG
+// windows-1252 encoding): bytes 0x00-0x7F and 0xA0-0xFF are the characters
+// of the same code, 0x80-0x9F those of the Windows-1252 table, and the five
+// bytes it leaves unassigned (0x81 0x8D 0x8F 0x90 0x9D) the C1 controls of
+// the same code, so that each of the 256 bytes is one character and back.
+// Windows1252Char(byte): the character of the byte.
+char32_t Windows1252Char(unsigned char byte);
+// Windows1252Byte(c): the byte of the character, or -1 when it has none
+// (U+0080 and every character outside the code page, such as U+4E2D).
+int Windows1252Byte(char32_t c);
+
 #endif

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "text/failuretext.h"
 
+#include <cstdio>
+
 std::string FailureMessage(std::string_view message) {
   std::string text(message);
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
@@ -11,6 +13,26 @@ std::string ShortForBox(std::string_view text) {
   if (text.size() <= kBoxTextLimit) return std::string(text);
   const std::size_t half = (kBoxTextLimit - 5) / 2;
   return std::string(text.substr(0, half)) + " ... " + std::string(text.substr(text.size() - half));
+}
+
+std::string Escaped(std::string_view text, Escape which) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7F || (code >= 0x80 && which == Escape::ControlsAndHigh)) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02X", code);
+      escaped += escape;
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string ForTerminal(std::string_view message) {
+  return Escaped(ShortForBox(message), Escape::ControlsAndHigh);
 }
 
 std::string ApplicationTitle(std::string_view programPath) {

@@ -20,6 +20,17 @@ std::string ShortForBox(std::string_view text);
 std::string ListIndexMessage(long long row);
 inline constexpr const char* kInsertLineMessage = "Unable to insert a line";
 
+// Escaped(text, which): the text with each control byte (0x00-0x1F, 0x7F),
+// and with Escape::ControlsAndHigh each byte 0x80-0xFF too, written \xNN (two
+// upper-case hexadecimal digits); every other byte as it is, so that the
+// result is printable and escaping it again changes nothing.
+enum class Escape { Controls, ControlsAndHigh };
+std::string Escaped(std::string_view text, Escape which);
+
+// ForTerminal(message): a message as a terminal shows it: cut as ShortForBox
+// cuts it, then every byte outside printable ASCII escaped.
+std::string ForTerminal(std::string_view message);
+
 // ApplicationTitle(programPath): the program file's name without its folder,
 // cut at its first ".", every character after the first in lower case.
 std::string ApplicationTitle(std::string_view programPath);

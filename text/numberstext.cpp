@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "arith/arith.h"
+#include "text/failuretext.h"
 #include "text/memotext.h"
 
 namespace {
@@ -15,23 +15,6 @@ void AppendDecimal(std::string& text, std::int64_t value) {
   char buffer[20];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   text.append(buffer, result.ptr);
-}
-
-// A token as a message shows it: control characters as \xNN, so that nothing
-// in it cuts or garbles the message.
-std::string Shown(std::string_view token) {
-  std::string shown;
-  for (const char c : token) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7F) {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02X", code);
-      shown += escape;
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
 }
 
 std::string Position(std::int64_t position) { return "Number " + std::to_string(position); }
@@ -59,7 +42,8 @@ void NumbersReader::Reject(const char* from, const char* to) const {
   if (from != nullptr)
     token.append(from, std::min(static_cast<std::size_t>(to - from), kShownToken + 1));
   if (token.size() > kShownToken) token = token.substr(0, kShownToken) + "...";
-  throw ENumbersText(Position(count_ + 1) + ", '" + Shown(token) + "', is not a decimal number");
+  throw ENumbersText(Position(count_ + 1) + ", '" + Escaped(token, Escape::Controls) +
+                     "', is not a decimal number");
 }
 
 std::vector<std::int64_t> ReadNumbers(std::string_view text) {
@@ -98,4 +82,3 @@ std::string BytesAsNumbersText(std::string_view bytes) {
   }
   return text;
 }
-
