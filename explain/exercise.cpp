@@ -74,7 +74,9 @@ Judgement JudgeD(const Worked& w, std::int64_t value, const Visible& visible) {
     const u64 magnitude = value < 0 ? static_cast<u64>(0) - static_cast<u64>(value) : 0;
     const u64 residue = (phi - magnitude % phi) % phi;
     if (value < 0 && ProductMod(e, residue, phi) == 1) {
-      return Wrong("d is negative; add φ to it, as the last step of extended Euclid does");
+      return Wrong(
+          "d is negative; add φ to it until it is positive, as the last step of extended Euclid "
+          "does");
     }
     return Wrong("d is a positive number; " + inverse);
   }

@@ -45,7 +45,7 @@ TEST(ExerciseTextTest, RightAndEachSlip) {
       {Answer::D, 63, kPhi, true, "Right: 7 · 63 mod 220 = 1."},
       {Answer::D, 283, kNone, true, "Right: e · d ≡ 1 (mod φ), though d is larger than it needs to be: the smallest such d is 63."},
       {Answer::D, 173, kNone, true, "Right: e · d ≡ 1 modulo λ = lcm(p − 1, q − 1) = lcm(22, 10) = 110, which is the λ convention of some textbooks; such a d decrypts every message too. This exercise’s d, the inverse modulo φ as the key lists give it, is 63."},
-      {Answer::D, -157, kNone, false, "Wrong: d is negative; add φ to it, as the last step of extended Euclid does."},
+      {Answer::D, -157, kNone, false, "Wrong: d is negative; add φ to it until it is positive, as the last step of extended Euclid does."},
       {Answer::D, -5, kNone, false, "Wrong: d is a positive number; d is the inverse of e modulo φ: e · d ≡ 1 (mod φ)."},
       {Answer::D, 0, kNone, false, "Wrong: d is a positive number; d is the inverse of e modulo φ: e · d ≡ 1 (mod φ)."},
       {Answer::D, 7, kNone, false, "Wrong: that is e itself; d is the inverse of e modulo φ: e · d ≡ 1 (mod φ)."},
