@@ -205,4 +205,14 @@ Document Numbers(const NumberFields& values, std::int64_t exponent, std::int64_t
   return document;
 }
 
+std::vector<std::string> PowerWorking(std::int64_t value, std::uint64_t exponent,
+                                      std::uint64_t modulus, const std::string& target) {
+  std::vector<std::string> lines = {ExponentLine(exponent)};
+  std::int64_t result = 0;
+  for (std::string& line : PowerLines(value, exponent, modulus, target, result)) {
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 }  // namespace explain

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "explain/document.h"
 
@@ -27,6 +29,13 @@ using NumberFields = std::array<std::optional<std::int64_t>, 4>;
 // of 2 or more and −2 or less, and then no line gives a result.
 Document Numbers(const NumberFields& values, std::int64_t exponent, std::int64_t modulus,
                  bool encrypting);
+
+// PowerWorking(value, exponent, modulus, target): the lines of one power as
+// Numbers writes them, "7 = 4 + 2 + 1" first, then "target = value⁷ mod n",
+// the reduction, the squares and their product, for exponent >= 2 and
+// modulus >= 2; the value may be negative, the result is ModPow's.
+std::vector<std::string> PowerWorking(std::int64_t value, std::uint64_t exponent,
+                                      std::uint64_t modulus, const std::string& target);
 
 }  // namespace explain
 

@@ -23,6 +23,7 @@ rsa_ensure_packages() {
 RSA_PACKAGES=(
   g++ cmake make        # the compiler and the build (presets need cmake 3.21)
   qt6-base-dev          # Qt 6 Widgets for the window, Qt Test for the window tests
+  nettle-dev            # SHA-256 for the signatures and the primes drawn from a seed
   libgtest-dev          # GoogleTest for the tests of the arithmetic and the text rules
   libbenchmark-dev      # Google Benchmark for bench/ (the build skips it when missing)
   fonts-dejavu-core     # a font for the offscreen window tests and screenshots
@@ -40,4 +41,4 @@ RSA_ATSPI_PACKAGES=(
 )
 
 # What the fuzz targets need besides: clang and its libFuzzer runtime.
-RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make)
+RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make nettle-dev)

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "arith/seedstream.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "arith/primes.h"
+
+namespace {
+
+using u64 = std::uint64_t;
+
+// The primes an exercise's e is drawn from, before those dividing φ are left out.
+constexpr std::array<u64, 24> kExponentPrimes = {3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41,
+                                                 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97};
+
+}  // namespace
+
+SeedStream::SeedStream(std::string_view seed) { seeded_.Update(seed); }
+
+u64 SeedStream::NextWord() {
+  if (next_ == 4) {
+    std::array<char, 8> counter;
+    for (int i = 0; i < 8; ++i) counter[i] = static_cast<char>(block_ >> (56 - 8 * i));
+    Sha256 hasher = seeded_;
+    hasher.Update(std::string_view(counter.data(), counter.size()));
+    words_ = hasher.Finish();
+    ++block_;
+    next_ = 0;
+  }
+  u64 word = 0;
+  for (int j = 0; j < 8; ++j) word = word << 8 | words_[8 * next_ + j];
+  ++next_;
+  return word;
+}
+
+u64 SeedStream::Below(u64 bound) {
+  if (bound == 0) throw std::invalid_argument("a draw below 0");
+  // 2^64 mod bound, computed as (2^64 - bound) mod bound in 64 bits.
+  const u64 excess = (0 - bound) % bound;
+  for (;;) {
+    const u64 word = NextWord();
+    // Accept the words below 2^64 - excess, a multiple of bound.
+    if (excess == 0 || word < 0 - excess) return word % bound;
+  }
+}
+
+u64 DrawPrime(SeedStream& stream, int digits) {
+  if (digits < kLeastPrimeDigits || digits > kMostPrimeDigits) {
+    throw std::invalid_argument("the digits of a prime are from 2 to 9, not " +
+                                std::to_string(digits));
+  }
+  u64 least = 1;
+  for (int i = 1; i < digits; ++i) least *= 10;
+  for (;;) {
+    const u64 x = least + stream.Below(9 * least);
+    if (IsPrime(x)) return x;
+  }
+}
+
+PrimePair DrawPrimes(SeedStream& stream, int digits) {
+  PrimePair pair;
+  pair.p = DrawPrime(stream, digits);
+  do {
+    pair.q = DrawPrime(stream, digits);
+  } while (pair.q == pair.p);
+  return pair;
+}
+
+ExerciseNumbers DrawExerciseFor(SeedStream& stream, u64 p, u64 q) {
+  if (p == q || p >= (u64{1} << 32) || q >= (u64{1} << 32) || !IsPrime(p) || !IsPrime(q)) {
+    throw std::invalid_argument("an exercise needs two distinct primes below 2^32");
+  }
+  const u64 phi = (p - 1) * (q - 1);
+  std::vector<u64> candidates;
+  for (const u64 r : kExponentPrimes) {
+    if (r <= phi - 1 && phi % r != 0) candidates.push_back(r);
+  }
+  if (candidates.empty()) {
+    throw std::invalid_argument("φ = " + std::to_string(phi) +
+                                " leaves no public exponent among the primes from 3 to 97");
+  }
+  const u64 n = p * q;
+  ExerciseNumbers numbers;
+  numbers.p = p;
+  numbers.q = q;
+  numbers.e = candidates[stream.Below(candidates.size())];
+  numbers.m = 2 + stream.Below(n - 2);
+  numbers.c2 = 2 + stream.Below(n - 2);
+  return numbers;
+}
+
+ExerciseNumbers DrawExercise(SeedStream& stream, int digits) {
+  const PrimePair pair = DrawPrimes(stream, digits);
+  return DrawExerciseFor(stream, pair.p, pair.q);
+}
+
+ExerciseSolution SolveExercise(const ExerciseNumbers& numbers) {
+  ExerciseSolution solution;
+  solution.n = numbers.p * numbers.q;
+  solution.phi = (numbers.p - 1) * (numbers.q - 1);
+  solution.d = InverseMod(numbers.e, solution.phi);
+  if (solution.d < 2) solution.d += solution.phi;  // e ≡ 1 (mod φ): d = 1 is no key
+  solution.c = PowMod(numbers.m, numbers.e, solution.n);
+  solution.m2 = PowMod(numbers.c2, solution.d, solution.n);
+  return solution;
+}
+
+std::string StudentSeed(std::string_view classSeed, std::string_view name) {
+  if (classSeed.empty()) return std::string(name);
+  std::string seed(classSeed);
+  seed += '/';
+  seed += name;
+  return seed;
+}
+
+std::string RandomSeedText() {
+  std::random_device device;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (int i = 0; i < 4; ++i) {
+    const std::uint32_t word = device();
+    for (int shift = 28; shift >= 0; shift -= 4) text += kDigits[(word >> shift) & 15];
+  }
+  return text;
+}

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: MIT
+#include "explain/signature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "arith/primes.h"
+#include "arith/sha256.h"
+#include "explain/format.h"
+#include "explain/numbers.h"
+
+namespace explain {
+
+namespace {
+
+using u64 = std::uint64_t;
+
+// "Bob", or who the key belongs to when it has no name.
+std::string Owner(std::string_view name) {
+  return name.empty() ? "the key’s owner" : std::string(name);
+}
+
+// "Bob’s", or "their" for a key without a name.
+std::string Owners(std::string_view name) {
+  return name.empty() ? "their" : std::string(name) + "’s";
+}
+
+// The first `count` distinct values, in their order.
+template <typename Value>
+std::vector<Value> FirstDistinct(const std::vector<Value>& values, std::size_t count) {
+  std::vector<Value> first;
+  for (const Value v : values) {
+    if (first.size() == count) break;
+    if (std::find(first.begin(), first.end(), v) == first.end()) first.push_back(v);
+  }
+  return first;
+}
+
+// Square and multiply for each value, when the exponent squares (>= 2) and
+// the modulus is at least 2; nothing otherwise (the tables say the rest).
+void WorkPowers(const std::vector<std::int64_t>& values, std::int64_t exponent,
+                std::int64_t modulus, const std::string& target, Document& document) {
+  if (exponent < 2 || modulus < 2) return;
+  for (const std::int64_t value : values) {
+    document.push_back(Working(
+        PowerWorking(value, static_cast<u64>(exponent), static_cast<u64>(modulus), target)));
+  }
+}
+
+// One power modulo n: square and multiply for an exponent of 2 or more, one
+// line for 0 and 1.
+std::vector<std::string> OnePower(u64 value, u64 exponent, u64 n, const std::string& target) {
+  if (exponent >= 2 && n >= 2) {
+    return PowerWorking(static_cast<std::int64_t>(value), exponent, n, target);
+  }
+  return {target + " = " + Power(Unsigned(value), Unsigned(exponent)) + " mod " + Unsigned(n) +
+          " = " + Unsigned(PowMod(value, exponent, n))};
+}
+
+// The digest of the message and h, its value modulo n.
+std::vector<std::string> HashLines(std::string_view message, u64 n, u64& h) {
+  const Sha256::Digest digest = Sha256::Of(message);
+  h = DigestModulo(digest, n);
+  const std::string hex = HexDigits(digest);
+  return {"SHA-256 of the message’s " + Grouped(message.size()) +
+              (message.size() == 1 ? " byte:" : " bytes:"),
+          "  " + hex.substr(0, 32), "  " + hex.substr(32),
+          "h = that number mod n = " + Unsigned(h)};
+}
+
+// How h is read, with a check a student can run.
+Block HashParagraph(std::string_view message, u64 n) {
+  return Paragraph(
+      "h is the digest read as one number of 256 bits (64 hexadecimal digits, the first the "
+      "highest; up to 78 decimal digits), reduced modulo n so that the key can sign it. To "
+      "check it, in Python: int('" +
+      HexDigits(Sha256::Of(message)) + "', 16) % " + Unsigned(n) + ".");
+}
+
+// The search's lesson: one message in about n shares the reduced hash.
+std::string ForgersOdds(u64 n) {
+  return "with n this small, about one message in n has the same reduced hash, and so the same "
+         "signature; a forger who tries one changed message after another finds one after n = " +
+         Grouped(n) + " tries on average (Forgery)";
+}
+
+}  // namespace
+
+Document EncryptForThem(std::string_view message, std::string_view theirName, std::int64_t n,
+                        std::int64_t e, const Glyph& glyph) {
+  Document document;
+  document.push_back(Heading("Encrypting for " + Owner(theirName) + ": c = " + Power("b", "e") +
+                             " mod n with " + Owners(theirName) + " public key"));
+  document.push_back(Working({"n = " + Signed(n) + ", e = " + Signed(e)}));
+  document.push_back(Paragraph(
+      "Anyone may encrypt for " + Owner(theirName) +
+      ": the public key (n, e) is public, on the "
+      "class list or in a key line. Only " +
+      Owner(theirName) + " can decrypt, with the private exponent d, which never leaves " +
+      Owners(theirName) +
+      " computer. Eve, who sees n and e, finds d by factoring n (Break), which is easy only "
+      "because this n is small."));
+  std::vector<std::int64_t> bytes;
+  for (const char c : message) bytes.push_back(static_cast<unsigned char>(c));
+  WorkPowers(FirstDistinct(bytes, kWorkedValues), e, n, "c", document);
+  for (Block& block : Text(message, e, n, true, glyph, CipherForm::Numbers)) {
+    document.push_back(std::move(block));
+  }
+  return document;
+}
+
+Document DecryptMine(const std::vector<std::int64_t>& values, std::string_view myName,
+                     std::int64_t n, std::int64_t d, const Glyph& glyph) {
+  Document document;
+  document.push_back(Heading("Decrypting with " +
+                             (myName.empty() ? std::string("my") : Owners(myName)) +
+                             " private key: b = " + Power("c", "d") + " mod n"));
+  document.push_back(Working({"n = " + Signed(n) + ", d = " + Signed(d)}));
+  document.push_back(Paragraph(
+      "Only the private exponent d undoes what the public e did: for a key of two distinct "
+      "primes, " +
+      Power("(" + Power("b", "e") + ")", "d") +
+      " ≡ b (mod n) for every b below n, since e · d ≡ 1 modulo (p − 1)(q − 1). d stays on "
+      "this computer: it is never part of the key line that others get."));
+  WorkPowers(FirstDistinct(values, kWorkedValues), d, n, "b", document);
+  for (Block& block : NumbersDecryption(values, d, n, glyph)) document.push_back(std::move(block));
+  return document;
+}
+
+Document Sign(std::string_view message, std::string_view myName, std::int64_t n, std::int64_t d) {
+  Document document;
+  document.push_back(Heading("Signing with " +
+                             (myName.empty() ? std::string("my") : Owners(myName)) +
+                             " private key: s = " + Power("h", "d") + " mod n"));
+  document.push_back(Working({"n = " + Signed(n) + ", d = " + Signed(d)}));
+  if (n < 1 || d < 0) {
+    document.push_back(Paragraph(n < 1 ? "n = " + Signed(n) +
+                                             " is no modulus: a signature is a number modulo n "
+                                             "≥ 1, so there is none."
+                                       : "d = " + Signed(d) +
+                                             " is negative: no private exponent is, so there is "
+                                             "no signature."));
+    return document;
+  }
+  const u64 modulus = static_cast<u64>(n), exponent = static_cast<u64>(d);
+  u64 h = 0;
+  document.push_back(Working(HashLines(message, modulus, h)));
+  document.push_back(HashParagraph(message, modulus));
+  document.push_back(Working(OnePower(h, exponent, modulus, "s")));
+  document.push_back(Working({"s = " + Unsigned(SignHash(h, exponent, modulus))}));
+  document.push_back(Paragraph(
+      "A signature is made with the private exponent d, which only " +
+      (myName.empty() ? std::string("the key’s owner") : std::string(myName)) +
+      " has, and checked with the public exponent e, which everyone has: anyone can compute " +
+      Power("s", "e") + " mod n and compare it with h of the message (Verify)."));
+  document.push_back(Paragraph(
+      "The key signs h, a number below n, not the message itself: " + ForgersOdds(modulus) + "."));
+  return document;
+}
+
+std::string SignatureVerdict(const Verification& verification, u64 s, u64 n) {
+  const std::string power = Superscripted(Power("s", "e")) + " mod n";
+  if (!verification.inRange) {
+    return "Not a valid signature: s = " + Unsigned(s) + " is not below n = " + Unsigned(n);
+  }
+  if (verification.valid) {
+    return "Valid signature: " + power + " = " + Unsigned(verification.power) + " = h";
+  }
+  return "Not a valid signature: " + power + " = " + Unsigned(verification.power) +
+         ", but h = " + Unsigned(verification.hash);
+}
+
+Document Verify(std::string_view message, std::string_view theirName, std::int64_t n,
+                std::int64_t e, std::int64_t s) {
+  Document document;
+  document.push_back(
+      Heading("Verifying " + Owners(theirName) + " signature: " + Power("s", "e") + " mod n = h?"));
+  document.push_back(Working({"n = " + Signed(n) + ", e = " + Signed(e) + ", s = " + Signed(s)}));
+  if (n < 1 || e < 0 || s < 0) {
+    document.push_back(Paragraph(
+        n < 1 ? "n = " + Signed(n) + " is no modulus: nothing can be checked."
+              : (e < 0 ? "e = " + Signed(e) : "s = " + Signed(s)) +
+                    " is negative: a signature and a public exponent are numbers from 0 up, "
+                    "so nothing can be checked."));
+    return document;
+  }
+  const u64 modulus = static_cast<u64>(n), exponent = static_cast<u64>(e),
+            signature = static_cast<u64>(s);
+  u64 h = 0;
+  document.push_back(Working(HashLines(message, modulus, h)));
+  document.push_back(HashParagraph(message, modulus));
+  const Verification verification = VerifyHash(h, signature, exponent, modulus);
+  document.push_back(Working(OnePower(signature, exponent, modulus, "v")));
+  document.push_back(Working({"v = " + Power("s", "e") + " mod n = " + Unsigned(verification.power),
+                              "h = " + Unsigned(h), verification.power == h ? "v = h" : "v ≠ h"}));
+  const std::string verdict = SignatureVerdict(verification, signature, modulus);
+  if (verification.valid) {
+    document.push_back(Paragraph(
+        verdict + ". Without d, making s for this h means solving " + Power("s", "e") +
+        " ≡ h (mod n): by factoring n (Break) or by trying the values of s one by one, both "
+        "easy only because n is small. And s fits more than this message: " +
+        ForgersOdds(modulus) + "."));
+  } else {
+    document.push_back(Warning(verdict + "."));
+    document.push_back(Paragraph(
+        verification.inRange
+            ? "The message changed after it was signed, or s was made with another key than (n, "
+              "e), or s was copied wrong."
+            : "A signature is a number modulo n, below n; s and s − n have the same power, but "
+              "only the one below n is the signature."));
+  }
+  return document;
+}
+
+Document Forgery(std::string_view message, std::int64_t n, std::int64_t e, std::int64_t s,
+                 u64 maxTries) {
+  Document document;
+  document.push_back(Heading("Forgery: another message with the same hash modulo n"));
+  document.push_back(Working({"n = " + Signed(n) + ", e = " + Signed(e) + ", s = " + Signed(s)}));
+  if (n < 1 || e < 0 || s < 0 || static_cast<u64>(s) >= static_cast<u64>(n)) {
+    document.push_back(Paragraph(
+        "Eve needs a signature s from 0 to n − 1 and a public key with n ≥ 1 and e ≥ 0; with "
+        "these numbers there is nothing to forge."));
+    return document;
+  }
+  const u64 modulus = static_cast<u64>(n), exponent = static_cast<u64>(e),
+            signature = static_cast<u64>(s);
+  const u64 target = PowMod(signature, exponent, modulus);
+  const u64 h = ReducedHash(message, modulus);
+  document.push_back(Paragraph(
+      "Eve has the message, its signature s and the public key (n, e), but not d. She needs no "
+      "d: s fits every message whose hash modulo n is " +
+      Power("s", "e") + " mod n = " + Unsigned(target) +
+      ". So she appends “ #1”, “ #2”, … to the message and hashes each one until one hits. Each "
+      "try hits with a chance of 1 in n, since the digest modulo n is as good as evenly spread, "
+      "so a search takes n = " +
+      Grouped(modulus) +
+      " tries on average, and within 3n tries it succeeds more than 95% of "
+      "the time."));
+  if (target != h) {
+    document.push_back(Warning("This s does not fit the message itself (" + Power("s", "e") +
+                               " mod n = " + Unsigned(target) + ", h = " + Unsigned(h) +
+                               "); Eve searches for a message that it fits."));
+  }
+  const ForgeryResult result = SearchForgery(message, target, modulus, maxTries);
+  if (!result.found) {
+    document.push_back(Paragraph("After " + Grouped(result.tries) +
+                                 " tries no message hit. For n = " + Grouped(modulus) +
+                                 " a search takes n tries on average, about " +
+                                 Scientific(std::log10(static_cast<double>(modulus))) + "."));
+    return document;
+  }
+  const std::string suffix = ForgerySuffix(*result.found);
+  const std::string forged = std::string(message) + suffix;
+  const Sha256::Digest digest = Sha256::Of(forged);
+  const Verification check = ::Verify(forged, signature, exponent, modulus);
+  document.push_back(
+      Working({"Try " + Grouped(*result.found) + ": the message with “" + suffix + "” appended",
+               "SHA-256: " + HexDigits(digest), "h′ = that number mod n = " + Unsigned(check.hash),
+               "v = " + Power("s", "e") + " mod n = " + Unsigned(check.power) + " = h′"}));
+  document.push_back(Paragraph(
+      SignatureVerdict(check, signature, modulus) + " for the forged message, found after " +
+      Grouped(result.tries) + (result.tries == 1 ? " try" : " tries") +
+      " (n = " + Grouped(modulus) +
+      " on average). Real signatures use a modulus of 2048 bits "
+      "or more and sign the whole digest, padded (RSA-PSS or PKCS #1 v1.5): finding another "
+      "message with the same SHA-256 digest would take about " +
+      Power("2", "256") + " tries."));
+  return document;
+}
+
+std::string SharedPrime(std::string_view firstName, u64 firstN, std::string_view secondName,
+                        u64 secondN) {
+  if (firstN < 2 || secondN < 2) return "";
+  const u64 g = std::gcd(firstN, secondN);
+  if (g == 1) return "";
+  const std::string a = Owner(firstName), b = Owner(secondName);
+  if (firstN == secondN) {
+    return a + " and " + b + " have the same modulus n = " + Unsigned(firstN) +
+           ": each one’s p and q are the other’s, so each can compute the other’s private key.";
+  }
+  const bool primes = IsPrime(g) && IsPrime(firstN / g) && IsPrime(secondN / g);
+  const std::string factor = IsPrime(g) ? "the prime " + Unsigned(g) : "the factor " + Unsigned(g);
+  return a + " and " + b + " share " + factor + ": gcd(" + Unsigned(firstN) + ", " +
+         Unsigned(secondN) + ") = " + Unsigned(g) + " splits both moduli at once, " +
+         Unsigned(firstN) + " = " + Unsigned(g) + " · " + Unsigned(firstN / g) + " and " +
+         Unsigned(secondN) + " = " + Unsigned(g) + " · " + Unsigned(secondN / g) +
+         (primes ? ", so anyone can compute both private keys, however large the primes." : ".");
+}
+
+}  // namespace explain
