@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <optional>
 
 #include "arith/arith.h"
 #include "arith/keypairs.h"
@@ -97,11 +98,19 @@ TEST(SentencesTest, EachKeyOfASquare) {
   EXPECT_EQ(others, (std::vector<std::int64_t>{31, 71}));
 }
 
+// The count stated before " of the N messages" + tail, if the text states one.
+std::optional<std::int64_t> Stated(const std::string& text, const std::string& tail) {
+  const std::size_t end = text.find(tail);
+  if (end == std::string::npos) return std::nullopt;
+  const std::size_t of = text.rfind(" of the ", end);
+  std::size_t start = of;
+  while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1]))) --start;
+  return std::stoll(text.substr(start, of - start));
+}
+
 // The counts the sentences state, against a scan of every message for every
 // p and q up to 24 that are not two distinct primes, and for every key of each.
 TEST(SentencesTest, CountsAgreeWithAScan) {
-  const std::regex never("([0-9]+) of the [0-9]+ messages never come back");
-  const std::regex back("([0-9]+) of the [0-9]+ messages come back under this key");
   for (std::int32_t p = 2; p <= 24; ++p) {
     for (std::int32_t q = p; q <= 24; ++q) {
       const KeyPairs pairs(p, q);
@@ -110,9 +119,7 @@ TEST(SentencesTest, CountsAgreeWithAScan) {
       const auto comesBack = [&](std::int64_t m, std::int64_t e, std::int64_t d) {
         return ModPow(ModPow(m, e, n), d, n) == m;
       };
-      std::smatch match;
-      const std::string general = KeysFailing(p, q, std::nullopt);
-      if (std::regex_search(general, match, never)) {
+      if (const auto never = Stated(KeysFailing(p, q, std::nullopt), " messages never come back")) {
         // Never back: under no e·d from 2 to n + 1, which covers every key (see RoundTripCount).
         std::int64_t count = 0;
         for (std::int64_t m = 0; m < n; ++m) {
@@ -123,15 +130,15 @@ TEST(SentencesTest, CountsAgreeWithAScan) {
           }
           count += !ever;
         }
-        ASSERT_EQ(std::stoll(match[1]), count) << p << " " << q;
+        ASSERT_EQ(*never, count) << p << " " << q;
       }
       for (std::int64_t row = 0; row < pairs.Count(); ++row) {
         const KeyPair key = pairs.At(row);
-        const std::string text = KeysFailing(p, q, key);
-        if (!std::regex_search(text, match, back)) continue;
+        const auto back = Stated(KeysFailing(p, q, key), " messages come back under this key");
+        if (!back) continue;
         std::int64_t count = 0;
         for (std::int64_t m = 0; m < n; ++m) count += comesBack(m, key.e, key.d);
-        ASSERT_EQ(std::stoll(match[1]), count) << p << " " << q << " " << key.e;
+        ASSERT_EQ(*back, count) << p << " " << q << " " << key.e;
       }
     }
   }
