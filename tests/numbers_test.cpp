@@ -125,6 +125,79 @@ TEST(NumbersTest, TheProgramsOwnRules) {
   EXPECT_TRUE(Lacks(PlainText(Numbers(Computed({6882, 1, 2, 3}, 7, 0), 7, 0, true)), "→"));
 }
 
+// Checks each "A · B² · C mod M = R" a working states (the factors being
+// numbers or their squares), by 128-bit arithmetic; how many it checked.
+int CheckProducts(const std::string& line) {
+  int checked = 0;
+  std::size_t from = 0;
+  while (from < line.size()) {
+    std::size_t to = line.find("; ", from);
+    if (to == std::string::npos) to = line.size();
+    std::string piece = line.substr(from, to - from);
+    from = to + 2;
+    const std::size_t mod = piece.find(" mod ");
+    if (mod == std::string::npos) continue;
+    const std::size_t equals = piece.rfind("= ", mod);
+    std::size_t start = equals == std::string::npos ? 0 : equals + 2;
+    while (start < mod && (piece[start] == ' ' || piece[start] == '(')) ++start;
+    std::string left = piece.substr(start, mod - start);
+    std::string right = piece.substr(mod + 5);
+    if (right.back() == ')') right.pop_back();
+    const std::size_t is = right.find(" = ");
+    if (is == std::string::npos) continue;
+    const auto number = [](const std::string& text, unsigned __int128& value) {
+      if (text.empty() || text.size() > 19) return false;
+      value = 0;
+      for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+      }
+      return true;
+    };
+    unsigned __int128 m = 0, r = 0;
+    if (!number(right.substr(0, is), m) || !number(right.substr(is + 3), r) || m == 0) continue;
+    unsigned __int128 product = 1 % m;
+    bool numeric = true;
+    for (std::size_t at = 0; at <= left.size() && numeric;) {
+      std::size_t end = left.find(" · ", at);
+      if (end == std::string::npos) end = left.size();
+      std::string factor = left.substr(at, end - at);
+      at = end + std::string(" · ").size();
+      const bool squared = factor.size() > 2 && factor.compare(factor.size() - 2, 2, "²") == 0;
+      if (squared) factor.resize(factor.size() - 2);
+      unsigned __int128 value = 0;
+      numeric = number(factor, value);
+      value %= m;
+      product = product * value % m;
+      if (squared) product = product * value % m;
+    }
+    if (!numeric) continue;
+    EXPECT_EQ(static_cast<std::uint64_t>(product), static_cast<std::uint64_t>(r)) << piece;
+    ++checked;
+  }
+  return checked;
+}
+
+// Every reduction, square and product a working states is true, for values,
+// exponents and moduli of any sign and size.
+TEST(NumbersTest, EveryStatedProductHolds) {
+  std::mt19937_64 random(52);
+  int checked = 0;
+  for (int i = 0; i < 400; ++i) {
+    const auto pick = [&] {
+      return static_cast<std::int64_t>(random() >> (random() % 64)) * (random() % 3 ? 1 : -1);
+    };
+    const std::int64_t exponent = pick(), modulus = pick();
+    NumberFields values;
+    for (auto& value : values) value = pick();
+    for (const Block& block :
+         Numbers(Computed(values, exponent, modulus), exponent, modulus, true)) {
+      for (const std::string& line : block.lines) checked += CheckProducts(Superscripted(line));
+    }
+  }
+  EXPECT_GT(checked, 5000);
+}
+
 // No code names in what a learner reads.
 TEST(NumbersTest, TheWindowsNamesOnly) {
   for (const bool encrypting : {true, false}) {
