@@ -50,3 +50,12 @@ std::int64_t ProductMod(std::int64_t a, std::int64_t b, std::int64_t m) {
 std::int64_t ModPow(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {
   return ModPowWith(base, exponent, modulus, [](std::int64_t, std::int64_t, std::int64_t) {});
 }
+
+PowerTrace TracedModPow(std::int64_t base, std::int64_t exponent, std::int64_t modulus) {
+  PowerTrace trace{.base = base, .exponent = exponent, .modulus = modulus, .value = 0, .steps = {}};
+  trace.value = ModPowWith(base, exponent, modulus,
+                           [&](std::int64_t bit, std::int64_t square, std::int64_t result) {
+                             trace.steps.push_back({bit, square, result});
+                           });
+  return trace;
+}

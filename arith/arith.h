@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 // A division or remainder by zero.
 class EDivByZero : public std::runtime_error {
@@ -90,5 +91,29 @@ std::int64_t ModPowWith(std::int64_t base, std::int64_t exponent, std::int64_t m
   }
   return result;
 }
+
+// One step of ModPow's square and multiply, as ModPowWith reports it: the
+// bit of the exponent (1, 0 or -1), the base squared so far, the product so far.
+struct PowerStep {
+  std::int64_t bit = 0;
+  std::int64_t square = 0;
+  std::int64_t result = 0;
+  friend bool operator==(const PowerStep&, const PowerStep&) = default;
+};
+
+// A modular power with the steps that computed it.
+struct PowerTrace {
+  std::int64_t base = 0;
+  std::int64_t exponent = 0;
+  std::int64_t modulus = 0;
+  std::int64_t value = 0;        // ModPow(base, exponent, modulus)
+  std::vector<PowerStep> steps;  // one per bit of the exponent, lowest first; none for exponent 0
+  friend bool operator==(const PowerTrace&, const PowerTrace&) = default;
+};
+
+// TracedModPow(base, exponent, modulus): ModPow's value with its steps, from
+// one computation; fails exactly as ModPow does (EDivByZero for modulus 0 once
+// a squaring runs), so a caller can show the steps of the very result it writes.
+PowerTrace TracedModPow(std::int64_t base, std::int64_t exponent, std::int64_t modulus);
 
 #endif

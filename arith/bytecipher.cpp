@@ -56,4 +56,3 @@ void ValuePowers::Grow() {
     slots_[at] = slot;
   }
 }
-

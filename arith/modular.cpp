@@ -112,3 +112,30 @@ std::optional<u64> RoundTripFailure(u64 n, u64 e, u64 d) {
   }
   return std::nullopt;
 }
+
+namespace {
+
+// gcd(a, m) for a 128-bit a and m >= 1; m itself for a = 0.
+u64 GcdWide(u128 a, u64 m) { return std::gcd(static_cast<u64>(a % m), m); }
+
+// The units x modulo r^k with x^a = 1 (a = 0: every unit).
+u64 UnitRoots(u128 a, u64 r, int k) {
+  u64 lower = 1;  // r^(k-1)
+  for (int i = 1; i < k; ++i) lower *= r;
+  if (r != 2) return GcdWide(a, lower * (r - 1));
+  if (k == 1) return 1;
+  if (k == 2) return GcdWide(a, 2);
+  return GcdWide(a, 2) * GcdWide(a, lower / 2);  // lower / 2 = 2^(k-2)
+}
+
+}  // namespace
+
+u64 RoundTripCount(u64 n, u64 e, u64 d) {
+  const u128 exponent = static_cast<u128>(e) * d;
+  if (exponent == 1) return n;
+  u64 count = 1;
+  for (const PrimePower& power : Factorize(n)) {
+    count *= 1 + UnitRoots(exponent - 1, power.prime, power.exponent);
+  }
+  return count;
+}

@@ -63,4 +63,14 @@ std::vector<std::uint64_t> FixedPoints(std::uint64_t e, std::uint64_t p, std::ui
 // r where r - 1 does not divide e·d - 1.
 std::optional<std::uint64_t> RoundTripFailure(std::uint64_t n, std::uint64_t e, std::uint64_t d);
 
+// RoundTripCount(n, e, d): how many messages m in 0 .. n - 1 come back,
+// (m^e)^d = m (mod n), for n >= 1 and e, d >= 1 (n for e·d = 1, 1 for n = 1).
+// The product over the prime powers r^k of n of 1 + the units x modulo r^k
+// with x^(e·d - 1) = 1: besides them only 0 comes back modulo r^k (a multiple
+// x of r but not of r^k has more factors r in x^(e·d) than in x). Those units
+// number gcd(e·d - 1, φ(r^k)) for an odd r, whose units are a cyclic group;
+// for 2^k with k >= 3 the units are C2 × C(2^(k-2)), giving
+// gcd(e·d - 1, 2) · gcd(e·d - 1, 2^(k-2)).
+std::uint64_t RoundTripCount(std::uint64_t n, std::uint64_t e, std::uint64_t d);
+
 #endif

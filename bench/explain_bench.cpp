@@ -17,7 +17,8 @@ void BM_Attack(benchmark::State& state) {
   const KeyPairs pairs(p, q);
   const std::int64_t e = 65537, d = pairs.PrivateOf(e);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(explain::Attack(pairs.Modulus(), e, d, {17, 4242, 6882, 1}));
+    benchmark::DoNotOptimize(
+        explain::Attack(pairs.Modulus(), e, d, {17, 4242, 6882, 1}, std::nullopt));
   }
 }
 
@@ -29,10 +30,14 @@ void BM_KeyRow(benchmark::State& state) {
   }
 }
 
+// The four powers as a number command computes them, and their explanation.
 void BM_Numbers(benchmark::State& state) {
   const std::int64_t n = 4611685975477714963, e = 4611685971182747687;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(explain::Numbers({6882, n - 1, -n + 1, 2}, e, n, true));
+    explain::FieldPowers fields;
+    const std::int64_t values[] = {6882, n - 1, -n + 1, 2};
+    for (std::size_t i = 0; i < 4; ++i) fields[i] = TracedModPow(values[i], e, n);
+    benchmark::DoNotOptimize(explain::Numbers(fields, e, n, true));
   }
 }
 

@@ -89,8 +89,8 @@ std::vector<std::string> TrialLines(const TrialDivisionResult& trial) {
       line += Unsigned(s.prime) + " yes";
       if (s.times == 2) line += ", twice";
       if (s.times > 2) line += ", " + std::to_string(s.times) + " times";
-      line += " → " + Unsigned(s.dividend) + " = " + Unsigned(s.prime) +
-              (s.times > 1 ? Superscript(static_cast<u64>(s.times)) : "");
+      line += " → " + Unsigned(s.dividend) + " = " +
+              (s.times > 1 ? Power(Unsigned(s.prime), std::to_string(s.times)) : Unsigned(s.prime));
       if (rest != 1) line += " · " + Unsigned(rest);
     }
     lines.push_back(line);
@@ -101,8 +101,9 @@ std::vector<std::string> TrialLines(const TrialDivisionResult& trial) {
       stop = trial.steps.back().divides ? trial.steps.back().divisor
                                         : NextPrime(trial.steps.back().divisor);
     }
-    lines.push_back(Unsigned(trial.rest) + ": " + Unsigned(stop) + "² = " + Unsigned(stop * stop) +
-                    " > " + Unsigned(trial.rest) + ", so " + Unsigned(trial.rest) + " is prime");
+    lines.push_back(Unsigned(trial.rest) + ": " + Power(Unsigned(stop), "2") + " = " +
+                    Unsigned(stop * stop) + " > " + Unsigned(trial.rest) + ", so " +
+                    Unsigned(trial.rest) + " is prime");
   }
   return lines;
 }
@@ -116,6 +117,47 @@ u64 Divisions(u64 n, u64 count) {
 
 volatile u64 divisionSink = 0;  // keeps the timed divisions from being optimised away
 
+// Up to this the primes are counted, above it estimated.
+constexpr u64 kMostPrimesCounted = u64{1} << 20;
+
+// How many primes there are up to some x: the trial divisions that factor a
+// number whose square root is x, when its smaller prime is near x.
+struct PrimeCount {
+  double log10 = -100;  // log10 of the count; -100 for none
+  std::string text;     // "6", "6,543", or "1.0 · 10^{8}" for an estimate
+  bool exact = false;
+};
+
+// PrimesUpTo(x): counted by a sieve for x below kMostPrimesCounted, else
+// about x / ln x (the prime number theorem; low by a few percent here).
+PrimeCount PrimesUpTo(double log10x) {
+  if (log10x < std::log10(static_cast<double>(kMostPrimesCounted))) {
+    const auto x = static_cast<u64>(std::floor(std::pow(10.0, log10x) + 1e-9));
+    const u64 count = PrimesBelow(x + 1).size();
+    return {count == 0 ? -100 : std::log10(static_cast<double>(count)), Grouped(count), true};
+  }
+  const double log10Count = log10x - std::log10(log10x * std::log(10.0));
+  return {log10Count, Scientific(log10Count), false};
+}
+
+// The primes up to √m, m >= 1.
+PrimeCount PrimesUpToRoot(u64 m) {
+  u64 root = static_cast<u64>(std::sqrt(static_cast<double>(m)));
+  while (static_cast<u128>(root) * root > m) --root;
+  while (static_cast<u128>(root + 1) * (root + 1) <= m) ++root;
+  if (root < kMostPrimesCounted) {
+    const u64 count = PrimesBelow(root + 1).size();
+    return {count == 0 ? -100 : std::log10(static_cast<double>(count)), Grouped(count), true};
+  }
+  return PrimesUpTo(std::log10(static_cast<double>(m)) / 2);
+}
+
+// "would take 6,543 trials", "would take about 1.0 · 10^{8} trials".
+std::string WouldTake(const PrimeCount& count) {
+  return std::string("would take ") + (count.exact ? "" : "about ") + count.text +
+         (count.exact && count.text == "1" ? " trial" : " trials");
+}
+
 void SafetyTable(Document& document, u64 m, const Clock& clock) {
   const std::int64_t start = clock();
   divisionSink = Divisions(m, kRateDivisions);
@@ -124,17 +166,20 @@ void SafetyTable(Document& document, u64 m, const Clock& clock) {
       std::log10(static_cast<double>(kRateDivisions)) - Log10Seconds(end - start);
   document.push_back(Heading("4. Why real RSA is safe"));
   document.push_back(Paragraph(
-      "Trial division needs about √n divisions: a factor of n is never above √n, unless n is "
-      "prime. This computer did about " +
+      "Trial division tries the primes up to √n: a composite n always has a prime factor of at "
+      "most √n, since two factors both above √n would multiply to more than n (the larger "
+      "factor may well be above √n: 55 = 5 · 11). Up to x there are about x / ln x primes, so "
+      "a modulus n takes about √n / ln √n trial divisions when its smaller prime is near √n, "
+      "as in RSA. This computer did about " +
       Scientific(log10Rate) + " divisions per second (measured just now on " +
       Grouped(kRateDivisions) + " divisions of " + Unsigned(m) + ")."));
   Block table{.kind = Block::Kind::Table};
-  table.header = {"digits of n", "trial divisions (about √n)", "time"};
+  table.header = {"digits of n", "trial divisions (the primes up to √n)", "time"};
   const int digits = static_cast<int>(Unsigned(m).size());
-  const double log10Root = std::log10(static_cast<double>(m)) / 2;
+  const PrimeCount own = PrimesUpToRoot(m);
   table.rows.push_back({{std::to_string(digits) + " (this n)"},
-                        {Scientific(log10Root)},
-                        {Duration(log10Root - log10Rate)}});
+                        {(own.exact ? "" : "about ") + own.text},
+                        {Duration(own.log10 - log10Rate)}});
   struct Size {
     int digits;
     const char* name;
@@ -147,20 +192,27 @@ void SafetyTable(Document& document, u64 m, const Clock& clock) {
                                 {617, " (RSA-2048)"}};
   for (const Size& size : kSizes) {
     if (size.digits <= digits) continue;
-    const double root = size.digits / 2.0;
+    // A number of D digits is about 10^D, its square root 10^(D/2).
+    const PrimeCount count = PrimesUpTo(size.digits / 2.0);
     table.rows.push_back({{std::to_string(size.digits) + size.name},
-                          {Scientific(root)},
-                          {Duration(root - log10Rate)}});
+                          {"about " + count.text},
+                          {Duration(count.log10 - log10Rate)}});
   }
   document.push_back(std::move(table));
   document.push_back(Paragraph(
-      "The universe is about 1.4 · 10¹⁰ years old. Pollard's rho needs about √p steps for the "
-      "smaller prime p of n, for 617 digits still about 10¹⁵⁴. The best known method, the "
-      "general number field sieve, is much faster than both, yet the largest RSA modulus "
-      "factored with it so far has 250 digits (RSA-250, in 2020, about 2,700 core-years of "
-      "computing). A 617-digit n is far beyond reach, and without its primes nobody can "
-      "compute φ or d."));
+      "The universe is about 1.4 · " + Power("10", "10") +
+      " years old. Pollard's rho needs about √p steps for the smaller prime p of n, for 617 "
+      "digits still about " +
+      Power("10", "154") +
+      ". The best known method, the general number field sieve, is much faster than both, yet "
+      "the largest RSA modulus factored with it so far has 250 digits (RSA-250, in 2020, about "
+      "2,700 core-years of computing). A 617-digit n is far beyond reach, and without its "
+      "primes nobody can compute φ or d."));
 }
+
+// Whether c can be a cipher of a key with modulus m >= 2 (and an exponent of 2
+// or more): the program's powers lie between −m and m.
+bool CanBeCipher(std::int64_t c, u64 m) { return Magnitude(c) < m; }
 
 }  // namespace
 
@@ -172,7 +224,7 @@ std::int64_t SteadyNanoseconds() {
 
 Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
                 std::optional<std::int64_t> listedD, const NumberFields& cipherNumbers,
-                const Clock& clock) {
+                std::optional<PublicKey> writtenWith, const Clock& clock) {
   Document document;
   document.push_back(Heading(publicExponent
                                  ? "Break: Eve knows only the public key (n, e) = (" + Signed(n) +
@@ -181,35 +233,73 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
   // Without a selected key Eve still factors n and finds φ; only d waits for an e.
   const std::int64_t e = publicExponent.value_or(2);
   document.push_back(Paragraph(
-      "Eve, the eavesdropper, knows what everyone knows: n and e. She has intercepted the "
-      "cipher numbers ch1 … ch4. She does not know p, q or φ. To compute d she needs φ, and "
-      "for φ the primes of n."));
+      "Eve, the eavesdropper, knows what everyone knows: the Modul n and the public exponent "
+      "e. She has intercepted the numbers in Chiper Number 1 … 4. She does not know p, q or φ. "
+      "To compute d she needs φ, and for φ the primes of n."));
 
-  const auto cipherLines = [&](const std::function<std::string(std::int64_t)>& read) {
+  // Whose numbers Eve holds: those of this key, of another key, or of no key known.
+  const bool otherKey =
+      publicExponent && writtenWith && (writtenWith->n != n || writtenWith->e != e);
+  const auto whose = [&] {
+    if (otherKey) {
+      document.push_back(Warning(
+          "The Chiper Numbers were encrypted with another key, (n, e) = (" +
+          Signed(writtenWith->n) + ", " + Signed(writtenWith->e) +
+          "), not with the key Eve breaks here, (" + Signed(n) + ", " + Signed(e) +
+          "): they are no ciphers of this key, and what this key's d makes of them is no "
+          "message. Select the key, Encript the Plain Numbers with it and press Break again."));
+    } else if (writtenWith) {
+      document.push_back(
+          Paragraph("Encript wrote the Chiper Numbers with this very key, so they are its "
+                    "ciphers."));
+    } else {
+      document.push_back(Paragraph(
+          "Which key wrote the Chiper Numbers is not known (they were typed, or Encript has not "
+          "written them): Eve reads them as ciphers of this key, as far as they can be."));
+    }
+    return !otherKey;
+  };
+  // One line per Chiper Number: what read() makes of it, or why there is nothing to read.
+  const auto cipherLines = [&](const std::function<std::string(std::int64_t)>& read,
+                               bool checkRange) {
     std::vector<std::string> lines;
+    const u64 m = Magnitude(n);
     for (int i = 0; i < 4; ++i) {
-      const std::string name = "ch" + std::to_string(i + 1);
-      lines.push_back(cipherNumbers[i] ? name + " = " + Signed(*cipherNumbers[i]) + " → " +
-                                             read(*cipherNumbers[i])
-                                       : name + ": no valid number");
+      const std::string name = NumberName(false, i);
+      const auto& c = cipherNumbers[static_cast<std::size_t>(i)];
+      if (!c) {
+        lines.push_back(name + ": no valid number");
+      } else if (checkRange && !CanBeCipher(*c, m)) {
+        lines.push_back(name + " = " + Signed(*c) + " is " +
+                        (*c < 0 ? "at or below −" : "at or above n = ") + Unsigned(m) +
+                        ": it cannot be a cipher of this key, which gives numbers from −" +
+                        Unsigned(m - 1) + " to " + Unsigned(m - 1) + " only");
+      } else {
+        lines.push_back(name + " = " + Signed(*c) + " → " + read(*c));
+      }
     }
     return lines;
   };
   const auto ones = [&](const std::string& why) {
-    document.push_back(Paragraph("e = " + Signed(e) + ": ModPow gives 1 for every message" + why +
+    document.push_back(Paragraph("e = " + Signed(e) + ": every message encrypts to 1" + why +
                                  ", so every cipher number is 1 and carries nothing: the "
                                  "message is lost, not hidden, and there is nothing to break."));
   };
+  const std::string negativeWhy =
+      " (the program halves a negative exponent toward 0, and a remainder of −1 never "
+      "multiplies the number in)";
   if (e == 0 || e == -1) {
-    ones(e == 0 ? "" : " (a negative exponent never multiplies the number in)");
+    ones(e == 0 ? " (" + Power("m", "0") + " = 1)" : negativeWhy);
     return document;
   }
   if (e == 1) {
     document.push_back(
-        Paragraph("e = 1: ModPow gives every message as it is, so the cipher "
-                  "numbers are the message itself:"));
-    document.push_back(
-        Working(cipherLines([](std::int64_t c) { return "the message " + Signed(c); })));
+        Paragraph("e = 1: the program gives every message as it is, not even reduced, so a "
+                  "cipher of this key is the message itself."));
+    if (whose()) {
+      document.push_back(
+          Working(cipherLines([](std::int64_t c) { return "the message " + Signed(c); }, false)));
+    }
     return document;
   }
   if (n == 0) {
@@ -219,7 +309,7 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
     return document;
   }
   if (e < 0) {
-    ones(" (a negative exponent never multiplies the number in)");
+    ones(negativeWhy);
     return document;
   }
   const u64 m = Magnitude(n);
@@ -231,8 +321,8 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
   }
   if (n < 0) {
     document.push_back(Paragraph("n = " + Signed(n) +
-                                 " is negative: ModPow's remainders keep the sign of the number "
-                                 "divided, so working modulo " +
+                                 " is negative: the program's remainders keep the sign of the "
+                                 "number divided, so working modulo " +
                                  Signed(n) + " is working modulo " + Unsigned(m) +
                                  ". Eve factors " + Unsigned(m) + "."));
   }
@@ -253,45 +343,45 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
   std::vector<u64> primes = trial.primes;
   if (trial.complete) {
     if (trial.rest > 1) primes.push_back(trial.rest);
-  } else if (IsPrime(trial.rest)) {
-    document.push_back(Paragraph(
-        "No prime below " + Grouped(kTrialDivisionBound) + " divides " + Unsigned(trial.rest) +
-        ", and trial division up to its square root would take about " +
-        Scientific(std::log10(static_cast<double>(trial.rest)) / 2) +
-        " more trials. The Miller–Rabin test (checking a^(r − 1) ≡ 1 and its square roots for "
-        "a few a) shows at once: " +
-        Unsigned(trial.rest) + " is prime."));
-    primes.push_back(trial.rest);
   } else {
-    document.push_back(Paragraph(
-        "No prime below " + Grouped(kTrialDivisionBound) + " divides " + Unsigned(trial.rest) +
-        ", and trial division up to its square root would take about " +
-        Scientific(std::log10(static_cast<double>(trial.rest)) / 2) +
-        " trials. Eve switches to Pollard's rho: from x = 2 she computes x → x² + c mod n again "
-        "and again. Modulo an unknown prime p of n the values must repeat after about √p "
-        "steps, and then the gcd of a difference of two values and n reveals p."));
-    std::vector<std::string> lines;
-    std::vector<u64> pending = {trial.rest};
-    while (!pending.empty()) {
-      const u64 composite = pending.back();
-      pending.pop_back();
-      const std::int64_t start = clock();
-      const RhoResult rho = PollardRho(composite);
-      const std::int64_t end = clock();
-      const u64 other = composite / rho.factor;
-      lines.push_back("Pollard's rho: " + Unsigned(composite) + " = " +
-                      Unsigned(std::min(rho.factor, other)) + " · " +
-                      Unsigned(std::max(rho.factor, other)) + " after " + Grouped(rho.steps) +
-                      " steps (" + Took(end - start) + ")");
-      for (const u64 part : {rho.factor, other}) {
-        if (IsPrime(part)) {
-          primes.push_back(part);
-        } else {
-          pending.push_back(part);
+    const std::string r = Unsigned(trial.rest);
+    const std::string rest = "No prime below " + Grouped(kTrialDivisionBound) + " divides " + r +
+                             ", and trial division by every prime up to its square root " +
+                             WouldTake(PrimesUpToRoot(trial.rest)) + " in all.";
+    if (IsPrime(trial.rest)) {
+      document.push_back(
+          Paragraph(rest + " The Miller–Rabin test (checking " + Power("a", "r − 1") +
+                    " ≡ 1 and its square roots for a few a) shows at once: " + r + " is prime."));
+      primes.push_back(trial.rest);
+    } else {
+      document.push_back(Paragraph(
+          rest + " Eve switches to Pollard's rho: from x = 2 she computes x → " + Power("x", "2") +
+          " + c mod n again and again. Modulo an unknown prime p of n the values must repeat "
+          "after about √p steps, and then the gcd of a difference of two values and n reveals "
+          "p."));
+      std::vector<std::string> lines;
+      std::vector<u64> pending = {trial.rest};
+      while (!pending.empty()) {
+        const u64 composite = pending.back();
+        pending.pop_back();
+        const std::int64_t start = clock();
+        const RhoResult rho = PollardRho(composite);
+        const std::int64_t end = clock();
+        const u64 other = composite / rho.factor;
+        lines.push_back("Pollard's rho: " + Unsigned(composite) + " = " +
+                        Unsigned(std::min(rho.factor, other)) + " · " +
+                        Unsigned(std::max(rho.factor, other)) + " after " + Grouped(rho.steps) +
+                        " steps (" + Took(end - start) + ")");
+        for (const u64 part : {rho.factor, other}) {
+          if (IsPrime(part)) {
+            primes.push_back(part);
+          } else {
+            pending.push_back(part);
+          }
         }
       }
+      document.push_back(Working(lines));
     }
-    document.push_back(Working(lines));
   }
   std::sort(primes.begin(), primes.end());
   const std::vector<PrimePower> powers = PrimePowers(primes);
@@ -318,9 +408,10 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
     document.push_back(Paragraph(
         "n = " + Unsigned(m) + " = " + Factored(powers) +
         " is not the product of two distinct primes, so Eve uses the true φ(n): how many of "
-        "the numbers 1 … n share no prime with n. Each prime power r^k of n gives "
-        "r^(k − 1) · (r − 1). The window's lists use (p − 1)(q − 1) of its own p and q, which "
-        "is φ(n) only for two distinct primes."));
+        "the numbers 1 … n share no prime with n. Each prime power " +
+        Power("r", "k") + " of n gives " + Power("r", "k − 1") +
+        " · (r − 1). The key lists use (p − 1)(q − 1) of the window's own p and q, which is "
+        "φ(n) only for two distinct primes."));
     std::vector<std::string> lines;
     std::string product;
     for (const PrimePower& power : powers) {
@@ -371,33 +462,38 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
                                  "d to compare it with."));
   } else if (*listedD == d) {
     document.push_back(
-        Paragraph("This is the d of the private key list: Eve has the private key "
+        Paragraph("This is the d of the Private Keys list: Eve has the private key "
                   "(n, d) = (" +
                   Signed(n) + ", " + Signed(d) + ")."));
   } else {
-    document.push_back(Paragraph("The private key list shows d = " + Signed(*listedD) +
+    document.push_back(Paragraph("The Private Keys list shows d = " + Signed(*listedD) +
                                  ", a different number: see below whether the two read the "
                                  "message alike."));
   }
 
   // 3. The message.
   document.push_back(Heading("3. Eve reads the intercepted numbers"));
-  bool sameAsOwner = true;
-  document.push_back(Working(cipherLines([&](std::int64_t c) {
-    const std::int64_t plain = ModPow(c, d, n);
-    std::string line =
-        Operand(c) + Superscript(working.inverse) + " mod " + Signed(n) + " = " + Signed(plain);
-    if (listedD && *listedD != d) {
-      const std::int64_t owner = ModPow(c, *listedD, n);
-      if (owner != plain) {
-        line += " (the listed d gives " + Signed(owner) + ")";
-        sameAsOwner = false;
-      }
+  if (whose()) {
+    bool sameAsOwner = true, read = false;
+    document.push_back(Working(cipherLines(
+        [&](std::int64_t c) {
+          read = true;
+          const std::int64_t plain = ModPow(c, d, n);
+          std::string line = Power(Operand(c), Unsigned(working.inverse)) + " mod " + Signed(n) +
+                             " = " + Signed(plain);
+          if (listedD && *listedD != d) {
+            const std::int64_t owner = ModPow(c, *listedD, n);
+            if (owner != plain) {
+              line += " (the listed d gives " + Signed(owner) + ")";
+              sameAsOwner = false;
+            }
+          }
+          return line;
+        },
+        true)));
+    if (listedD && sameAsOwner && read) {
+      document.push_back(Paragraph("The owner of the private key reads the same numbers."));
     }
-    return line;
-  })));
-  if (listedD && sameAsOwner) {
-    document.push_back(Paragraph("The owner of the private key reads the same numbers."));
   }
   SafetyTable(document, m, clock);
   return document;

@@ -26,20 +26,32 @@ inline constexpr std::uint64_t kTrialDivisionBound = 65536;
 // The divisions timed to measure how fast this computer divides.
 inline constexpr std::uint64_t kRateDivisions = 200000;
 
-// Attack(n, publicExponent, listedD, cipherNumbers, clock): Eve's work on any n and e
-// (no Generate needed): trial division of |n| by the primes below 65,536
-// written out, Pollard's rho with its steps and time for what is left, φ(n)
-// from the factors (the true φ(n) for a prime, a prime power or more than two
-// primes), d by extended Euclid, compared with listedD (the private key
-// list's d, if a row is selected), ch1..ch4 decrypted with ModPow (a missing
-// one said so), and a table of the trial divisions and time a modulus of up
-// to 617 digits would need at the rate measured here. Without a public
-// exponent (no key row selected) it stops after φ(n). n = 0, |n| = 1, e <= 1
-// say why there is nothing to break; e sharing a prime with φ(n) says that
-// no d exists. Takes well under a second for every 64-bit n.
+// A public key (n, e): the one Encript used for the Chiper Numbers.
+struct PublicKey {
+  std::int64_t n = 0;
+  std::int64_t e = 0;
+  friend bool operator==(const PublicKey&, const PublicKey&) = default;
+};
+
+// Attack(n, publicExponent, listedD, cipherNumbers, writtenWith, clock): Eve's
+// work on any n and e (no Generate needed): trial division of |n| by the
+// primes below 65,536 written out, Pollard's rho with its steps and time for
+// what is left, φ(n) from the factors (the true φ(n) for a prime, a prime
+// power or more than two primes), d by extended Euclid, compared with listedD
+// (the Private Keys list's d, if a row is selected), Chiper Number 1 … 4
+// decrypted with ModPow (a missing one said so), and a table of the trial
+// divisions (the primes up to √n: counted up to 2^20, else about
+// √n / ln √n) and time a modulus of up to 617 digits would need at the rate
+// measured here. writtenWith is the key Encript wrote the Chiper Numbers
+// with, none when not known (typed, or never written): numbers of another
+// key than (n, e) are said to be so and not read; a number outside
+// −|n| … |n| is never read as a cipher (e >= 2). Without a public exponent (no
+// key row selected) it stops after φ(n). n = 0, |n| = 1, e <= 1 say why
+// there is nothing to break; e sharing a prime with φ(n) says that no d
+// exists. Takes well under a second for every 64-bit n.
 Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
                 std::optional<std::int64_t> listedD, const NumberFields& cipherNumbers,
-                const Clock& clock = SteadyNanoseconds);
+                std::optional<PublicKey> writtenWith, const Clock& clock = SteadyNanoseconds);
 
 }  // namespace explain
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "explain/document.h"
+
 namespace explain {
 
 namespace {
@@ -21,6 +23,10 @@ std::string Digits(unsigned __int128 value) {
 }
 
 }  // namespace
+
+std::string NumberName(bool plain, int index) {
+  return std::string(plain ? "Plain Number " : "Chiper Number ") + std::to_string(index + 1);
+}
 
 std::string Signed(std::int64_t value) { return Wide(value); }
 
@@ -46,21 +52,13 @@ std::string Grouped(std::uint64_t value) {
   return text;
 }
 
-std::string Superscript(std::uint64_t value) {
-  static const char* const kDigits[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                        "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-  std::string text;
-  for (const char digit : Digits(value)) text += kDigits[digit - '0'];
-  return text;
-}
-
 std::string Factored(const std::vector<PrimePower>& powers) {
   if (powers.empty()) return "1";
   std::string text;
   for (const PrimePower& power : powers) {
     if (!text.empty()) text += " \u00b7 ";
-    text += Unsigned(power.prime);
-    if (power.exponent > 1) text += Superscript(static_cast<std::uint64_t>(power.exponent));
+    text += power.exponent > 1 ? Power(Unsigned(power.prime), std::to_string(power.exponent))
+                               : Unsigned(power.prime);
   }
   return text;
 }
@@ -100,7 +98,7 @@ std::string Scientific(double log10Value) {
   std::snprintf(buffer, sizeof buffer, "%.1f", mantissa);
   std::string text = buffer;
   if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
-  return text + " \u00b7 10" + Superscript(static_cast<std::uint64_t>(exponent));
+  return text + " \u00b7 " + Power("10", Unsigned(static_cast<std::uint64_t>(exponent)));
 }
 
 std::string Duration(double log10Seconds) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // How the explanations write numbers: exact decimals with a true minus sign,
-// superscripts, factorisations, lists in words. UTF-8, no Qt.
+// factorisations and powers of ten (their powers in the markup of
+// explain/document.h), lists in words. UTF-8, no Qt.
 #ifndef EXPLAIN_FORMAT_H
 #define EXPLAIN_FORMAT_H
 
@@ -11,6 +12,17 @@
 #include "arith/factor.h"
 
 namespace explain {
+
+// The window's names of its controls, as a learner sees them (its own spelling).
+inline constexpr const char* kPlainText = "Plain Text";
+inline constexpr const char* kChiperText = "Chiper Text";
+inline constexpr const char* kPublicKeys = "Public Keys";
+inline constexpr const char* kPrivateKeys = "Private Keys";
+inline constexpr const char* kModul = "Modul";
+
+// NumberName(plain, index): "Plain Number 1" … "Plain Number 4" for the plain
+// side, "Chiper Number 1" … for the cipher side; index from 0.
+std::string NumberName(bool plain, int index);
 
 // Signed(v), Unsigned(v), Wide(v): every digit, a minus sign (U+2212) before
 // a negative value, no grouping. Wide takes the 128-bit products of the workings.
@@ -24,10 +36,7 @@ std::string Operand(std::int64_t value);
 // Grouped(v): a count with its digits in threes: "2,147,483,647"; no commas below 10,000.
 std::string Grouped(std::uint64_t value);
 
-// Superscript(v): the digits of v as superscripts: "²", "¹⁰".
-std::string Superscript(std::uint64_t value);
-
-// Factored(powers): "2² · 5 · 11"; "1" for none.
+// Factored(powers): "2^{2} · 5 · 11" (shown 2² · 5 · 11); "1" for none.
 std::string Factored(const std::vector<PrimePower>& powers);
 
 // Listing(items, conjunction): "2", "2 or 5", "2, 5 or 11"; empty for none.
@@ -37,11 +46,12 @@ std::string Listing(const std::vector<std::string>& items, const std::string& co
 std::string PadLeft(const std::string& text, std::size_t width);
 std::string PadRight(const std::string& text, std::size_t width);
 
-// Scientific(x): a positive magnitude to two significant digits, as a
-// decimal up to 999,999 and as "3.2 · 10²⁹⁵" above.
+// Scientific(x): a positive magnitude given by its log10, to two significant
+// digits, as a decimal up to 999,999 and as "3.2 · 10^{295}" above.
 std::string Scientific(double log10Value);
 
-// Duration(seconds): "0.4 µs", "12 ms", "21 s", "5.3 minutes", ..., "3 · 10²⁹² years".
+// Duration(seconds): of a log10 of seconds: "0.4 µs", "12 ms", "21 s", "5.3 minutes", ...,
+// "3 · 10^{292} years".
 std::string Duration(double log10Seconds);
 
 }  // namespace explain

@@ -21,11 +21,6 @@ constexpr std::int64_t kListCapacity = 2147483647;
 // Fixed points are listed up to this many.
 constexpr std::uint64_t kMostFixedPointsListed = 20;
 
-bool DistinctPrimes(std::int32_t p, std::int32_t q) {
-  return p != q && p > 1 && q > 1 && IsPrime(static_cast<std::uint64_t>(p)) &&
-         IsPrime(static_cast<std::uint64_t>(q));
-}
-
 // "n = p · q = 23 · 11 = 253" and "φ = (p − 1)(q − 1) = (23 − 1)(11 − 1) = 22 · 10 = 220".
 std::vector<std::string> ModulusLines(std::int32_t p, std::int32_t q) {
   const std::int64_t n = std::int64_t{p} * q;
@@ -48,14 +43,14 @@ std::string CountInWords(std::uint64_t phi, const std::vector<PrimePower>& power
     text += Grouped(left) + " are not divisible by " + Unsigned(r) + " (" + Unsigned(r - 1) +
             " in every " + Unsigned(r) + ")";
   }
-  text += ". Leaving out e = 1, which changes nothing (m¹ = m), gives " + Grouped(keys) +
-          (keys == 1 ? " key." : " keys.");
+  text += ". Leaving out e = 1, which changes nothing (" + Power("m", "1") + " = m), gives " +
+          Grouped(keys) + (keys == 1 ? " key." : " keys.");
   return text;
 }
 
 }  // namespace
 
-Document Keys(std::int32_t p, std::int32_t q) {
+Document Keys(std::int32_t p, std::int32_t q, const NumberFields& plainNumbers) {
   Document document;
   document.push_back(Heading("Generate: the keys of p = " + Signed(p) + " and q = " + Signed(q)));
   std::vector<std::string> lines = ModulusLines(p, q);
@@ -66,11 +61,20 @@ Document Keys(std::int32_t p, std::int32_t q) {
     document.push_back(Paragraph(NoKeys(p, q)));
     return document;
   }
+  const std::uint64_t magnitude = Magnitude(pairs.Modulus());
+  if (magnitude >= 2) {
+    const std::string above = PlainNumbersAbove(magnitude, plainNumbers, DistinctPrimes(p, q));
+    if (!above.empty()) document.push_back(Paragraph(above));
+  }
   const std::vector<PrimePower> powers = Factorize(static_cast<std::uint64_t>(phi));
   lines.push_back(powers.size() == 1 && powers.front().exponent == 1
                       ? Signed(phi) + " is prime"
                       : Signed(phi) + " = " + Factored(powers));
   document.push_back(Working(lines));
+  if (const std::string truePhi = TruePhi(p, q); !truePhi.empty()) {
+    document.push_back(Warning("p and q are not two distinct primes: " + truePhi + ". " +
+                               KeysFailing(p, q, std::nullopt)));
+  }
 
   std::vector<std::string> primes;
   for (const PrimePower& power : powers) primes.push_back(Unsigned(power.prime));
@@ -123,7 +127,7 @@ Document KeyRow(std::int32_t p, std::int32_t q, std::int64_t e, std::int64_t d) 
     return document;
   }
   if (d != static_cast<std::int64_t>(working.inverse)) {
-    document.push_back(Warning("The private key list shows d = " + Signed(d) + ", not " +
+    document.push_back(Warning("The Private Keys list shows d = " + Signed(d) + ", not " +
                                Unsigned(working.inverse) + ": press Generate."));
   }
   const std::string dText = Unsigned(working.inverse);
@@ -145,10 +149,11 @@ Document KeyRow(std::int32_t p, std::int32_t q, std::int64_t e, std::int64_t d) 
         const std::int64_t cipher = ModPow(message, e, n);
         const std::int64_t back = ModPow(cipher, static_cast<std::int64_t>(working.inverse), n);
         document.push_back(
-            Warning("p and q are not two distinct primes, and this key does not "
-                    "decrypt every number: m = " +
-                    Signed(message) + " encrypts to " + Signed(cipher) + " and decrypts to " +
-                    Signed(back) + ", not " + Signed(message) + "."));
+            Warning("p and q are not two distinct primes, and this key brings back only " +
+                    Grouped(RoundTripCount(magnitude, uE, working.inverse)) + " of the " +
+                    Grouped(magnitude) + " messages: m = " + Signed(message) + " encrypts to " +
+                    Signed(cipher) + " and decrypts to " + Signed(back) + ", not " +
+                    Signed(message) + "."));
       } else {
         document.push_back(Paragraph(
             "p and q are not two distinct primes, yet this key decrypts every number below " +
@@ -175,12 +180,12 @@ Document KeyRow(std::int32_t p, std::int32_t q, std::int64_t e, std::int64_t d) 
 
   const std::uint64_t gp = std::gcd(uE - 1, up - 1), gq = std::gcd(uE - 1, uq - 1);
   const std::uint64_t count = FixedPointCount(uE, up, uq);
-  std::string fixed =
-      "Messages this key leaves unchanged (m^e mod n = m): (1 + gcd(e − 1, p − 1)) · "
-      "(1 + gcd(e − 1, q − 1)) = (1 + gcd(" +
-      Unsigned(uE - 1) + ", " + Unsigned(up - 1) + ")) · (1 + gcd(" + Unsigned(uE - 1) + ", " +
-      Unsigned(uq - 1) + ")) = " + Unsigned(1 + gp) + " · " + Unsigned(1 + gq) + " = " +
-      Grouped(count);
+  std::string fixed = "Messages this key leaves unchanged (" + Power("m", "e") +
+                      " mod n = m): (1 + gcd(e − 1, p − 1)) · "
+                      "(1 + gcd(e − 1, q − 1)) = (1 + gcd(" +
+                      Unsigned(uE - 1) + ", " + Unsigned(up - 1) + ")) · (1 + gcd(" +
+                      Unsigned(uE - 1) + ", " + Unsigned(uq - 1) + ")) = " + Unsigned(1 + gp) +
+                      " · " + Unsigned(1 + gq) + " = " + Grouped(count);
   if (count <= kMostFixedPointsListed) {
     std::vector<std::string> points;
     for (const std::uint64_t m : FixedPoints(uE, up, uq)) points.push_back(Unsigned(m));
@@ -195,12 +200,14 @@ Document KeyRow(std::int32_t p, std::int32_t q, std::int64_t e, std::int64_t d) 
                                "nothing."));
   }
   document.push_back(Paragraph(
-      "Why: m^e ≡ m (mod n) holds exactly when it holds modulo p and modulo q. Modulo the "
-      "prime p, either m ≡ 0 or m^(e − 1) ≡ 1. The numbers 1 … p − 1 are the powers g^k of one "
-      "number g (a primitive root), and (g^k)^(e − 1) ≡ 1 exactly when p − 1 divides "
-      "k · (e − 1), which holds for gcd(e − 1, p − 1) of the p − 1 values of k. So there are "
-      "1 + gcd(e − 1, p − 1) solutions modulo p, likewise modulo q, and each pair of them gives "
-      "one m below n (Chinese remainder theorem)."));
+      "Why: " + Power("m", "e") +
+      " ≡ m (mod n) holds exactly when it holds modulo p and modulo q. Modulo the prime p, "
+      "either m ≡ 0 or " +
+      Power("m", "e − 1") + " ≡ 1. The numbers 1 … p − 1 are the powers " + Power("g", "k") +
+      " of one number g (a primitive root), and " + Power("(" + Power("g", "k") + ")", "e − 1") +
+      " ≡ 1 exactly when p − 1 divides k · (e − 1), which holds for gcd(e − 1, p − 1) of the "
+      "p − 1 values of k. So there are 1 + gcd(e − 1, p − 1) solutions modulo p, likewise "
+      "modulo q, and each pair of them gives one m below n (Chinese remainder theorem)."));
   return document;
 }
 

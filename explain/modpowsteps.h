@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: MIT
-// ModPow's square-and-multiply, step by step, for whoever wants to watch it.
+// The square-and-multiply steps of one modular power, as the tooltip of the
+// number a command wrote.
 #ifndef EXPLAIN_MODPOWSTEPS_H
 #define EXPLAIN_MODPOWSTEPS_H
 
-#include <cstdint>
 #include <string>
 
 #include "arith/arith.h"
 
-// ModPowSteps(base, exponent, modulus): how ModPow reaches its result, a
-// heading and one line per bit of the exponent. Fails as ModPow does.
-std::string ModPowSteps(std::int64_t base, std::int64_t exponent, std::int64_t modulus);
+namespace explain {
+
+// ModPowSteps(trace): how the power reached its value, from the steps that
+// computed it (TracedModPow): a heading "6882³ mod 253 = 79, …" and one line
+// per bit of the exponent, lowest first; exponent 0 says the result is 1 at
+// once. Plain text with superscript characters, as Superscripted writes it.
+std::string ModPowSteps(const PowerTrace& trace);
+
+}  // namespace explain
 
 #endif

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "explain/sentences.h"
 
+#include <algorithm>
+
 #include "arith/arith.h"
 #include "arith/factor.h"
 #include "arith/modular.h"
@@ -61,10 +63,24 @@ std::string NoKeys(std::int32_t p, std::int32_t q) {
          " with an inverse modulo φ, and there is no such number.";
 }
 
-std::string KeysFailing(std::int32_t p, std::int32_t q) {
-  const bool distinctPrimes = p != q && p > 1 && q > 1 && IsPrime(static_cast<std::uint64_t>(p)) &&
-                              IsPrime(static_cast<std::uint64_t>(q));
-  if (distinctPrimes) return {};
+bool DistinctPrimes(std::int64_t p, std::int64_t q) {
+  return p != q && p > 1 && q > 1 && IsPrime(static_cast<std::uint64_t>(p)) &&
+         IsPrime(static_cast<std::uint64_t>(q));
+}
+
+std::string TruePhi(std::int32_t p, std::int32_t q) {
+  const std::uint64_t magnitude = Magnitude(std::int64_t{p} * q);
+  if (DistinctPrimes(p, q) || magnitude < 2) return {};
+  const std::vector<PrimePower> powers = Factorize(magnitude);
+  std::string nText = "n = " + Unsigned(magnitude);
+  if (powers.size() > 1 || powers.front().exponent > 1) nText += " = " + Factored(powers);
+  return nText + ", so φ(n) = " + Unsigned(Totient(powers)) +
+         ", while the key lists use (p − 1)(q − 1) = " +
+         Signed((std::int64_t{p} - 1) * (std::int64_t{q} - 1));
+}
+
+std::string KeysFailing(std::int32_t p, std::int32_t q, std::optional<KeyPair> key) {
+  if (DistinctPrimes(p, q)) return {};
   const std::int64_t n = std::int64_t{p} * q;
   const std::int64_t phi = (std::int64_t{p} - 1) * (std::int64_t{q} - 1);
   const std::uint64_t magnitude = Magnitude(n);
@@ -72,13 +88,36 @@ std::string KeysFailing(std::int32_t p, std::int32_t q) {
   const std::vector<PrimePower> powers = Factorize(magnitude);
   std::string nText = "n = " + Unsigned(magnitude);
   if (powers.size() > 1 || powers.front().exponent > 1) nText += " = " + Factored(powers);
+  std::string count;
+  if (key && key->e >= 1 && key->d >= 1) {
+    count = Grouped(RoundTripCount(magnitude, static_cast<std::uint64_t>(key->e),
+                                   static_cast<std::uint64_t>(key->d))) +
+            " of the " + Grouped(magnitude) +
+            " messages come back under this key (e = " + Signed(key->e) +
+            ", d = " + Signed(key->d) + ").";
+  }
+
+  std::vector<std::string> repeated;
+  std::uint64_t most = 1;  // the messages some key can bring back: besides 0 only units modulo r^k
   for (const PrimePower& power : powers) {
-    if (power.exponent < 2) continue;
-    const std::string r = Unsigned(power.prime);
-    const std::string square = Unsigned(power.prime * power.prime);
-    return "The keys do not decrypt every number: " + r + " never comes back, because " + r +
-           "^(e·d) and " + nText + " are both multiples of " + r + "² = " + square +
-           ", so the remainder is one too, and " + r + " is not.";
+    if (power.exponent > 1) repeated.push_back(Unsigned(power.prime));
+    most *= power.exponent > 1 ? 1 + Totient({power}) : power.prime;
+  }
+  if (!repeated.empty()) {
+    const bool one = repeated.size() == 1;
+    const std::string r = one ? repeated.front() : "r";
+    const std::string power =
+        one ? Factored({*std::find_if(powers.begin(), powers.end(),
+                                      [](const PrimePower& p) { return p.exponent > 1; })})
+            : "its power in n";
+    std::string text = "No key brings back every message: " + nText + " has the repeated prime" +
+                       (one ? " " : "s ") + Listing(repeated, "and") + ", and a multiple m of " +
+                       (one ? r : "one of them, r,") + " that is not a multiple of " + power +
+                       " never comes back, since " + Power("m", "e·d") + " holds more factors " +
+                       r + " than m, so their difference is no multiple of " + power + ". " +
+                       Grouped(magnitude - most) + " of the " + Grouped(magnitude) +
+                       " messages never come back, whatever the key. ";
+    return text + (count.empty() ? "How many of the others come back depends on the key." : count);
   }
   // No repeated prime: m^(e·d) = m for every m exactly when r − 1 divides
   // e·d − 1 for each prime r of n; e·d − 1 is a multiple of φ.
@@ -104,8 +143,49 @@ std::string KeysFailing(std::int32_t p, std::int32_t q) {
   }
   return "The keys do not all decrypt every number: a key does only when e · d − 1 is a "
          "multiple of " +
-         lambdaText + " (" + each + "), and φ = " + Signed(phi) +
-         " is not one, so that is left to chance (each key's explanation says).";
+         lambdaText + " (" + each + "), and φ = " + Signed(phi) + " is not one, so that is " +
+         (count.empty() ? "left to chance (each key's explanation says)."
+                        : "left to chance. " + count);
+}
+
+std::string PlainNumbersAbove(std::uint64_t m, const NumberFields& numbers, bool keysWork) {
+  std::vector<int> above;
+  std::vector<std::string> values, remainders;
+  bool equal = false;
+  for (int i = 0; i < 4; ++i) {
+    const auto& v = numbers[static_cast<std::size_t>(i)];
+    if (!v || *v < 0 || static_cast<std::uint64_t>(*v) < m) continue;
+    above.push_back(i + 1);
+    values.push_back(Signed(*v));
+    remainders.push_back(Unsigned(static_cast<std::uint64_t>(*v) % m));
+    equal = equal || static_cast<std::uint64_t>(*v) == m;
+  }
+  if (above.empty()) return {};
+  const bool one = above.size() == 1;
+  std::string names;
+  if (one) {
+    names = "Plain Number " + std::to_string(above.front());
+  } else if (above.size() >= 3 &&
+             above.back() - above.front() + 1 == static_cast<int>(above.size())) {
+    names =
+        "Plain Numbers " + std::to_string(above.front()) + " to " + std::to_string(above.back());
+  } else {
+    std::vector<std::string> indices;
+    for (const int i : above) indices.push_back(std::to_string(i));
+    names = "Plain Numbers " + Listing(indices, "and");
+  }
+  const auto joined = [](const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
+  };
+  const std::string nText = Unsigned(m);
+  std::string text = names + " (" + joined(values) + ") " + (one ? "is " : "are ") +
+                     (equal ? "at least" : "larger than") + " n = " + nText + ", so decrypting ";
+  text += keysWork ? std::string("gives back ") + (one ? "its remainder" : "their remainders") +
+                         " modulo " + nText + " (" + joined(remainders) + ")"
+                   : std::string("never gives ") + (one ? "it" : "them") + " back";
+  return text + ": RSA can only bring back numbers below n.";
 }
 
 }  // namespace explain

@@ -14,7 +14,7 @@ namespace {
 
 // “l” (108)
 std::string Named(unsigned char byte, const Glyph& glyph) {
-  return "“" + glyph(byte) + "” (" + std::to_string(byte) + ")";
+  return "“" + ShownByte(byte, glyph) + "” (" + std::to_string(byte) + ")";
 }
 
 // The closing paragraph: a substitution cipher, with its highlighted example.
@@ -28,11 +28,9 @@ Block Substitution(const std::string& example) {
       "large number, never a character at a time.");
 }
 
-// "b⁷ mod 253", or "b^(−3) mod 253" for a negative exponent.
-std::string Power(const std::string& base, std::int64_t exponent, std::int64_t modulus) {
-  return (exponent < 0 ? base + "^(" + Signed(exponent) + ")"
-                       : base + Superscript(Magnitude(exponent))) +
-         " mod " + Signed(modulus);
+// "b^{7} mod 253", "b^{−3} mod 253".
+std::string PowerMod(const std::string& base, std::int64_t exponent, std::int64_t modulus) {
+  return Power(base, Signed(exponent)) + " mod " + Signed(modulus);
 }
 
 // Whether the first squaring divides by n = 0: then the command fails.
@@ -48,17 +46,23 @@ Block ZeroModulus() {
 
 }  // namespace
 
+std::string ShownByte(unsigned char byte, const Glyph& glyph) {
+  return byte == ' ' ? "\u2420" : glyph(byte);
+}
+
 Document Text(std::string_view source, std::int64_t exponent, std::int64_t modulus, bool encrypting,
               const Glyph& glyph, CipherForm form) {
   const std::string b = encrypting ? "b" : "c";
   const std::string x = encrypting ? "e" : "d";
-  const std::string power = Power(b, exponent, modulus);
+  const std::string power = PowerMod(b, exponent, modulus);
+  const char* sourceName = encrypting ? kPlainText : kChiperText;
+  const char* targetName = encrypting ? kChiperText : kPlainText;
   Document document;
   document.push_back(Heading(std::string(encrypting ? "Encrypting" : "Decrypting") +
                              " the text byte by byte: " + (encrypting ? "c" : "b") + " = " +
                              power));
   if (source.empty()) {
-    document.push_back(Paragraph(std::string("The text is empty: nothing to ") +
+    document.push_back(Paragraph("The " + std::string(sourceName) + " is empty: nothing to " +
                                  (encrypting ? "encrypt." : "decrypt.")));
     return document;
   }
@@ -77,10 +81,14 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
                       " (a number from 0 to 255) is one message: " + (encrypting ? "c" : "b") +
                       " = " + power + ", and the " + (encrypting ? "cipher" : "plain") +
                       " character is the byte of that value.";
-  if (exponent == 0 || exponent < 0) {
-    intro += " With " + x + " = " + Signed(exponent) + " ModPow gives 1 for every byte.";
+  if (exponent == 0) {
+    intro += " With " + x + " = 0 every byte gives 1 (" + Power(b, "0") + " = 1).";
+  } else if (exponent < 0) {
+    intro += " With " + x + " = " + Signed(exponent) +
+             " every byte gives 1: the program halves a negative exponent toward 0, and a "
+             "remainder of −1 never multiplies the byte in.";
   } else if (exponent == 1) {
-    intro += " With " + x + " = 1 ModPow keeps each byte as it is, not even reduced.";
+    intro += " With " + x + " = 1 each byte stays as it is, not even reduced.";
   }
   document.push_back(Paragraph(intro));
 
@@ -90,29 +98,28 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
   std::array<int, 256> group{};
   int groups = 0;
   Block table{.kind = Block::Kind::Table};
-  table.header = {encrypting ? "plain" : "cipher", b, power};
+  table.header = {sourceName, b, power};
   if (wide) table.header.push_back("low 8 bits");
-  if (form == CipherForm::Bytes || !encrypting)
-    table.header.push_back(encrypting ? "cipher" : "plain");
+  if (form == CipherForm::Bytes || !encrypting) table.header.push_back(targetName);
   for (std::size_t i = 0; i < shown; ++i) {
     const auto byte = static_cast<unsigned char>(source[i]);
     if (occurrences[byte] > 1 && group[byte] == 0) group[byte] = ++groups;
     const std::int64_t v = value[byte];
     const auto kept = static_cast<unsigned char>(static_cast<std::uint64_t>(v) & 0xFF);
     const bool above = m != 0 && byte >= m;
-    std::vector<Cell> row = {{glyph(byte), false, 0},
+    std::vector<Cell> row = {{ShownByte(byte, glyph), false, 0},
                              {std::to_string(byte), above, 0},
                              {Signed(v), form == CipherForm::Bytes && (v < 0 || v > 255), 0}};
     if (wide) row.push_back({std::to_string(kept), false, 0});
-    if (form == CipherForm::Bytes || !encrypting) row.push_back({glyph(kept), false, 0});
+    if (form == CipherForm::Bytes || !encrypting) row.push_back({ShownByte(kept, glyph), false, 0});
     for (Cell& cell : row) cell.group = group[byte];
     table.rows.push_back(std::move(row));
   }
   document.push_back(std::move(table));
 
   if (source.size() > shown) {
-    document.push_back(Paragraph("The text has " + Grouped(source.size()) +
-                                 " bytes; the table shows the first " +
+    document.push_back(Paragraph("The " + std::string(sourceName) + " has " +
+                                 Grouped(source.size()) + " bytes; the table shows the first " +
                                  std::to_string(kTextTableRows) + "."));
   }
 
@@ -144,14 +151,15 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
   if (wide) {
     document.push_back(Warning(
         "n = " + Signed(modulus) +
-        " is above 256: the text buttons refuse it, since a value can reach " + Unsigned(m - 1) +
+        " is above 256: Encript and Decript under the memos refuse it, since a value can reach " +
+        Unsigned(m - 1) +
         " and a character holds 0 … 255. The stored character keeps only the low 8 bits "
         "(value mod 256; marked values do not fit), so it cannot be decrypted."));
   }
 
   if (form == CipherForm::Numbers && encrypting) {
-    document.push_back(Paragraph("In the numbers form the cipher keeps each whole value " + b +
-                                 Superscript(Magnitude(exponent)) +
+    document.push_back(Paragraph("In the numbers form the Chiper Text keeps each whole value " +
+                                 Power(b, Signed(exponent)) +
                                  " mod n, so every byte below n decrypts back exactly."));
   }
   std::string example;
@@ -168,25 +176,25 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
 
 Document NumbersDecryption(const std::vector<std::int64_t>& values, std::int64_t exponent,
                            std::int64_t modulus, const Glyph& glyph) {
-  const std::string power = Power("c", exponent, modulus);
+  const std::string power = PowerMod("c", exponent, modulus);
   Document document;
   document.push_back(Heading("Decrypting the numbers: b = " + power));
   if (values.empty()) {
-    document.push_back(Paragraph("There are no numbers: nothing to decrypt."));
+    document.push_back(Paragraph("The Chiper Text holds no numbers: nothing to decrypt."));
     return document;
   }
   if (DividesByZero(exponent, modulus)) {
     document.push_back(ZeroModulus());
     return document;
   }
-  document.push_back(Paragraph("Each number c of the cipher is one message: b = " + power +
-                               ", and b is the byte of the plain text; it must be 0 … 255."));
+  document.push_back(Paragraph("Each number c of the Chiper Text is one message: b = " + power +
+                               ", and b is the byte of the Plain Text; it must be 0 … 255."));
   const std::size_t shown = std::min(values.size(), kTextTableRows);
   std::vector<std::int64_t> seen(values.begin(), values.begin() + static_cast<long>(shown));
   const auto occurrences = [&](std::int64_t c) { return std::count(seen.begin(), seen.end(), c); };
   std::vector<std::int64_t> grouped;  // the repeated values, in order of their first row
   Block table{.kind = Block::Kind::Table};
-  table.header = {"cipher c", power, "plain"};
+  table.header = {"c", power, kPlainText};
   std::string example;
   for (std::size_t i = 0; i < shown; ++i) {
     const std::int64_t c = values[i];
@@ -205,11 +213,11 @@ Document NumbersDecryption(const std::vector<std::int64_t>& values, std::int64_t
     table.rows.push_back(
         {{Signed(c), false, group},
          {Signed(b), !byte, group},
-         {byte ? glyph(static_cast<unsigned char>(b)) : "not a byte", !byte, group}});
+         {byte ? ShownByte(static_cast<unsigned char>(b), glyph) : "not a byte", !byte, group}});
   }
   document.push_back(std::move(table));
   if (values.size() > shown) {
-    document.push_back(Paragraph("The cipher has " + Grouped(values.size()) +
+    document.push_back(Paragraph("The Chiper Text has " + Grouped(values.size()) +
                                  " numbers; the table shows the first " +
                                  std::to_string(kTextTableRows) + "."));
   }

@@ -18,6 +18,10 @@ namespace explain {
 // How the window shows a byte, as UTF-8.
 using Glyph = std::function<std::string(unsigned char)>;
 
+// ShownByte(byte, glyph): the byte as the tables and lists of bytes show it:
+// its glyph, and a space as the visible mark ␠ (U+2420).
+std::string ShownByte(unsigned char byte, const Glyph& glyph);
+
 // How the cipher text holds the values: one byte each (their low 8 bits), or
 // each whole value as a decimal number.
 enum class CipherForm { Bytes, Numbers };
@@ -26,11 +30,11 @@ enum class CipherForm { Bytes, Numbers };
 inline constexpr std::size_t kTextTableRows = 64;
 
 // Text(source, exponent, modulus, encrypting, glyph): how Encript (source =
-// the plain bytes, exponent e) or Decript (source = the cipher bytes,
-// exponent d) maps each byte b to ModPow(b, exponent, modulus). A table of
-// the first 64 bytes: the character, b, the full value and the character
-// stored (its low 8 bits; for |n| > 256 a column of the kept byte, and the
-// values that do not fit are marked); bytes at or above |n| are marked; the
+// the Plain Text's bytes, exponent e) or Decript (source = the Chiper Text's
+// bytes, exponent d) maps each byte b to ModPow(b, exponent, modulus). A table
+// of the first 64 bytes: the character (ShownByte), b, the full value and the
+// character stored (its low 8 bits; for |n| > 256 a column of the kept byte,
+// and the values that do not fit are marked); bytes at or above |n| are marked; the
 // cells of a byte value that occurs more than once among the rows share a
 // group above 0. An empty source, or n = 0 with an exponent that squares, gives no table.
 // In the numbers form encrypting keeps each whole value, and no value is

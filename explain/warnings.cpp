@@ -22,15 +22,18 @@ std::string PlainGlyph(unsigned char byte) {
 
 bool Prime(std::int32_t v) { return v > 1 && IsPrime(static_cast<std::uint64_t>(v)); }
 
-// "p: 9 is not prime (9 = 3 · 3). ..." with what follows for the keys of p and q.
+// "p = 9: 9 is not prime (9 = 3 · 3). ..." with the true φ(n) and what
+// follows for the keys of p and q.
 std::string NotPrimeWarning(const char* name, std::int32_t value, std::optional<std::int32_t> other,
-                            bool valueIsP) {
+                            bool valueIsP, std::optional<KeyPair> key) {
   std::string text = std::string(name) + " = " + Signed(value) + ": " + NotPrime(value) +
                      ". RSA needs two primes.";
   if (!other)
     return text + " With this " + name + " the keys are not sure to decrypt every number.";
   const std::int32_t p = valueIsP ? value : *other, q = valueIsP ? *other : value;
-  const std::string follows = KeysFailing(p, q);
+  const std::string phi = TruePhi(p, q);
+  if (!phi.empty()) text += " " + phi + ".";
+  const std::string follows = KeysFailing(p, q, key);
   if (!follows.empty()) text += " " + follows;
   return text;
 }
@@ -45,23 +48,28 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
   const Glyph glyph = state.glyph ? state.glyph : Glyph(PlainGlyph);
   const auto& p = state.p;
   const auto& q = state.q;
+  // The selected key counts for the p and q shown only when the key lists are theirs.
+  const bool listsOfPQ =
+      p && q && state.generated && state.generated->p == *p && state.generated->q == *q;
+  const std::optional<KeyPair> key = listsOfPQ ? state.key : std::nullopt;
 
   // p and q.
-  if (p && !Prime(*p)) add(Target::P, NotPrimeWarning("p", *p, q, true));
-  if (q && !Prime(*q)) add(Target::Q, NotPrimeWarning("q", *q, p, false));
+  if (p && !Prime(*p)) add(Target::P, NotPrimeWarning("p", *p, q, true, key));
+  if (q && !Prime(*q)) add(Target::Q, NotPrimeWarning("q", *q, p, false, key));
   if (p && q && *p == *q) {
     const std::int64_t n = std::int64_t{*p} * *q;
+    const std::string square = Power("p", "2");
     if (Prime(*p)) {
       const std::int64_t v = *p;
-      std::string text = "p = q = " + Signed(v) + ": n = p² = " + Signed(n) +
-                         ", whose φ is p(p − 1) = " + Signed(v * (v - 1)) +
-                         ", not (p − 1)² = " + Signed((v - 1) * (v - 1)) +
+      std::string text = "p = q = " + Signed(v) + ": n = " + square + " = " + Signed(n) +
+                         ", whose φ is p(p − 1) = " + Signed(v * (v - 1)) + ", not " +
+                         Power("(p − 1)", "2") + " = " + Signed((v - 1) * (v - 1)) +
                          ". RSA needs two different primes.";
-      const std::string follows = KeysFailing(*p, *q);
+      const std::string follows = KeysFailing(*p, *q, key);
       if (!follows.empty()) text += " " + follows;
       add(Target::Q, text);
     } else {
-      add(Target::Q, "p = q = " + Signed(*p) + ": n = p² = " + Signed(n) +
+      add(Target::Q, "p = q = " + Signed(*p) + ": n = " + square + " = " + Signed(n) +
                          " is a square; RSA needs two different primes.");
     }
   }
@@ -101,7 +109,7 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
   }
 
   // The key buttons.
-  if (!state.keySelected) {
+  if (!state.key) {
     if (!state.generated) {
       add(Target::KeyButtons,
           "No key is selected: press Generate, then select a key under "
@@ -126,7 +134,7 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
       if (byte < m) continue;
       ++count;
       if (!seen[byte] && characters.size() < 16) {
-        characters.push_back("“" + glyph(byte) + "” (" + std::to_string(byte) + ")");
+        characters.push_back("“" + ShownByte(byte, glyph) + "” (" + std::to_string(byte) + ")");
       }
       seen[byte] = true;
     }
@@ -138,7 +146,7 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
         list += " and " + std::to_string(distinct - characters.size()) + " more";
       }
       add(Target::PlainText, Grouped(count) + (count == 1 ? " byte" : " bytes") +
-                                 " of the plain text " + (count == 1 ? "is" : "are") +
+                                 " of the Plain Text " + (count == 1 ? "is" : "are") +
                                  " at or above n = " + Unsigned(m) + " and " +
                                  (count == 1 ? "does" : "do") + " not come back: " + list +
                                  ". Encryption sees only b mod " + Unsigned(m) + ".");
@@ -148,22 +156,13 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
     // One warning for the four numbers: those that come back reduced, then
     // those below -|n|.
     const std::uint64_t m = Magnitude(*n);
-    std::vector<std::string> reduced, below;
+    const bool keysWork = p && q && DistinctPrimes(*p, *q) && *n == std::int64_t{*p} * *q;
+    std::string text = PlainNumbersAbove(m, state.plainNumbers, keysWork);
+    std::vector<std::string> below;
     for (int i = 0; i < 4; ++i) {
-      if (!state.plainNumbers[i]) continue;
-      const std::int64_t v = *state.plainNumbers[i];
-      const std::string name = "H" + std::to_string(i + 1) + " = " + Signed(v);
-      if (v >= 0 && static_cast<std::uint64_t>(v) >= m) {
-        reduced.push_back(name + " → " + Unsigned(static_cast<std::uint64_t>(v) % m));
-      } else if (v < 0 && Magnitude(v) >= m) {
-        below.push_back(name);
-      }
-    }
-    std::string text;
-    if (!reduced.empty()) {
-      text = "Plain numbers at or above n = " + Unsigned(m) + " come back reduced modulo " +
-             Unsigned(m) +
-             " (with keys that work), never as themselves: " + Listing(reduced, "and") + ".";
+      const auto& v = state.plainNumbers[static_cast<std::size_t>(i)];
+      if (v && *v < 0 && Magnitude(*v) >= m)
+        below.push_back(NumberName(true, i) + " = " + Signed(*v));
     }
     if (!below.empty()) {
       text += (text.empty() ? "" : " ") + Listing(below, "and") +

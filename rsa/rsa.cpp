@@ -223,7 +223,11 @@ explain::WindowState TForm1::State() const {
   state.q = Value(FieldInteger32, q->Text());
   state.n = Value(FieldInteger, n->Text());
   state.generated = session_.Generated();
-  state.keySelected = e->SelectedRow() >= 0;
+  if (const int row = e->SelectedRow(); row >= 0) {
+    const auto publicKey = Value(FieldInteger, e->Item(row));
+    const auto privateKey = Value(FieldInteger, d->Item(row));
+    if (publicKey && privateKey) state.key = KeyPair{*publicKey, *privateKey};
+  }
   // Only a modulus below 256 leaves plain bytes that do not come back.
   if (state.n && *state.n > -256 && *state.n < 256) state.plainText = Memo1->Text();
   for (std::size_t i = 0; const TEdit* field : {H1, H2, H3, H4})

@@ -53,7 +53,9 @@ QString TeachingPane::Said(explain::Target target) const {
   QString text;
   for (const explain::ControlWarning& warning : warnings_) {
     if (warning.target != target) continue;
-    text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(warning.text);
+    // The marks' tooltips and the descriptions are plain text: powers in superscripts.
+    text += (text.isEmpty() ? "" : "\n") +
+            QString::fromStdString(explain::Superscripted(warning.text));
   }
   return text;
 }

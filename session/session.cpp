@@ -107,7 +107,9 @@ Outcome Session::Generate(const GenerateTexts& texts) {
     outcome.writes.emplace_back(std::in_place_type<FillKeyLists>, rows_);
   });
   if (generated_) {
-    outcome.explanation = [keys = *generated_] { return explain::Keys(keys.p, keys.q); };
+    outcome.explanation = [keys = *generated_, plain = ValuesOf(texts.plainNumbers)] {
+      return explain::Keys(keys.p, keys.q, plain);
+    };
   } else {
     outcome.explanation = [] {
       return explain::Document{explain::Paragraph(
@@ -138,25 +140,32 @@ Outcome Session::DecryptNumbers(const NumberTexts& texts) { return TransformNumb
 Outcome Session::TransformNumbers(const NumberTexts& texts, bool encrypting) {
   Outcome outcome;
   std::optional<std::int64_t> exponent, modulus;
+  // What the command did with each field, for the pane: each power computed
+  // once, its value written and its steps shown with it.
+  explain::FieldPowers fields;
   Guarded(outcome, [&] {
     exponent = Exponent(texts.key, encrypting);
     modulus = FieldInteger(texts.n);
     for (std::size_t i = 0; i < texts.sources.size(); ++i) {
+      fields[i] = explain::NotANumber{};
       const std::int64_t value = FieldInteger(texts.sources[i]);
-      const std::int64_t result = ModPow(value, *exponent, *modulus);
+      fields[i] = explain::PowerFailed{value, EDivByZero().what()};
+      const PowerTrace trace = TracedModPow(value, *exponent, *modulus);
+      fields[i] = trace;
       const Control target = encrypting ? kCipherNumbers[i] : kPlainNumbers[i];
-      std::string written = DecimalText(result);
+      std::string written = DecimalText(trace.value);
       if (encrypting) cipherOrigins_[i] = CipherOrigin{*modulus, *exponent, written};
-      outcome.writes.push_back(
-          SetText{target, std::move(written), ModPowSteps(value, *exponent, *modulus)});
+      outcome.writes.emplace_back(std::in_place_type<SetText>, target, std::move(written),
+                                  explain::ModPowSteps(trace));
     }
   });
   const std::string what = encrypting ? "Encrypting the numbers" : "Decrypting the numbers";
   if (!exponent || !modulus) {
     outcome.explanation = Stopped(what, outcome.failure.value_or(""));
   } else {
-    outcome.explanation = [values = ValuesOf(texts.sources), e = *exponent, n = *modulus,
-                           encrypting] { return explain::Numbers(values, e, n, encrypting); };
+    outcome.explanation = [fields = std::move(fields), e = *exponent, n = *modulus, encrypting] {
+      return explain::Numbers(fields, e, n, encrypting);
+    };
   }
   return outcome;
 }
@@ -239,13 +248,27 @@ Outcome Session::Break(const BreakTexts& texts) {
       publicKey = Exponent(texts.key, true);
       listed = Exponent(texts.key, false);
     }
-    outcome.explanation = [modulus, publicKey, listed,
-                           intercepted = ValuesOf(texts.cipherNumbers)] {
-      return explain::Attack(modulus, publicKey, listed, intercepted);
+    outcome.explanation = [modulus, publicKey, listed, intercepted = ValuesOf(texts.cipherNumbers),
+                           writtenWith = CipherKey(texts.cipherNumbers)] {
+      return explain::Attack(modulus, publicKey, listed, intercepted, writtenWith);
     };
     outcome.showPane = true;
   });
   return outcome;
+}
+
+std::optional<explain::PublicKey> Session::CipherKey(
+    const std::array<std::string, 4>& cipherNumbers) const {
+  // Known only when one key wrote all four and none has been changed since.
+  std::optional<explain::PublicKey> key;
+  for (std::size_t i = 0; i < cipherNumbers.size(); ++i) {
+    const std::optional<CipherOrigin>& origin = cipherOrigins_[i];
+    if (!origin || origin->text != cipherNumbers[i]) return std::nullopt;
+    const explain::PublicKey written{origin->n, origin->e};
+    if (key && *key != written) return std::nullopt;
+    key = written;
+  }
+  return key;
 }
 
 }  // namespace session

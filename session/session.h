@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "explain/attack.h"
 #include "explain/warnings.h"
 #include "session/outcome.h"
 
@@ -102,6 +103,9 @@ class Session {
 
  private:
   Outcome TransformNumbers(const NumberTexts& texts, bool encrypting);
+  // CipherKey(cipherNumbers): the key that wrote these cipher numbers, when
+  // one key wrote all four as they stand; none when typed or changed by hand.
+  std::optional<explain::PublicKey> CipherKey(const std::array<std::string, 4>& cipherNumbers) const;
   Outcome TransformText(const TextTexts& texts, bool encrypting);
 
   std::optional<explain::Generated> generated_;

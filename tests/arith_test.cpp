@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <numeric>
@@ -115,6 +116,54 @@ TEST(ModPowTest, AgreesWithExactPowerForAnyPositiveOperands) {
       if (x & 1) expected = expected * b % modulus;
     }
     ASSERT_EQ(ModPow(base, exponent, modulus), static_cast<std::int64_t>(expected));
+  }
+}
+
+// The traced power: ModPow's value and exceptions, with one step per bit.
+TEST(TracedModPowTest, TheStepsOfAWorkedExample) {
+  // 7 = 111 in binary; 6882² mod 253 = 71, 71² mod 253 = 234; 71 · 6882 mod 253 = 79,
+  // 234 · 79 mod 253 = 17 (bc).
+  const PowerTrace trace = TracedModPow(6882, 7, 253);
+  EXPECT_EQ(trace.value, 17);
+  EXPECT_EQ(trace.steps, (std::vector<PowerStep>{{1, 6882, 6882}, {1, 71, 79}, {1, 234, 17}}));
+  // A negative exponent: remainders -1 and 0, nothing multiplied in.
+  EXPECT_EQ(TracedModPow(3, -4, 7).steps,
+            (std::vector<PowerStep>{{0, 3, 1}, {0, 2, 1}, {-1, 4, 1}}));
+  EXPECT_EQ(TracedModPow(5, 0, 0), (PowerTrace{5, 0, 0, 1, {}}));
+  EXPECT_EQ(TracedModPow(5, 1, 0), (PowerTrace{5, 1, 0, 5, {{1, 5, 5}}}));
+  EXPECT_THROW(TracedModPow(5, 2, 0), EDivByZero);
+  EXPECT_THROW(TracedModPow(5, -2, 0), EDivByZero);
+}
+
+TEST(TracedModPowTest, ValueAndFailureAreModPows) {
+  std::mt19937_64 random(8);
+  for (int i = 0; i < 3000; ++i) {
+    const auto pick = [&]() -> std::int64_t {
+      switch (random() % 3) {
+        case 0:
+          return static_cast<std::int64_t>(random() % 9) - 4;
+        case 1:
+          return static_cast<std::int64_t>(random());
+        default:
+          return static_cast<std::int64_t>(random() >> (random() % 64));
+      }
+    };
+    const std::int64_t base = pick(), exponent = pick(), modulus = pick();
+    std::optional<std::int64_t> expected;
+    try {
+      expected = ModPow(base, exponent, modulus);
+    } catch (const EDivByZero&) {
+    }
+    if (!expected) {
+      ASSERT_THROW(TracedModPow(base, exponent, modulus), EDivByZero);
+      continue;
+    }
+    const PowerTrace trace = TracedModPow(base, exponent, modulus);
+    ASSERT_EQ(trace.value, *expected) << base << "^" << exponent << " mod " << modulus;
+    ASSERT_EQ(trace.steps.size(), static_cast<std::size_t>(std::bit_width(Magnitude(exponent))));
+    if (!trace.steps.empty()) {
+      ASSERT_EQ(trace.steps.back().result, trace.value);
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "explain/document.h"
+
 namespace {
 
 using namespace explain;
@@ -22,14 +24,12 @@ TEST(FormatTest, ExactDecimalsWithATrueMinus) {
   EXPECT_EQ(Operand(10), "10");
 }
 
-TEST(FormatTest, CountsSuperscriptsFactorsAndLists) {
+TEST(FormatTest, CountsFactorsListsAndNames) {
   EXPECT_EQ(Grouped(9999), "9999");
   EXPECT_EQ(Grouped(65536), "65,536");
   EXPECT_EQ(Grouped(2147483647), "2,147,483,647");
-  EXPECT_EQ(Superscript(2), "²");
-  EXPECT_EQ(Superscript(1024), "¹⁰²⁴");
-  EXPECT_EQ(Superscript(0), "⁰");
-  EXPECT_EQ(Factored({{2, 2}, {5, 1}, {11, 1}}), "2² · 5 · 11");
+  EXPECT_EQ(Factored({{2, 2}, {5, 1}, {11, 1}}), Power("2", "2") + " · 5 · 11");
+  EXPECT_EQ(Superscripted(Factored({{2, 10}, {3, 1}})), "2¹⁰ · 3");
   EXPECT_EQ(Factored({}), "1");
   EXPECT_EQ(Listing({}, "or"), "");
   EXPECT_EQ(Listing({"2"}, "or"), "2");
@@ -38,6 +38,8 @@ TEST(FormatTest, CountsSuperscriptsFactorsAndLists) {
   EXPECT_EQ(PadLeft("7", 3), "  7");
   EXPECT_EQ(PadRight("7", 3), "7  ");
   EXPECT_EQ(PadLeft("1234", 3), "1234");
+  EXPECT_EQ(NumberName(true, 0), "Plain Number 1");
+  EXPECT_EQ(NumberName(false, 3), "Chiper Number 4");  // the window's own spelling
 }
 
 struct MagnitudeCase {
@@ -63,8 +65,8 @@ TEST(FormatTest, PowersOfTenAndDurations) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    EXPECT_EQ(Scientific(c.log10), c.scientific) << c.log10;
-    EXPECT_EQ(Duration(c.log10), c.duration) << c.log10;
+    EXPECT_EQ(Superscripted(Scientific(c.log10)), c.scientific) << c.log10;
+    EXPECT_EQ(Superscripted(Duration(c.log10)), c.duration) << c.log10;
   }
 }
 

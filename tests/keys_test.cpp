@@ -20,7 +20,7 @@ std::string Text(const Document& document) { return PlainText(document); }
 
 TEST(KeysTest, TheDefaultPrimes) {
   EXPECT_EQ(
-      Text(Keys(23, 11)),
+      Text(Keys(23, 11, {})),
       "Generate: the keys of p = 23 and q = 11\n\n"
       "n = p · q = 23 · 11 = 253\n"
       "φ = (p − 1)(q − 1) = (23 − 1)(11 − 1) = 22 · 10 = 220\n"
@@ -36,6 +36,29 @@ TEST(KeysTest, TheDefaultPrimes) {
       "knows φ can compute every d.");
 }
 
+// The default Plain Numbers with the default primes: why they come back
+// reduced, before anything else (6882 = 27 · 253 + 51, 3268 = 12 · 253 + 232,
+// 7966 = 31 · 253 + 123, 6683 = 26 · 253 + 105).
+TEST(KeysTest, PlainNumbersAtOrAboveNFirst) {
+  const Document document = Keys(23, 11, {6882, 3268, 7966, 6683});
+  ASSERT_GE(document.size(), 3u);
+  EXPECT_EQ(document[1].text,
+            "Plain Numbers 1 to 4 (6882, 3268, 7966, 6683) are larger than n = 253, so decrypting "
+            "gives back their remainders modulo 253 (51, 232, 123, 105): RSA can only bring back "
+            "numbers below n.");
+  EXPECT_EQ(document[2].kind, Block::Kind::Working);
+  // Only the numbers at or above n, whichever they are; none: no sentence.
+  EXPECT_EQ(Keys(23, 11, {5, 253, std::nullopt, 300})[1].text,
+            "Plain Numbers 2 and 4 (253, 300) are at least n = 253, so decrypting gives back their "
+            "remainders modulo 253 (0, 47): RSA can only bring back numbers below n.");
+  EXPECT_EQ(Keys(23, 11, {5, 252, -7000, std::nullopt}), Keys(23, 11, {}));
+  // p and q that are not two distinct primes bring nothing back for sure.
+  EXPECT_EQ(Keys(9, 11, {100, 1, 2, 3})[1].text,
+            "Plain Number 1 (100) is larger than n = 99, so decrypting never gives it back: RSA "
+            "can only bring back numbers below n.");
+  EXPECT_EQ(Keys(2, 3, {6882, 1, 2, 3}), Keys(2, 3, {}));  // no keys: nothing to decrypt
+}
+
 struct KeysCase {
   std::int32_t p, q;
   std::vector<const char*> parts;
@@ -48,7 +71,7 @@ TEST(KeysTest, PrimesOfPhiAndNoKeys) {
       {3, 5, {"8 = 2³", "every e divisible by 2 is left out", "of the 8 numbers from 1 to 8, 4 are not divisible by 2 (1 in every 2). Leaving out e = 1, which changes nothing (m¹ = m), gives 3 keys."}},
       {2, 5, {"φ = (p − 1)(q − 1) = (2 − 1)(5 − 1) = 1 · 4 = 4", "gives 1 key."}},
       {2, 4, {"3 is prime", "every e divisible by 3 is left out", "gives 1 key."}},
-      {9, 5, {"n = p · q = 9 · 5 = 45", "32 = 2⁵", "gives 15 keys."}},
+      {9, 5, {"n = p · q = 9 · 5 = 45", "32 = 2⁵", "gives 15 keys.", "Warning: p and q are not two distinct primes: n = 45 = 3² · 5, so φ(n) = 24, while the key lists use (p − 1)(q − 1) = 32. No key brings back every message"}},
       {-23, -11, {"n = p · q = (−23) · (−11) = 253", "(−24) · (−12) = 288", "288 = 2⁵ · 3²"}},
       {2, 3, {"1 · 2 = 2", "No keys: φ = (p − 1)(q − 1) = 1 · 2 = 2. A public exponent e is a number from 2 to φ − 1 = 1 with an inverse modulo φ, and there is no such number."}},
       {2, 2, {"No keys: φ = (p − 1)(q − 1) = 1 · 1 = 1."}},
@@ -60,7 +83,7 @@ TEST(KeysTest, PrimesOfPhiAndNoKeys) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    const std::string text = Text(Keys(c.p, c.q));
+    const std::string text = Text(Keys(c.p, c.q, {}));
     for (const char* part : c.parts) EXPECT_TRUE(Contains(text, part)) << c.p << ", " << c.q;
   }
 }
@@ -72,7 +95,7 @@ TEST(KeysTest, CountIsTheListsCount) {
     const auto p = static_cast<std::int32_t>(random() % 4000) - 50;
     const auto q = static_cast<std::int32_t>(i < 200 ? random() % 4000 : random() % 2147483647);
     const KeyPairs pairs(p, q);
-    const std::string text = Text(Keys(p, q));
+    const std::string text = Text(Keys(p, q, {}));
     if (pairs.Count() == 0) {
       ASSERT_TRUE(Contains(text, "No keys")) << p << ", " << q;
       continue;
@@ -96,13 +119,13 @@ TEST(KeyRowTest, TheWorkedExample) {
       "d = 63.  Check: 7·63 = 441 = 2·220 + 1\n\n"
       "Public key (n, e) = (253, 7): give it to everyone. Private key (n, d) = (253, 63): keep it "
       "secret.\n\n"
-      "Messages this key leaves unchanged (m^e mod n = m): (1 + gcd(e − 1, p − 1)) · (1 + gcd(e − "
+      "Messages this key leaves unchanged (mᵉ mod n = m): (1 + gcd(e − 1, p − 1)) · (1 + gcd(e − "
       "1, q − 1)) = (1 + gcd(6, 22)) · (1 + gcd(6, 10)) = 3 · 3 = 9: 0, 1, 22, 23, 45, 208, 230, "
       "231 "
       "and 252.\n\n"
-      "Why: m^e ≡ m (mod n) holds exactly when it holds modulo p and modulo q. Modulo the prime p, "
-      "either m ≡ 0 or m^(e − 1) ≡ 1. The numbers 1 … p − 1 are the powers g^k of one number g (a "
-      "primitive root), and (g^k)^(e − 1) ≡ 1 exactly when p − 1 divides k · (e − 1), which holds "
+      "Why: mᵉ ≡ m (mod n) holds exactly when it holds modulo p and modulo q. Modulo the prime p, "
+      "either m ≡ 0 or m^(e − 1) ≡ 1. The numbers 1 … p − 1 are the powers gᵏ of one number g (a "
+      "primitive root), and (gᵏ)^(e − 1) ≡ 1 exactly when p − 1 divides k · (e − 1), which holds "
       "for gcd(e − 1, p − 1) of the p − 1 values of k. So there are 1 + gcd(e − 1, p − 1) "
       "solutions modulo p, likewise modulo q, and each pair of them gives one m below n (Chinese "
       "remainder theorem).");
@@ -124,11 +147,12 @@ TEST(KeyRowTest, HandCheckedRows) {
       {61, 53, 17, 2753, {"d = −367 + 3120 = 2753.  Check: 17·2753 = 46801 = 15·3120 + 1", "Public key (n, e) = (3233, 17)", "Private key (n, d) = (3233, 2753)", "λ = lcm(p − 1, q − 1) = lcm(60, 52) = 780 in place of φ = 3120; they get the smaller d = 413 (= 2753 mod 780) for e = 17. Both decrypt every message", "= 5 · 5 = 25, too many to list"}, {}},
       {3, 5, 5, 5, {"= 3 · 5 = 15: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 and 14.", "Warning: Every message is unchanged: e − 1 = 4 is a multiple of both p − 1 and q − 1, so this key encrypts nothing."}, {}},
       {3, 5, 3, 3, {"= 3 · 3 = 9: 0, 1, 4, 5, 6, 9, 10, 11 and 14."}, {"encrypts nothing"}},
-      {9, 5, 3, 11, {"d = 11.  Check: 3·11 = 33 = 1·32 + 1", "Warning: p and q are not two distinct primes, and this key does not decrypt every number: m = 3 encrypts to 27 and decrypts to 18, not 3."}, {"Messages this key leaves unchanged", "λ ="}},
+      {9, 5, 3, 11, {"d = 11.  Check: 3·11 = 33 = 1·32 + 1", "Warning: p and q are not two distinct primes, and this key brings back only 15 of the 45 messages: m = 3 encrypts to 27 and decrypts to 18, not 3."}, {"Messages this key leaves unchanged", "λ ="}},
       {15, 7, 5, 17, {"p and q are not two distinct primes, yet this key decrypts every number below 105: n has no repeated prime, and e · d − 1 = 84 is a multiple of one less than each of its primes."}, {"Warning"}},
-      {3, 3, 3, 3, {"m = 3 encrypts to 0 and decrypts to 0, not 3."}, {}},
-      {-23, -11, 5, 173, {"d = −115 + 288 = 173.", "m = 2 encrypts to 32 and decrypts to 197, not 2."}, {}},
-      {23, 11, 7, 64, {"Warning: The private key list shows d = 64, not 63: press Generate."}, {}},
+      // The counts of messages that come back: a scan of every message (Python).
+      {3, 3, 3, 3, {"brings back only 3 of the 9 messages: m = 3 encrypts to 0 and decrypts to 0, not 3."}, {}},
+      {-23, -11, 5, 173, {"d = −115 + 288 = 173.", "brings back only 9 of the 253 messages: m = 2 encrypts to 32 and decrypts to 197, not 2."}, {}},
+      {23, 11, 7, 64, {"Warning: The Private Keys list shows d = 64, not 63: press Generate."}, {}},
       {2, 3, 5, 5, {"No keys"}, {"Euclid"}},
       {23, 11, 5, 0, {"220 = 44·5 + 0", "Warning: 5 shares a prime with φ = 220: it is no public exponent, and no d exists."}, {"Public key"}},
   };
@@ -161,7 +185,7 @@ TEST(KeyRowTest, StatedValuesHoldForRandomRows) {
     const std::string text = Text(KeyRow(p, q, pair.e, pair.d));
     ASSERT_TRUE(Contains(
         text, "Private key (n, d) = (" + Signed(pairs.Modulus()) + ", " + Signed(pair.d) + ")"));
-    ASSERT_TRUE(Lacks(text, "Warning: The private key list"));
+    ASSERT_TRUE(Lacks(text, "Warning: The Private Keys list"));
     const std::size_t listed = text.find(": 0, 1, ");
     if (listed == std::string::npos) continue;  // too many to list
     std::size_t at = listed + 2;

@@ -168,4 +168,60 @@ TEST(RoundTripFailureTest, AgreesWithAScan) {
             std::optional<u64>{2147483647});
 }
 
+TEST(RoundTripCountTest, WorkedExamples) {
+  // 99 = 3² · 11 with e = 7, d = 23 (the inverse modulo (9 − 1)(11 − 1) = 80):
+  // e·d − 1 = 160; (1 + gcd(160, 6)) · (1 + gcd(160, 10)) = 3 · 11.
+  EXPECT_EQ(RoundTripCount(99, 7, 23), 33u);
+  // 121 = 11²: e·d − 1 is a multiple of 100, so 1 + gcd(e·d − 1, 110) is 11, or
+  // 111 for the two keys where 11 divides it too (e = 31 and 71; Python's pow).
+  EXPECT_EQ(RoundTripCount(121, 3, 67), 11u);
+  EXPECT_EQ(RoundTripCount(121, 31, 71), 111u);
+  EXPECT_EQ(RoundTripCount(253, 7, 63), 253u);  // distinct primes: every message
+  EXPECT_EQ(RoundTripCount(1, 7, 3), 1u);       // only 0, and it comes back
+  EXPECT_EQ(RoundTripCount(4096, 1, 1), 4096u);
+  EXPECT_EQ(RoundTripCount(2147483647ull * 2147483647ull, 65537, 3), 1u + 2);
+  // 2⁶³: the units give gcd(e·d − 1, 2) · gcd(e·d − 1, 2⁶¹), and 0 comes back.
+  EXPECT_EQ(RoundTripCount(9223372036854775808ull, 5, 13), 1u + 2 * 64);
+  // 2⁶⁴ − 1 = 3 · 5 · 17 · 257 · 641 · 65537 · 6700417, e = d = 2⁶⁴ − 1: e·d − 1 =
+  // 2⁶⁵ · (2⁶³ − 1) does not fit in 64 bits; 1 + gcd(e·d − 1, r − 1) for each
+  // prime r (Python's gcd on the exact numbers).
+  EXPECT_EQ(
+      RoundTripCount(18446744073709551615ull, 18446744073709551615ull, 18446744073709551615ull),
+      u64{3} * 5 * 17 * 257 * 129 * 65537 * 129);
+}
+
+// Every n up to 1000 against a scan of every message for every product E = e·d up
+// to n + 1: every key of n behaves as one of these, since for E >= 2 whether
+// m^E = m depends only on E − 1 modulo the length of m's cycle of powers, and
+// those lengths all divide one number of at most n. Then random n and keys with
+// large e and d, each message encrypted and decrypted as the window does.
+TEST(RoundTripCountTest, AgreesWithAScan) {
+  for (std::uint32_t n = 1; n <= 1000; ++n) {
+    std::vector<u64> scan(n + 2, 0);  // scan[E]: the m with m^E = m (mod n)
+    for (std::uint32_t m = 0; m < n; ++m) {
+      std::uint32_t power = m % n;
+      for (std::uint32_t exponent = 1; exponent <= n + 1; ++exponent) {
+        if (power == m) ++scan[exponent];
+        power = power * m % n;
+      }
+    }
+    for (std::uint32_t exponent = 1; exponent <= n + 1; ++exponent) {
+      ASSERT_EQ(RoundTripCount(n, exponent, 1), scan[exponent]) << n << " " << exponent;
+    }
+  }
+  std::mt19937_64 random(24);
+  for (int i = 0; i < 300; ++i) {
+    const u64 n = 1 + random() % 4000;
+    const u64 e = 1 + (random() >> (2 + random() % 62)), d = 1 + (random() >> (2 + random() % 62));
+    const auto sn = static_cast<std::int64_t>(n);
+    u64 count = 0;
+    for (u64 m = 0; m < n; ++m) {
+      const auto sm = static_cast<std::int64_t>(m);
+      const std::int64_t cipher = ModPow(sm, static_cast<std::int64_t>(e), sn);
+      count += ModPow(cipher, static_cast<std::int64_t>(d), sn) == sm;
+    }
+    ASSERT_EQ(RoundTripCount(n, e, d), count) << n << " " << e << " " << d;
+  }
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ TEST(SignatureTextTest, SignShowsTheHashItsReductionAndThePower) {
       "SHA-256 of the message’s 11 bytes:", "  2558308eb3f6e132ab8ea8e38267d741",
       "  ad28d99e5144e5767f4833517caa8d7f", "h = that number mod n = 2276"};
   EXPECT_EQ(document[2].lines, hash);
-  EXPECT_EQ(document[4].lines.at(1), "s = 2276²⁷⁵³ mod 3233");
+  EXPECT_EQ(explain::Superscripted(document[4].lines.at(1)), "s = 2276²⁷⁵³ mod 3233");
   const std::string text = PlainText(document);
   EXPECT_TRUE(Contains(text, "2276²⁷⁵³ = 2699 · 3045 · 259 · 1123 · 2276 mod 3233 = 2913\n"));
   EXPECT_TRUE(Contains(

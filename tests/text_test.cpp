@@ -20,6 +20,12 @@ std::string Show(unsigned char byte) {
   return "<" + std::to_string(byte) + ">";
 }
 
+std::vector<std::string> Shown(const std::vector<std::string>& texts) {
+  std::vector<std::string> shown;
+  for (const std::string& text : texts) shown.push_back(Superscripted(text));
+  return shown;
+}
+
 const Block& TableOf(const Document& document) {
   for (const Block& block : document) {
     if (block.kind == Block::Kind::Table) return block;
@@ -29,9 +35,11 @@ const Block& TableOf(const Document& document) {
 
 TEST(TextTest, EncryptingHelloByteByByte) {
   const Document document = Text("Hello", 7, 253, true, Show);
-  EXPECT_EQ(document.front().text, "Encrypting the text byte by byte: c = b⁷ mod 253");
+  EXPECT_EQ(Superscripted(document.front().text),
+            "Encrypting the text byte by byte: c = b⁷ mod 253");
   const Block& table = TableOf(document);
-  EXPECT_EQ(table.header, (std::vector<std::string>{"plain", "b", "b⁷ mod 253", "cipher"}));
+  EXPECT_EQ(Shown(table.header),
+            (std::vector<std::string>{"Plain Text", "b", "b⁷ mod 253", "Chiper Text"}));
   // clang-format off
   const std::vector<std::vector<Cell>> rows = {
       {{"H", false, 0}, {"72", false, 0}, {"140", false, 0}, {"<140>", false, 0}},
@@ -104,38 +112,41 @@ TEST(TextTest, LongTextsWideModuliAndNothingToDo) {
   const std::string long_text(1000, 'x');
   const Document document = Text(long_text, 7, 253, true, Show);
   EXPECT_EQ(TableOf(document).rows.size(), 64u);
-  EXPECT_TRUE(
-      Contains(PlainText(document), "The text has 1000 bytes; the table shows the first 64."));
-  EXPECT_TRUE(Lacks(PlainText(Text("x", 7, 253, true, Show)), "The text has"));
+  EXPECT_TRUE(Contains(PlainText(document),
+                       "The Plain Text has 1000 bytes; the table shows the first 64."));
+  EXPECT_TRUE(Lacks(PlainText(Text("x", 7, 253, true, Show)), "The Plain Text has"));
 
   const Document wide = Text("Hello", 17, 3233, true, Show);
   const Block& table = TableOf(wide);
-  EXPECT_EQ(table.header,
-            (std::vector<std::string>{"plain", "b", "b¹⁷ mod 3233", "low 8 bits", "cipher"}));
+  EXPECT_EQ(Shown(table.header), (std::vector<std::string>{"Plain Text", "b", "b¹⁷ mod 3233",
+                                                           "low 8 bits", "Chiper Text"}));
   // 72^17 mod 3233 = 3000, kept as 3000 mod 256 = 184.
   EXPECT_EQ(table.rows[0], (std::vector<Cell>{{"H"}, {"72"}, {"3000", true}, {"184"}, {"<184>"}}));
   EXPECT_TRUE(
-      Contains(PlainText(wide), "Warning: n = 3233 is above 256: the text buttons refuse it"));
+      Contains(PlainText(wide),
+               "Warning: n = 3233 is above 256: Encript and Decript under the memos refuse it"));
   EXPECT_TRUE(Contains(PlainText(wide), "keeps only the low 8 bits"));
 
-  EXPECT_TRUE(
-      Contains(PlainText(Text("", 7, 253, true, Show)), "The text is empty: nothing to encrypt."));
-  EXPECT_TRUE(
-      Contains(PlainText(Text("", 7, 0, false, Show)), "The text is empty: nothing to decrypt."));
+  EXPECT_TRUE(Contains(PlainText(Text("", 7, 253, true, Show)),
+                       "The Plain Text is empty: nothing to encrypt."));
+  EXPECT_TRUE(Contains(PlainText(Text("", 7, 0, false, Show)),
+                       "The Chiper Text is empty: nothing to decrypt."));
   const std::string zero = PlainText(Text("abc", 7, 0, true, Show));
   EXPECT_TRUE(Contains(zero, "Division by zero"));
   EXPECT_TRUE(Lacks(zero, " | "));
+  EXPECT_TRUE(Contains(PlainText(Text("abc", 1, 0, true, Show)),
+                       "With e = 1 each byte stays as it is, not even reduced."));
+  EXPECT_TRUE(Contains(PlainText(Text("abc", 0, 253, true, Show)),
+                       "With e = 0 every byte gives 1 (b⁰ = 1)."));
   EXPECT_TRUE(
-      Contains(PlainText(Text("abc", 1, 0, true, Show)), "ModPow keeps each byte as it is"));
-  EXPECT_TRUE(
-      Contains(PlainText(Text("abc", 0, 253, true, Show)), "ModPow gives 1 for every byte"));
+      Contains(PlainText(Text("abc", -3, 253, false, Show)), "With d = −3 every byte gives 1"));
 }
 
 // In the numbers form the cipher is the whole value: nothing is cut to 8 bits.
 TEST(TextTest, EncryptingToNumbersKeepsWholeValues) {
   const Document document = Text("AAB", 17, 3233, true, Show, CipherForm::Numbers);
   const Block& table = TableOf(document);
-  EXPECT_EQ(table.header, (std::vector<std::string>{"plain", "b", "b¹⁷ mod 3233"}));
+  EXPECT_EQ(Shown(table.header), (std::vector<std::string>{"Plain Text", "b", "b¹⁷ mod 3233"}));
   // clang-format off
   const std::vector<std::vector<Cell>> rows = {
       {{"A", false, 1}, {"65", false, 1}, {"2790", false, 1}},
@@ -152,7 +163,7 @@ TEST(TextTest, EncryptingToNumbersKeepsWholeValues) {
 
 TEST(TextTest, DecryptingNumbersMarksValuesThatAreNoBytes) {
   const Document document = NumbersDecryption({2790, 2790, 9999}, 2753, 3233, Show);
-  EXPECT_EQ(document.front().text, "Decrypting the numbers: b = c²⁷⁵³ mod 3233");
+  EXPECT_EQ(Superscripted(document.front().text), "Decrypting the numbers: b = c²⁷⁵³ mod 3233");
   // clang-format off
   const std::vector<std::vector<Cell>> rows = {
       {{"2790", false, 1}, {"65", false, 1}, {"A", false, 1}},
@@ -164,6 +175,30 @@ TEST(TextTest, DecryptingNumbersMarksValuesThatAreNoBytes) {
   EXPECT_TRUE(Contains(PlainText(document), "2790 gives “A” (65) each of the 2 times"));
   EXPECT_TRUE(Contains(PlainText(NumbersDecryption({}, 2753, 3233, Show)), "nothing to decrypt"));
   EXPECT_TRUE(Contains(PlainText(NumbersDecryption({5}, 3, 0, Show)), "Division by zero"));
+}
+
+// A space is shown as ␠ wherever a byte is shown on its own, and no code name is said.
+TEST(TextTest, ASpaceShowsAsAMark) {
+  // 32⁷ mod 253 = 142 and 197⁷ mod 253 = 32 (Python's pow): a space in either column.
+  const Document encrypting = Text("a \xc5", 7, 253, true, Show);
+  EXPECT_EQ(TableOf(encrypting).rows[1][0].text, "\u2420");
+  EXPECT_EQ(TableOf(encrypting).rows[1][3].text, "<142>");
+  EXPECT_EQ(TableOf(encrypting).rows[2][3].text, "\u2420");
+  const Document decrypting = Text("\x8e", 63, 253, false, Show);
+  EXPECT_EQ(TableOf(decrypting).rows[0][3].text, "\u2420");
+  const Document numbers = NumbersDecryption({142}, 63, 253, Show);
+  EXPECT_EQ(TableOf(numbers).rows[0][2].text, "\u2420");
+  EXPECT_TRUE(Contains(PlainText(Text(" !", 3, 31, true, Show)),
+                       "2 bytes are at or above n = 31 (marked): “\u2420” (32) and “!” (33)."));
+  for (const std::int64_t exponent : {7, 1, 0, -3}) {
+    for (const bool encrypting : {true, false}) {
+      const std::string text = PlainText(Text("Hello", exponent, 253, encrypting, Show)) +
+                               PlainText(NumbersDecryption({5, 5}, exponent, 253, Show));
+      for (const char* code : {"ModPow", "Memo1", "Memo2", "^e", "^d"}) {
+        EXPECT_TRUE(Lacks(text, code)) << exponent;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -428,11 +428,11 @@ class CommandsTest : public QObject, private WindowDriver {
     Click("Button4");
     const QString tip = Find<QLineEdit>("ch1")->toolTip();
     QVERIFY(tip.startsWith(purpose));
-    QVERIFY(tip.contains("6882^3 mod 253 = 79"));
+    QVERIFY(tip.contains("6882³ mod 253 = 79"));
     QCOMPARE(tip.count('\n') - purpose.count('\n'),
              2 + 2);  // a blank line, the heading, one line per bit of 3
     Click("Button5");
-    QVERIFY(Find<QLineEdit>("H1")->toolTip().contains("79^147 mod 253 = 51"));
+    QVERIFY(Find<QLineEdit>("H1")->toolTip().contains("79¹⁴⁷ mod 253 = 51"));
     Type("ch1", "5");  // edited by hand: the explanation no longer holds
     QCOMPARE(Find<QLineEdit>("ch1")->toolTip(), purpose);
   }

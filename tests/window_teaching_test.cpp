@@ -69,7 +69,7 @@ class TeachingTest : public QObject, private WindowDriver {
         {[&] { Click("Button2"); }, {"substitution"}},
         {[&] { Click("Button3"); }, {"Decrypt"}},
         {[&] { Click("Attack"); },
-         {"253 ÷ 2, 3, 5, 7 no; 11 yes", "This is the d of the private key list"}},
+         {"253 ÷ 2, 3, 5, 7 no; 11 yes", "This is the d of the Private Keys list"}},
     };
     for (const auto& step : steps) {
       step.action();
@@ -106,7 +106,7 @@ class TeachingTest : public QObject, private WindowDriver {
     Click("Attack");
     QVERIFY(Find<QTextBrowser>("Explain")->isVisible());
     QVERIFY(PaneText().contains("Pollard"));
-    QVERIFY(PaneText().contains("This is the d of the private key list"));
+    QVERIFY(PaneText().contains("This is the d of the Private Keys list"));
     QVERIFY(PaneText().contains("617"));
     // Any n typed into Modul will do, without a key: Eve still factors it.
     Type("n", "3233");
@@ -129,7 +129,7 @@ class TeachingTest : public QObject, private WindowDriver {
     QTest::newRow("no keys") << "p" << "1" << "p" << "No keys: φ = (p − 1)(q − 1) = 0 · 10 = 0";
     QTest::newRow("p changed since Generate") << "p" << "29" << "e" << "press Generate";
     QTest::newRow("n is not p · q") << "n" << "255" << "n" << "press Generate";
-    QTest::newRow("plain number at or above n") << "H1" << "300" << "H2" << "H1 = 300 → 47";
+    QTest::newRow("plain number at or above n") << "H1" << "300" << "H2" << "Plain Numbers 1 to 4 (300, 3268, 7966, 6683) are larger than n = 253, so decrypting gives back their remainders modulo 253 (47, 232";
     // clang-format on
   }
 
