@@ -53,6 +53,28 @@ constexpr std::array<std::int16_t, 0x10000> kInverse = MakeInverse();
 
 char16_t ShownChar(unsigned char byte) { return kShown[byte]; }
 
+std::string ShownUtf8(unsigned char byte) {
+  const char16_t c = kShown[byte];
+  std::string utf8;
+  if (c < 0x80) {
+    utf8 += static_cast<char>(c);
+  } else if (c < 0x800) {
+    utf8 += static_cast<char>(0xC0 | (c >> 6));
+    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    utf8 += static_cast<char>(0xE0 | (c >> 12));
+    utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return utf8;
+}
+
+bool ShowsItself(unsigned char byte) {
+  const char16_t c = kShown[byte];
+  return byte >= 0x20 && byte != 0x7F && byte != 0xA0 && byte != 0xAD &&
+         !(c >= 0x2422 && c <= 0x2426);
+}
+
 char16_t RealChar(unsigned char byte) {
   return byte < 0x20 || byte == 0x7F || byte == 0xA0 || byte == 0xAD ? byte : kShown[byte];
 }

@@ -15,8 +15,18 @@
 #ifndef TEXT_ANSI_H
 #define TEXT_ANSI_H
 
+#include <string>
+
 // ShownChar(byte): the character that shows the byte; every byte has its own.
 char16_t ShownChar(unsigned char byte);
+
+// ShownUtf8(byte): ShownChar(byte) in UTF-8, as messages and explanations write it.
+std::string ShownUtf8(unsigned char byte);
+
+// ShowsItself(byte): whether the byte is shown as its own character (0x20 to
+// 0x7E, and 0x80 to 0xFF but the five unassigned, no-break space and soft
+// hyphen), not by a symbol that stands for it.
+bool ShowsItself(unsigned char byte);
 
 // RealChar(byte): the character the byte is in a plain text: the raw control
 // character, no-break space and soft hyphen themselves, the shown character
