@@ -185,7 +185,8 @@ Block Lesson(std::int64_t length, const std::string& example) {
   return Paragraph(
       "With blocks of " + Symbols(static_cast<u64>(length)) +
       ", a cipher value stands for a whole block, not for one letter: a repeated letter no "
-      "longer shows as a repeated cipher value. Equal blocks still give equal cipher values" +
+      "longer gives a repeated cipher value of its own. Equal blocks still give equal cipher "
+      "values" +
       highlighted +
       ": textbook RSA is deterministic, a substitution of whole blocks. Real RSA adds random "
       "padding to each message (such as OAEP), so that equal messages encrypt to different "
@@ -425,6 +426,7 @@ Document BlockDecryption(const std::vector<std::int64_t>& numbers, const BlockFo
             "It does not end in a 1 followed only by 0s, so it carries no padding (the "
             "cipher was padded otherwise, or not at all) and is kept whole.";
       } else {
+        values.resize(kept);  // the text's symbols
         padding += "Its padding, the 1 and the 0s after it, is taken off, leaving " +
                    (kept == 0 ? std::string("nothing: the whole block is padding.")
                               : "“" + SymbolsText(form.alphabet, values, kept, glyph) + "”.");

@@ -2,9 +2,9 @@
 // The numbers form in blocks explained: the alphabet's symbol values, how k
 // symbols make one block number m in base B, the first blocks with their
 // cipher values c = m^e mod n (equal blocks grouped), the padding of the last
-// block, and the lesson: in blocks a repeated letter no longer shows as a
-// repeated cipher value, but equal blocks still do, which real RSA's random
-// padding prevents.
+// block, and the lesson: in blocks a repeated letter no longer gives a
+// repeated cipher value of its own, but equal blocks still do, which real
+// RSA's random padding prevents.
 #ifndef EXPLAIN_BLOCKS_H
 #define EXPLAIN_BLOCKS_H
 
