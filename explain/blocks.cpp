@@ -103,16 +103,6 @@ std::string ExponentNote(const std::string& x, std::int64_t exponent) {
   return "";
 }
 
-bool DividesByZero(std::int64_t exponent, std::int64_t modulus) {
-  return modulus == 0 && (exponent >= 2 || exponent <= -2);
-}
-
-Block ZeroModulus() {
-  return Warning(
-      "n = 0: the first squaring takes a remainder by 0, so the command fails with “Division "
-      "by zero”.");
-}
-
 // One block of a text: its k values, the padding included.
 struct PlainBlock {
   std::vector<std::uint8_t> values;

@@ -35,7 +35,8 @@ std::string Power(const std::string& base, std::int64_t exponent, std::int64_t m
          " mod " + Signed(modulus);
 }
 
-// Whether the first squaring divides by n = 0: then the command fails.
+}  // namespace
+
 bool DividesByZero(std::int64_t exponent, std::int64_t modulus) {
   return modulus == 0 && (exponent >= 2 || exponent <= -2);
 }
@@ -45,8 +46,6 @@ Block ZeroModulus() {
       "n = 0: the first squaring takes a remainder by 0, so the command fails with “Division "
       "by zero”.");
 }
-
-}  // namespace
 
 Document Text(std::string_view source, std::int64_t exponent, std::int64_t modulus, bool encrypting,
               const Glyph& glyph, CipherForm form) {

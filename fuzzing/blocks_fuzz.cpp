@@ -29,6 +29,7 @@
 #include "arith/keypairs.h"
 #include "arith/primes.h"
 #include "explain/blocks.h"
+#include "fuzzing/input.h"
 #include "text/blockcipher.h"
 
 namespace {
@@ -41,14 +42,6 @@ constexpr std::size_t kMaxText = 4096;
 [[noreturn]] void Fail(const char* what, std::string_view text) {
   std::fprintf(stderr, "blocks_fuzz: %s, text of %zu bytes\n", what, text.size());
   std::abort();
-}
-
-std::uint64_t Read(const std::uint8_t*& data, std::size_t& size, int bytes) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < bytes && size > 0; ++i, ++data, --size) {
-    value |= std::uint64_t{*data} << (8 * i);
-  }
-  return value;
 }
 
 struct PrimePair {
@@ -195,15 +188,15 @@ void CheckCipher(const std::string& text, std::size_t cut, const BlockForm& form
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto alphabetChoice = static_cast<unsigned>(Read(data, size, 1) % 4);
-  const auto baseChoice = static_cast<unsigned>(Read(data, size, 1) % 4);
+  const auto alphabetChoice = static_cast<unsigned>(ReadParameter(data, size, 1) % 4);
+  const auto baseChoice = static_cast<unsigned>(ReadParameter(data, size, 1) % 4);
   const std::uint8_t* const wordAt = data;
   const std::size_t wordSize = size;
-  const auto lengthByte = static_cast<std::int8_t>(Read(data, size, 1));
-  const auto pairChoice = static_cast<std::size_t>(Read(data, size, 1));
-  const u64 rowChoice = Read(data, size, 2);
-  const u64 cutChoice = Read(data, size, 2);
-  const auto customSize = static_cast<std::size_t>(Read(data, size, 1));
+  const auto lengthByte = static_cast<std::int8_t>(ReadParameter(data, size, 1));
+  const auto pairChoice = static_cast<std::size_t>(ReadParameter(data, size, 1));
+  const u64 rowChoice = ReadParameter(data, size, 2);
+  const u64 cutChoice = ReadParameter(data, size, 2);
+  const auto customSize = static_cast<std::size_t>(ReadParameter(data, size, 1));
   const std::string custom(reinterpret_cast<const char*>(data), std::min(size, customSize));
   data += custom.size();
   size -= custom.size();
@@ -241,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (baseChoice == 3) {
     const std::uint8_t* at = wordAt;
     std::size_t left = wordSize;
-    base = static_cast<std::int64_t>(Read(at, left, 8));
+    base = static_cast<std::int64_t>(ReadParameter(at, left, 8));
   }
   const BlockForm form{*alphabet, base, lengthByte};
   const PrimePair pair = kPairs[pairChoice % std::size(kPairs)];

@@ -9,21 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/failure.h"
+
 namespace {
 
 using namespace std::string_literals;
 using Values = std::vector<std::uint8_t>;
-
-// The message a function fails with, or none.
-template <typename Failure, typename Function>
-std::optional<std::string> FailureOf(Function function) {
-  try {
-    function();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return std::nullopt;
-}
 
 TEST(AlphabetTest, PresetsNumberTheirSymbolsFromZero) {
   const Alphabet bytes = Alphabet::Bytes();

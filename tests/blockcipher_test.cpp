@@ -14,6 +14,7 @@
 
 #include "arith/keypairs.h"
 #include "arith/primes.h"
+#include "tests/failure.h"
 #include "text/memotext.h"
 
 namespace {
@@ -21,17 +22,6 @@ namespace {
 using namespace std::string_literals;
 using u64 = std::uint64_t;
 using Values = std::vector<std::int64_t>;
-
-// The message a function fails with, or none.
-template <typename Failure, typename Function>
-std::optional<std::string> FailureOf(Function function) {
-  try {
-    function();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return std::nullopt;
-}
 
 // The cipher values by the rule, written out plainly: each byte's position in
 // the alphabet's symbols, a 1 and 0s up to a multiple of k (k >= 2), each k

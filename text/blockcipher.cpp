@@ -45,6 +45,18 @@ std::size_t LongestNumber(std::int64_t modulus) {
   return std::max<std::size_t>(3, std::to_string(Magnitude(modulus)).size()) + 2;
 }
 
+constexpr std::size_t kPiece = std::size_t{64} << 10;
+
+// Hands the text to take(piece) in pieces, failing with "Text exceeds memo
+// capacity" as soon as the result grows past limit bytes.
+template <typename Take>
+void InPieces(std::string_view text, const std::string& result, std::size_t limit, Take take) {
+  for (std::size_t at = 0; at < text.size(); at += kPiece) {
+    take(text.substr(at, kPiece));
+    if (result.size() > limit) throw EOutOfResources(kMemoCapacityMessage);
+  }
+}
+
 }  // namespace
 
 BlockForm BAdic(Alphabet alphabet, std::int64_t length) {
@@ -219,17 +231,13 @@ std::string EncryptToBlocksText(std::string_view text, const BlockForm& form, st
     return EncryptToNumbersText(text, exponent, modulus, limit);
   }
   form.alphabet.Check(text);  // before any arithmetic
-  constexpr std::size_t kPiece = std::size_t{64} << 10;
   const std::size_t longest = LongestNumber(modulus);
   const std::size_t room = PaddedLength(text.size(), static_cast<u64>(form.length)) /
                            static_cast<std::size_t>(form.length) * longest;
   std::string numbers;
   numbers.reserve(limit < room ? limit + kPiece * longest : room);
   BlockEncryptor encryptor(form, exponent, modulus);
-  for (std::size_t at = 0; at < text.size(); at += kPiece) {
-    encryptor.Append(text.substr(at, kPiece), numbers);
-    if (numbers.size() > limit) throw EOutOfResources(kMemoCapacityMessage);
-  }
+  InPieces(text, numbers, limit, [&](std::string_view piece) { encryptor.Append(piece, numbers); });
   encryptor.Finish(numbers);
   if (numbers.size() > limit) throw EOutOfResources(kMemoCapacityMessage);
   return numbers;
@@ -241,13 +249,9 @@ std::string DecryptBlocksText(std::string_view numbers, const BlockForm& form,
     return DecryptNumbersText(numbers, exponent, modulus);  // never longer than the numbers
   }
   // Each number gives k symbols: a short numbers text can give a long one.
-  constexpr std::size_t kPiece = std::size_t{64} << 10;
   BlockDecryptor decryptor(form, exponent, modulus);
   std::string bytes;
-  for (std::size_t at = 0; at < numbers.size(); at += kPiece) {
-    decryptor.Read(numbers.substr(at, kPiece), bytes);
-    if (bytes.size() > limit) throw EOutOfResources(kMemoCapacityMessage);
-  }
+  InPieces(numbers, bytes, limit, [&](std::string_view piece) { decryptor.Read(piece, bytes); });
   decryptor.Finish(bytes);
   if (bytes.size() > limit) throw EOutOfResources(kMemoCapacityMessage);
   return bytes;
