@@ -141,9 +141,6 @@ void BlockEncryptor::Finish(std::string& text) {
   if (length_ == 1) return;
   PadBlock(block_, filled_);
   Write(BlockNumber(block_, base_), text);
-  filled_ = 0;
-  position_ = 1;
-  first_ = true;
 }
 
 void BlockEncryptor::Write(u64 block, std::string& text) {
@@ -197,18 +194,18 @@ void BlockDecryptor::Take(std::int64_t number, std::string& bytes) {
     return;
   }
   const std::int64_t plain = power_.Of(number);
-  const std::string block = "a block of the alphabet " + alphabet_.Name();
-  if (plain < 0) Refuse(number, plain, block + " (a block is 0 or more)");
-  const BlockSplit split = SplitBlock(static_cast<u64>(plain), base_, symbols, block_);
-  if (split.fault == BlockFault::TooLarge) {
-    Refuse(number, plain,
-           block + " (blocks of " + Symbols(length_) + " in base " + std::to_string(base_) +
-               " are below " + Decimal(BlockRange(base_, length_)) + ")");
-  }
-  if (split.fault == BlockFault::NotSymbol) {
-    Refuse(number, plain,
-           block + " (its digit " + std::to_string(split.digit) + " in base " +
-               std::to_string(base_) + " is no symbol)");
+  const BlockSplit split =
+      plain < 0 ? BlockSplit{} : SplitBlock(static_cast<u64>(plain), base_, symbols, block_);
+  if (plain < 0 || split.fault != BlockFault::None) {
+    std::string why = "a block is 0 or more";
+    if (split.fault == BlockFault::TooLarge) {
+      why = "blocks of " + Symbols(length_) + " in base " + std::to_string(base_) + " are below " +
+            Decimal(BlockRange(base_, length_));
+    } else if (split.fault == BlockFault::NotSymbol) {
+      why = "its digit " + std::to_string(split.digit) + " in base " + std::to_string(base_) +
+            " is no symbol";
+    }
+    Refuse(number, plain, "a block of the alphabet " + alphabet_.Name() + " (" + why + ")");
   }
   if (any_) {
     for (const std::uint8_t value : waiting_) bytes += static_cast<char>(alphabet_.Symbol(value));

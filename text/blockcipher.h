@@ -67,8 +67,8 @@ class BlockEncryptor {
   // piece, and as ModPow does.
   void Append(std::string_view piece, std::string& text);
   // Finish(text): appends the last block, padded, for k >= 2 (for an empty
-  // text too: one block 1, 0, …, 0); nothing for k = 1. The encryptor starts
-  // a new text after it.
+  // text too: one block 1, 0, …, 0); nothing for k = 1. It ends the text:
+  // another text takes a new encryptor.
   void Finish(std::string& text);
 
  private:
