@@ -199,10 +199,10 @@ Block BlockRule(const BlockForm& form, std::int64_t modulus, const Glyph& glyph)
   rule += "A block of " + Symbols(length) + " with values " + ValueNames(length) +
           " is the number " + Formula(base, length) + ", " + InBase(form) +
           ". Each block must be below n as a message is: the greatest, every symbol " + last +
-          ", is " + Wide(static_cast<__int128>(GreatestBlock(base, symbols, length))) +
-          ", below n = " + Signed(modulus) + "; the longest blocks for this n have " +
-          Symbols(longest) + " (" + Symbols(longest + 1) + " reach " +
-          Wide(static_cast<__int128>(GreatestBlock(base, symbols, longest + 1))) + ").";
+          ", is " + Wide(static_cast<__int128>(GreatestBlock(base, symbols, length))) + ", below " +
+          (modulus < 0 ? "|n| = " + Unsigned(Magnitude(modulus)) : "n = " + Signed(modulus)) +
+          "; the longest blocks for this n have " + Symbols(longest) + " (" + Symbols(longest + 1) +
+          " reach " + Wide(static_cast<__int128>(GreatestBlock(base, symbols, longest + 1))) + ").";
   return Paragraph(rule);
 }
 
@@ -218,7 +218,7 @@ Block Padding(std::string_view text, const BlockForm& form, const Glyph& glyph) 
   } else if (last.text == 0) {
     padding = "The text's " + Symbols(text.size()) + " fill " + std::to_string(blocks - 1) +
               (blocks == 2 ? " block" : " blocks") +
-              " exactly, so a whole block of padding follows: block " + Grouped(blocks) + ", " +
+              " exactly, so a whole block of padding follows, block " + Grouped(blocks) + ": " +
               values + ".";
   } else {
     padding = "The text's " + Symbols(text.size()) + " leave " + Symbols(last.text) +

@@ -67,7 +67,7 @@ TEST(BlocksExplainedTest, EncryptingHelloWorldInDecimalPairs) {
                        "262626)."));
   EXPECT_TRUE(Contains(text,
                        "The text's 14 symbols fill 7 blocks exactly, so a whole block of padding "
-                       "follows: block 8, 1, 0 (m = 100). Decrypting takes off the last block's "
+                       "follows, block 8: 1, 0 (m = 100). Decrypting takes off the last block's "
                        "trailing 0s and then its 1, which gives back the text exactly, whatever "
                        "its length, also when it ends in “␠” (value 0)."));
   EXPECT_TRUE(
@@ -135,6 +135,8 @@ TEST(BlocksExplainedTest, RefusalsShowTheCommandsMessage) {
   EXPECT_TRUE(Contains(PlainText(BlockEncryption("AB", BAdic(Alphabet::Letters(), 1), 3, 0, Show)),
                        "n = 0: the first squaring takes a remainder by 0"));
   EXPECT_TRUE(Lacks(PlainText(BlockEncryption("HELLO", kPairs, 7, 3713, Show)), "Warning"));
+  EXPECT_TRUE(Contains(PlainText(BlockEncryption("HELLO", kPairs, 7, -3713, Show)),
+                       "is 2626, below |n| = 3713;"));
 }
 
 TEST(BlocksExplainedTest, DecryptingTakesThePaddingOff) {
@@ -201,7 +203,7 @@ TEST(BlocksExplainedTest, LongTextsShowTheirFirstBlocks) {
   // Python: pow(26, 17, 3233) = 1519 for the padding block 1, 0 = 26.
   EXPECT_TRUE(Contains(plain,
                        "The text's 100 symbols fill 50 blocks exactly, so a whole block of padding "
-                       "follows: block 51, 1, 0 (m = 26)."));
+                       "follows, block 51: 1, 0 (m = 26)."));
   std::vector<std::int64_t> numbers(40, 7);
   EXPECT_TRUE(
       Contains(PlainText(BlockDecryption(numbers, BAdic(Alphabet::Letters(), 2), 1, 3233, Show)),
