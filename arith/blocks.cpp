@@ -25,9 +25,10 @@ u128 GreatestBlock(u64 base, u64 symbols, u64 length) {
 }
 
 u64 LargestBlockLength(u64 base, u64 symbols, u64 limit) {
+  // A block of one more symbol is at least twice the last plus one (B >= 2,
+  // s >= 2), so the loop ends within 64 steps; greatest is below 2^64 before
+  // each product, so the product stays below 2^128.
   u64 length = 0;
-  // Each block of one more symbol is at least twice the last plus one, so
-  // the loop ends within 64 steps, and greatest stays below 2^65.
   for (u128 greatest = symbols - 1; greatest < limit; ++length) {
     greatest = greatest * base + (symbols - 1);
   }
@@ -47,15 +48,16 @@ u64 BlockNumber(std::span<const std::uint8_t> values, u64 base) {
 }
 
 BlockSplit SplitBlock(u64 number, u64 base, u64 symbols, std::span<std::uint8_t> values) {
+  BlockSplit split;
   for (std::size_t i = values.size(); i-- > 0;) {
-    values[i] = static_cast<std::uint8_t>(number % base);
+    const u64 digit = number % base;
     number /= base;
+    // From the least significant digit up: the last one found is the first.
+    if (digit >= symbols) split = {BlockFault::NotSymbol, digit};
+    values[i] = static_cast<std::uint8_t>(digit);
   }
   if (number != 0) return {BlockFault::TooLarge, 0};
-  for (const std::uint8_t value : values) {
-    if (value >= symbols) return {BlockFault::NotSymbol, value};
-  }
-  return {};
+  return split;
 }
 
 u64 PaddedLength(u64 count, u64 length) {

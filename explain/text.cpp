@@ -33,7 +33,8 @@ std::string PowerMod(const std::string& base, std::int64_t exponent, std::int64_
   return Power(base, Signed(exponent)) + " mod " + Signed(modulus);
 }
 
-// Whether the first squaring divides by n = 0: then the command fails.
+}  // namespace
+
 bool DividesByZero(std::int64_t exponent, std::int64_t modulus) {
   return modulus == 0 && (exponent >= 2 || exponent <= -2);
 }
@@ -43,8 +44,6 @@ Block ZeroModulus() {
       "n = 0: the first squaring takes a remainder by 0, so the command fails with “Division "
       "by zero”.");
 }
-
-}  // namespace
 
 std::string ShownByte(unsigned char byte, const Glyph& glyph) {
   return byte == ' ' ? "\u2420" : glyph(byte);

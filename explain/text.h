@@ -26,6 +26,14 @@ std::string ShownByte(unsigned char byte, const Glyph& glyph);
 // each whole value as a decimal number.
 enum class CipherForm { Bytes, Numbers };
 
+// DividesByZero(exponent, modulus): whether ModPow's first squaring takes a
+// remainder by n = 0 (an exponent of 2 or more, or -2 or less), so that a
+// command fails.
+bool DividesByZero(std::int64_t exponent, std::int64_t modulus);
+
+// ZeroModulus(): the warning that says so.
+Block ZeroModulus();
+
 // The most bytes the table shows.
 inline constexpr std::size_t kTextTableRows = 64;
 

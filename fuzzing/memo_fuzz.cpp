@@ -28,10 +28,11 @@
 #include <vector>
 
 #include "arith/arith.h"
-#include "text/cipher.h"
-#include "text/ansi.h"
-#include "text/memotext.h"
+#include "fuzzing/input.h"
 #include "tests/reference.h"
+#include "text/ansi.h"
+#include "text/cipher.h"
+#include "text/memotext.h"
 
 namespace {
 
@@ -67,12 +68,6 @@ Parameters current;
                static_cast<long long>(o.raw_modulus), static_cast<long long>(o.modulus),
                static_cast<long long>(o.exponent), static_cast<unsigned>(o.c), o.text_size);
   std::abort();
-}
-
-u64 Read(const std::uint8_t*& data, std::size_t& size, int bytes) {
-  u64 value = 0;
-  for (int i = 0; i < bytes && size > 0; ++i, ++data, --size) value |= u64{*data} << (8 * i);
-  return value;
 }
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
@@ -252,13 +247,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Parameters& o = current;
   o = Parameters{};
-  const auto pair_choice = static_cast<std::uint8_t>(Read(data, size, 1));
-  const u64 exponent_choice = Read(data, size, 2);
-  o.raw_modulus = static_cast<i64>(Read(data, size, 8));
+  const auto pair_choice = static_cast<std::uint8_t>(ReadParameter(data, size, 1));
+  const u64 exponent_choice = ReadParameter(data, size, 2);
+  o.raw_modulus = static_cast<i64>(ReadParameter(data, size, 8));
   const i64 folded = static_cast<i64>(static_cast<u64>(o.raw_modulus) % 512);  // 0..511
   o.modulus = folded < 256 ? folded - 256 : folded - 255;                      // -256..-1, 1..256
-  o.exponent = static_cast<i64>(Read(data, size, 2) % 2001) - 1000;
-  o.c = static_cast<char32_t>(Read(data, size, 4));
+  o.exponent = static_cast<i64>(ReadParameter(data, size, 2) % 2001) - 1000;
+  o.c = static_cast<char32_t>(ReadParameter(data, size, 4));
   const std::string_view text(reinterpret_cast<const char*>(data), std::min(size, kMaxText));
   o.text_size = text.size();
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "arith/keypairs.h"
+#include "fuzzing/input.h"
 #include "text/cipher.h"
 
 namespace {
@@ -34,14 +35,6 @@ constexpr std::size_t kMaxText = 4096;
 [[noreturn]] void Fail(const char* what, std::string_view text) {
   std::fprintf(stderr, "numbers_fuzz: %s, text of %zu bytes\n", what, text.size());
   std::abort();
-}
-
-std::uint64_t Read(const std::uint8_t*& data, std::size_t& size, int bytes) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < bytes && size > 0; ++i, ++data, --size) {
-    value |= std::uint64_t{*data} << (8 * i);
-  }
-  return value;
 }
 
 // --- the plain reader --------------------------------------------------------
@@ -175,10 +168,10 @@ void CheckCipher(std::string_view bytes, std::uint8_t pair_choice, std::uint64_t
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::uint64_t first_cut = Read(data, size, 2);
-  const std::uint64_t second_cut = Read(data, size, 2);
-  const auto pair_choice = static_cast<std::uint8_t>(Read(data, size, 1));
-  const std::uint64_t row_choice = Read(data, size, 2);
+  const std::uint64_t first_cut = ReadParameter(data, size, 2);
+  const std::uint64_t second_cut = ReadParameter(data, size, 2);
+  const auto pair_choice = static_cast<std::uint8_t>(ReadParameter(data, size, 1));
+  const std::uint64_t row_choice = ReadParameter(data, size, 2);
   const std::string text(reinterpret_cast<const char*>(data), std::min(size, kMaxText));
 
   const std::size_t first = first_cut % (text.size() + 1);

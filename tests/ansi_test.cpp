@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -59,6 +60,34 @@ TEST(AnsiTest, Windows1252IsOneCharacterPerByteAndBack) {
   for (const char32_t c : {U'\u0080', U'\u2400', U'\u240A', U'\u2010', U'\u4E2D', U'\U0001F600'}) {
     EXPECT_EQ(Windows1252Byte(c), -1) << static_cast<unsigned>(c);
   }
+}
+
+// The UTF-8 that messages use decodes to the shown character, and a byte
+// shows as itself exactly where the window does not put a symbol for it.
+TEST(AnsiTest, ShownCharactersInUtf8) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    const std::string utf8 = ShownUtf8(code);
+    const auto unit = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    char32_t decoded = 0;
+    if (utf8.size() == 1) decoded = unit(0);
+    if (utf8.size() == 2) decoded = (unit(0) & 0x1Fu) << 6 | (unit(1) & 0x3Fu);
+    if (utf8.size() == 3) {
+      decoded = (unit(0) & 0x0Fu) << 12 | (unit(1) & 0x3Fu) << 6 | (unit(2) & 0x3Fu);
+    }
+    EXPECT_EQ(decoded, ShownChar(code)) << byte;
+    // The symbols that stand for a byte: control pictures, ⍽ and ‐.
+    const char16_t c = ShownChar(code);
+    const bool symbol = (c >= 0x2400 && c <= 0x2426) || c == 0x237D || c == 0x2010;
+    EXPECT_EQ(ShowsItself(code), !symbol) << byte;
+  }
+  EXPECT_EQ(ShownUtf8('A'), "A");
+  EXPECT_EQ(ShownUtf8(0xE9), "é");
+  EXPECT_EQ(ShownUtf8(0x80), "€");
+  EXPECT_EQ(ShownUtf8(0x0D), "␍");
+  EXPECT_FALSE(ShowsItself(0x81));  // unassigned: ␢
+  EXPECT_FALSE(ShowsItself(0xA0));
+  EXPECT_TRUE(ShowsItself(' '));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "arith/arith.h"
 #include "arith/keypairs.h"
+#include "tests/failure.h"
 #include "tests/reference.h"
 #include "text/memotext.h"
 
@@ -24,17 +25,6 @@ using Values = std::vector<std::int64_t>;
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-
-// The message a function fails with, or none.
-template <typename Function>
-std::optional<std::string> Failure(Function function) {
-  try {
-    function();
-  } catch (const ENumbersText& failure) {
-    return failure.what();
-  }
-  return std::nullopt;
-}
 
 TEST(ByteCipherTest, ModulusMustFitInAByte) {
   for (const std::int64_t n : {256, -256, 253, 0, 1, -1})
@@ -145,7 +135,8 @@ TEST(NumbersCipherTest, ValueThatDecryptsOutsideAByteFailsWithItsPosition) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    EXPECT_EQ(Failure([&] { DecryptNumbersText(NumbersText(c.values), c.exponent, c.modulus); }),
+    EXPECT_EQ(FailureOf<ENumbersText>(
+                  [&] { DecryptNumbersText(NumbersText(c.values), c.exponent, c.modulus); }),
               c.message);
   }
   EXPECT_EQ(DecryptNumbersText("", 3, 0), "");
@@ -166,9 +157,9 @@ TEST(NumbersCipherTest, WorkedExamples) {
   EXPECT_THROW(EncryptToNumbersText("a", 17, 0), EDivByZero);
   EXPECT_EQ(DecryptNumbersText("2790\n2790\t0\r\n", 2753, 3233), "AA\0"s);
   EXPECT_EQ(DecryptNumbersText(" ", 2753, 0), "");
-  EXPECT_EQ(Failure([] { DecryptNumbersText("2790 1 256 2790", 2753, 3233); }),
+  EXPECT_EQ(FailureOf<ENumbersText>([] { DecryptNumbersText("2790 1 256 2790", 2753, 3233); }),
             "Number 3, 256, decrypts to 1480, which is not a byte (0 to 255)");
-  EXPECT_EQ(Failure([] { DecryptNumbersText("2790 x", 2753, 3233); }),
+  EXPECT_EQ(FailureOf<ENumbersText>([] { DecryptNumbersText("2790 x", 2753, 3233); }),
             "Number 2, 'x', is not a decimal number");
 }
 
@@ -209,7 +200,7 @@ TEST(NumbersCipherTest, FailuresInPiecesNameThePositionInTheWholeText) {
   std::string bytes;
   decryptor.Read("2790 2790 ", bytes);
   decryptor.Read("27", bytes);
-  EXPECT_EQ(Failure([&] { decryptor.Read("90 1 3232 1", bytes); }),
+  EXPECT_EQ(FailureOf<ENumbersText>([&] { decryptor.Read("90 1 3232 1", bytes); }),
             "Number 5, 3232, decrypts to 3232, which is not a byte (0 to 255)");
   EXPECT_EQ(bytes, "AAA\x01");  // what came before the failing number
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/failure.h"
 
 namespace {
 
@@ -18,17 +19,6 @@ using Values = std::vector<std::int64_t>;
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-
-// The message a function fails with, or none.
-template <typename Function>
-std::optional<std::string> Failure(Function function) {
-  try {
-    function();
-  } catch (const ENumbersText& failure) {
-    return failure.what();
-  }
-  return std::nullopt;
-}
 
 struct ReadCase {
   std::string text;
@@ -69,7 +59,7 @@ TEST(NumbersReaderTest, TokensBetweenWhiteSpaceAreDecimalNumbers) {
     if (c.message == nullptr) {
       EXPECT_EQ(ReadNumbers(c.text), c.values) << text;
     } else {
-      EXPECT_EQ(Failure([&] { ReadNumbers(c.text); }), c.message) << text;
+      EXPECT_EQ(FailureOf<ENumbersText>([&] { ReadNumbers(c.text); }), c.message) << text;
     }
   }
 }
@@ -93,7 +83,7 @@ TEST(NumbersReaderTest, PiecesReadAsTheWholeText) {
           read();
           EXPECT_EQ(values, c.values) << where;
         } else {
-          EXPECT_EQ(Failure(read), c.message) << where;
+          EXPECT_EQ(FailureOf<ENumbersText>(read), c.message) << where;
         }
       }
     }
@@ -120,7 +110,7 @@ TEST(NumbersReaderTest, PositionsCountOverPiecesAndLongTokensAreCut) {
   values.clear();
   reader.Read("8 ", values);
   for (int i = 0; i < 100; ++i) reader.Read("1234567890", values);
-  EXPECT_EQ(Failure([&] { reader.Read("x 1", values); }),
+  EXPECT_EQ(FailureOf<ENumbersText>([&] { reader.Read("x 1", values); }),
             "Number 2, '1234567890123456789012345678901234567890...', is not a decimal number");
 }
 
@@ -149,11 +139,12 @@ TEST(NumbersTextTest, BytesFormHoldsNumbersFrom0To255Only) {
     EXPECT_FALSE(AllBytes(Values{1, outside, 2})) << outside;
   }
   EXPECT_EQ(ValuesAsBytes(ReadNumbers("65 0 255 13")), "A\0\xFF\r"s);
-  EXPECT_EQ(Failure([] {
+  EXPECT_EQ(FailureOf<ENumbersText>([] {
               ValuesAsBytes(Values{65, 66, 300});
             }),
             "Number 3, 300, is not a byte (0 to 255)");
-  EXPECT_EQ(Failure([] { ValuesAsBytes(Values{-1}); }), "Number 1, -1, is not a byte (0 to 255)");
+  EXPECT_EQ(FailureOf<ENumbersText>([] { ValuesAsBytes(Values{-1}); }),
+            "Number 1, -1, is not a byte (0 to 255)");
 }
 
 }  // namespace

@@ -53,20 +53,8 @@ constexpr std::array<std::int16_t, 0x10000> kInverse = MakeInverse();
 
 char16_t ShownChar(unsigned char byte) { return kShown[byte]; }
 
-char16_t RealChar(unsigned char byte) {
-  return byte < 0x20 || byte == 0x7F || byte == 0xA0 || byte == 0xAD ? byte : kShown[byte];
-}
-
-int AnsiByte(char32_t c) {
-  // Raw characters that the table shows as symbols still read as their bytes.
-  if (c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD) return static_cast<int>(c);
-  // Everything else inverts the table.
-  return c < 0x10000 ? kInverse[c] : -1;
-}
-
 std::string ShownUtf8(unsigned char byte) {
-  // Every shown character lies in the Basic Multilingual Plane: at most three bytes.
-  const char16_t c = ShownChar(byte);
+  const char16_t c = kShown[byte];
   std::string utf8;
   if (c < 0x80) {
     utf8 += static_cast<char>(c);
@@ -80,6 +68,24 @@ std::string ShownUtf8(unsigned char byte) {
   }
   return utf8;
 }
+
+bool ShowsItself(unsigned char byte) {
+  const char16_t c = kShown[byte];
+  return byte >= 0x20 && byte != 0x7F && byte != 0xA0 && byte != 0xAD &&
+         !(c >= 0x2422 && c <= 0x2426);
+}
+
+char16_t RealChar(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7F || byte == 0xA0 || byte == 0xAD ? byte : kShown[byte];
+}
+
+int AnsiByte(char32_t c) {
+  // Raw characters that the table shows as symbols still read as their bytes.
+  if (c < 0x20 || c == 0x7F || c == 0xA0 || c == 0xAD) return static_cast<int>(c);
+  // Everything else inverts the table.
+  return c < 0x10000 ? kInverse[c] : -1;
+}
+
 
 char32_t Windows1252Char(unsigned char byte) {
   if (byte < 0x80 || byte >= 0xA0) return byte;

@@ -20,6 +20,14 @@
 // ShownChar(byte): the character that shows the byte; every byte has its own.
 char16_t ShownChar(unsigned char byte);
 
+// ShownUtf8(byte): ShownChar(byte) in UTF-8, as messages and explanations write it.
+std::string ShownUtf8(unsigned char byte);
+
+// ShowsItself(byte): whether the byte is shown as its own character (0x20 to
+// 0x7E, and 0x80 to 0xFF but the five unassigned, no-break space and soft
+// hyphen), not by a symbol that stands for it.
+bool ShowsItself(unsigned char byte);
+
 // RealChar(byte): the character the byte is in a plain text: the raw control
 // character, no-break space and soft hyphen themselves, the shown character
 // for every other byte. AnsiByte reads it back as the same byte.
@@ -28,8 +36,6 @@ char16_t RealChar(unsigned char byte);
 // AnsiByte(c): the byte that the character c stands for, or -1 when none.
 int AnsiByte(char32_t c);
 
-// ShownUtf8(byte): ShownChar(byte) in UTF-8, as the explanations write it.
-std::string ShownUtf8(unsigned char byte);
 
 // The code page alone, as text files and other programs use it (the WHATWG
 // windows-1252 encoding): bytes 0x00-0x7F and 0xA0-0xFF are the characters
