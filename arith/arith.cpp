@@ -3,8 +3,6 @@
 
 #include <limits>
 
-#include "arith/keypairs.h"
-
 namespace wrap {
 
 std::int64_t Div(std::int64_t a, std::int64_t b) {
@@ -28,17 +26,6 @@ std::int64_t Gcd(std::int64_t a, std::int64_t b) {
     b = t;
   }
   return a;
-}
-
-void FindKeyPair(std::int64_t& n, std::int64_t& e, std::int64_t& d, std::int64_t p, std::int64_t q,
-                 std::int64_t k) {
-  e = 0;
-  const KeyPairs pairs(p, q);
-  n = pairs.Modulus();
-  if (k >= 1 && k <= pairs.Count()) {
-    e = pairs.PublicAt(k - 1);
-    d = pairs.PrivateOf(e);
-  }
 }
 
 std::int64_t ProductMod(std::int64_t a, std::int64_t b, std::int64_t m) {

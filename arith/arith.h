@@ -51,13 +51,6 @@ constexpr std::uint64_t Magnitude(std::int64_t v) {
 // negative operand can give a negative result (Gcd(-12, 8) = -4).
 std::int64_t Gcd(std::int64_t a, std::int64_t b);
 
-// FindKeyPair: n := p*q; the k-th public exponent e (k from 1) among the h in
-// 2 .. phi-1 with Gcd(phi, h) = 1, phi = (p-1)*(q-1) (both wrapped), and its
-// private exponent d, the smallest l >= 2 with l*e = 1 (mod phi). When there is
-// no k-th exponent (phi < 3, k < 1 or k too large) e is 0 and d is untouched.
-void FindKeyPair(std::int64_t& n, std::int64_t& e, std::int64_t& d, std::int64_t p, std::int64_t q,
-                 std::int64_t k);
-
 // ProductMod(a, b, m): (a * b) mod m from the exact product, never wrapped;
 // the remainder takes the sign of the product, and m = 0 fails with EDivByZero.
 std::int64_t ProductMod(std::int64_t a, std::int64_t b, std::int64_t m);

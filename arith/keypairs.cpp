@@ -50,6 +50,12 @@ std::int64_t KeyPairs::PublicAt(std::int64_t row) const {
   return low;
 }
 
+std::int64_t KeyPairs::RowFrom(std::int64_t h) const {
+  if (h <= 2) return 0;
+  if (h >= phi_) return count_;
+  return CoprimeUpTo(h - 1) - 1;  // the exponents 2 .. h - 1 (1 is coprime, and no exponent)
+}
+
 std::int64_t KeyPairs::NextPublic(std::int64_t h) const {
   if (h >= phi_ - 1) return 0;
   for (std::int64_t candidate = std::max<std::int64_t>(h, 1) + 1; candidate < phi_; ++candidate) {
@@ -192,4 +198,15 @@ void KeyStream::FillPrivate(std::span<KeyPair> rows, Product product) const {
     inverse = product(inverse, e);
   }
   rows[0].d = static_cast<std::int64_t>(inverse);
+}
+
+void FindKeyPair(std::int64_t& n, std::int64_t& e, std::int64_t& d, std::int64_t p, std::int64_t q,
+                 std::int64_t k) {
+  e = 0;
+  const KeyPairs pairs(p, q);
+  n = pairs.Modulus();
+  if (k >= 1 && k <= pairs.Count()) {
+    e = pairs.PublicAt(k - 1);
+    d = pairs.PrivateOf(e);
+  }
 }

@@ -21,6 +21,13 @@ struct KeyPair {
   friend bool operator==(const KeyPair&, const KeyPair&) = default;
 };
 
+// FindKeyPair: n := p*q; the k-th public exponent e (k from 1) among the h in
+// 2 .. phi-1 with Gcd(phi, h) = 1, phi = (p-1)*(q-1) (both wrapped), and its
+// private exponent d, the smallest l >= 2 with l*e = 1 (mod phi). When there is
+// no k-th exponent (phi < 3, k < 1 or k too large) e is 0 and d is untouched.
+void FindKeyPair(std::int64_t& n, std::int64_t& e, std::int64_t& d, std::int64_t p, std::int64_t q,
+                 std::int64_t k);
+
 // The key pairs of p and q, in order of their public exponents. Immutable.
 class KeyPairs {
  public:
@@ -33,6 +40,9 @@ class KeyPairs {
   // PublicAt(row): the public exponent of row 0 .. Count()-1, found by
   // counting, in time that does not grow with the row.
   std::int64_t PublicAt(std::int64_t row) const;
+  // RowFrom(h): the row of the smallest public exponent h or above, Count()
+  // when none is left; by counting, in time that does not grow with h.
+  std::int64_t RowFrom(std::int64_t h) const;
   // NextPublic(h): the smallest public exponent above h, 0 when none is left.
   std::int64_t NextPublic(std::int64_t h) const;
   // PrivateOf(e): the smallest l >= 2 with l*e = 1 (mod phi), for a public exponent e.

@@ -2,6 +2,7 @@
 #include "rsa/rsa.h"
 
 #include <QItemSelectionModel>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <exception>
 #include <optional>
@@ -9,6 +10,8 @@
 
 #include "controls/failure.h"
 #include "rsa/keycolumn.h"
+#include "rsa/page.h"
+#include "rsa/pagescroll.h"
 #include "rsa/teachingpane.h"
 #include "rsa/windowfit.h"
 #include "session/keyrowcache.h"
@@ -38,6 +41,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   fit_ = new WindowFit(this, Pages, KeysPage, Explain);
   BindHandlers();
   SetUpTeaching();
+  SetUpPages();
 }
 
 TForm1::~TForm1() = default;
@@ -132,6 +136,7 @@ void TForm1::Apply(const session::Outcome& outcome) {
   if (written && outcome.failure) ShowFailure(this, *outcome.failure);
   pane_->SetExplanation(outcome.explanation);
   if (outcome.showPane) pane_->Open(true);
+  SessionChanged();  // the other pages follow the keys and the selected key
 }
 
 void TForm1::Write(const session::SetText& write) {
@@ -173,6 +178,59 @@ void TForm1::Write(const session::FillKeyLists& write) {
 void TForm1::Write(const session::SetCipherForm& write) {
   const QSignalBlocker quiet(CipherNumbers);
   CipherNumbers->setChecked(write.numbers);
+}
+
+// --- the pages -----------------------------------------------------------------
+
+void TForm1::SetUpPages() {
+  // Alt+1 … Alt+9 open a page; Ctrl+PageDown and Ctrl+PageUp the next and the one before.
+  for (int index = 0; index < 9; ++index) {
+    auto* open =
+        new QShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + index)), this);
+    open->setContext(Qt::WindowShortcut);
+    connect(open, &QShortcut::activated, this, [this, index] {
+      if (index < Pages->count()) Pages->setCurrentIndex(index);
+    });
+  }
+  const auto step = [this](QKeySequence keys, int by) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, by] {
+      Pages->setCurrentIndex((Pages->currentIndex() + by + Pages->count()) % Pages->count());
+    });
+  };
+  step(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+  step(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+void TForm1::AddPage(TPage* page, const QString& title) {
+  auto* scroll = new TPageScroll;
+  scroll->setWidget(page);
+  Pages->addTab(scroll, title);
+  pages_.push_back(page);
+  connect(page, &TPage::Explained, this, [this](session::Explanation explanation, bool open) {
+    pane_->SetExplanation(std::move(explanation));
+    if (open) pane_->Open(true);
+  });
+  connect(page, &TPage::OpenKeys, this, &TForm1::OpenKeys);
+}
+
+void TForm1::OpenKeys(std::int64_t pValue, std::int64_t qValue, std::int64_t publicKey) {
+  Pages->setCurrentIndex(0);
+  p->SetText(DecimalText(pValue));
+  q->SetText(DecimalText(qValue));
+  Button1->click();
+  if (const auto& rows = session_.Rows()) {
+    const std::int64_t row = rows->Pairs().RowFrom(publicKey);
+    if (row < e->Count() && rows->Row(row).e == publicKey) {
+      e->SelectRow(static_cast<int>(row));
+      e->scrollTo(e->model()->index(static_cast<int>(row), 0), QAbstractItemView::PositionAtCenter);
+    }
+  }
+}
+
+void TForm1::SessionChanged() {
+  for (TPage* page : pages_) page->SessionChanged();
 }
 
 // --- the pane and the warnings ------------------------------------------------------------

@@ -16,11 +16,13 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "explain/warnings.h"
 #include "session/session.h"
 #include "ui_rsa.h"
 
+class TPage;
 class TeachingPane;
 class WindowFit;
 
@@ -50,6 +52,13 @@ class TForm1 : public QWidget, private Ui::TForm1 {
  private:
   void BindHandlers();
   void SetUpTeaching();
+  void SetUpPages();
+  // AddPage(page, title): a page in its own tab, after the others.
+  void AddPage(TPage* page, const QString& title);
+  // OpenKeys(p, q, e): p and q generated on the key page and e's row selected.
+  void OpenKeys(std::int64_t pValue, std::int64_t qValue, std::int64_t publicKey);
+  // SessionChanged(): tells the pages that the keys or the selected key changed.
+  void SessionChanged();
 
   // What the commands read: the selected key row with the texts of both
   // lists there, and the texts of four number fields.
@@ -68,7 +77,8 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   session::Session session_;
   WindowFit* fit_ = nullptr;
   TeachingPane* pane_ = nullptr;
-  QTimer warningsDue_;  // gathers the changes of one moment
+  std::vector<TPage*> pages_;  // besides the key page
+  QTimer warningsDue_;         // gathers the changes of one moment
 };
 
 #endif

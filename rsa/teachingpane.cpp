@@ -54,8 +54,8 @@ QString TeachingPane::Said(explain::Target target) const {
   for (const explain::ControlWarning& warning : warnings_) {
     if (warning.target != target) continue;
     // The marks' tooltips and the descriptions are plain text: powers in superscripts.
-    text += (text.isEmpty() ? "" : "\n") +
-            QString::fromStdString(explain::Superscripted(warning.text));
+    text +=
+        (text.isEmpty() ? "" : "\n") + QString::fromStdString(explain::Superscripted(warning.text));
   }
   return text;
 }

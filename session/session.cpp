@@ -97,6 +97,7 @@ Outcome Session::Generate(const GenerateTexts& texts) {
   outcome.writes.emplace_back(std::in_place_type<ClearKeyLists>);
   generated_.reset();
   rows_.reset();
+  key_.reset();
   Guarded(outcome, [&] {
     const std::int32_t p = FieldInteger32(texts.p);
     const std::int32_t q = FieldInteger32(texts.q);
@@ -122,11 +123,13 @@ Outcome Session::Generate(const GenerateTexts& texts) {
 
 Outcome Session::KeyRow(const KeyRowTexts& key) {
   Outcome outcome;
+  key_.reset();
   if (key.row < 0 || !generated_) return outcome;
   const auto publicKey = ValueOf(key.publicKey);
   const auto privateKey = ValueOf(key.privateKey);
   // A row that does not read as a number has nothing to explain.
   if (!publicKey || !privateKey) return outcome;
+  key_ = OwnKey{generated_->n, *publicKey, *privateKey, generated_->p, generated_->q};
   outcome.explanation = [keys = *generated_, e = *publicKey, d = *privateKey] {
     return explain::KeyRow(keys.p, keys.q, e, d);
   };

@@ -64,6 +64,17 @@ struct BreakTexts {
   std::array<std::string, 4> cipherNumbers;
 };
 
+// The key of the selected key row: the modulus of the key lists, both
+// exponents, and the p and q they come from; what "my key" is on the other pages.
+struct OwnKey {
+  std::int64_t n = 0;
+  std::int64_t e = 0;
+  std::int64_t d = 0;
+  std::int32_t p = 0;
+  std::int32_t q = 0;
+  friend bool operator==(const OwnKey&, const OwnKey&) = default;
+};
+
 // The key that wrote a cipher number, and the text it wrote.
 struct CipherOrigin {
   std::int64_t n = 0;
@@ -79,7 +90,7 @@ class Session {
   // Generate: clears the key lists, reads p and q (32-bit field integers),
   // writes n and fills the lists with every key pair.
   Outcome Generate(const GenerateTexts& texts);
-  // A key row selected: its explanation.
+  // A key row selected (or none): it becomes the own key, explained.
   Outcome KeyRow(const KeyRowTexts& key);
   // Encript and Decript of the number block: each source raised to the
   // exponent modulo n into its target, pair by pair, with the steps.
@@ -96,6 +107,8 @@ class Session {
 
   // The p, q and n of the key lists; none before the first Generate and after a failed one.
   const std::optional<explain::Generated>& Generated() const { return generated_; }
+  // The key of the selected key row; none while no row (of keys that read) is selected.
+  const std::optional<OwnKey>& Key() const { return key_; }
   // The rows the key lists show; none while they are empty.
   const std::shared_ptr<KeyRowCache>& Rows() const { return rows_; }
   // Which key wrote each cipher number ch1 .. ch4; none before one was written.
@@ -105,11 +118,13 @@ class Session {
   Outcome TransformNumbers(const NumberTexts& texts, bool encrypting);
   // CipherKey(cipherNumbers): the key that wrote these cipher numbers, when
   // one key wrote all four as they stand; none when typed or changed by hand.
-  std::optional<explain::PublicKey> CipherKey(const std::array<std::string, 4>& cipherNumbers) const;
+  std::optional<explain::PublicKey> CipherKey(
+      const std::array<std::string, 4>& cipherNumbers) const;
   Outcome TransformText(const TextTexts& texts, bool encrypting);
 
   std::optional<explain::Generated> generated_;
   std::shared_ptr<KeyRowCache> rows_;
+  std::optional<OwnKey> key_;
   std::array<std::optional<CipherOrigin>, 4> cipherOrigins_;
 };
 

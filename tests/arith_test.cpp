@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The 64-bit arithmetic, Gcd, ModPow and FindKeyPair against their worked examples.
 #include "arith/arith.h"
+#include "arith/keypairs.h"
 
 #include <gtest/gtest.h>
 

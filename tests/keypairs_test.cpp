@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <numeric>
@@ -26,6 +27,27 @@ TEST(KeyPairsTest, CountIsTheNumberOfExponents) {
       ASSERT_EQ(pairs.Count(), expected) << p << ", " << q;
     }
   }
+}
+
+// The row of any value is the count of exponents below it: every h from 0 to
+// phi + 1 against a scan of the exponents, for small p and q; and at the
+// largest p = q, the rows of the last exponents.
+TEST(KeyPairsTest, RowFromCountsTheExponentsBelow) {
+  for (const auto& [p, q] :
+       {std::pair{23, 11}, {3, 5}, {3, 3}, {4, 9}, {2, 3}, {61, 53}, {-3, 5}}) {
+    const KeyPairs pairs(p, q);
+    const std::vector<std::int64_t> exponents = reference::PublicExponents(p, q);
+    for (std::int64_t h = -2; h <= std::max<std::int64_t>(pairs.Phi(), 0) + 1; ++h) {
+      const auto below =
+          std::lower_bound(exponents.begin(), exponents.end(), h) - exponents.begin();
+      ASSERT_EQ(pairs.RowFrom(h), below) << p << ", " << q << ", h = " << h;
+    }
+  }
+  const KeyPairs largest(46349, 46349);
+  EXPECT_EQ(largest.RowFrom(largest.Phi() - 1), largest.Count() - 1);
+  EXPECT_EQ(largest.RowFrom(largest.Phi() - 2), largest.Count() - 1);  // phi - 2 is even
+  EXPECT_EQ(largest.RowFrom(largest.Phi()), largest.Count());
+  EXPECT_EQ(largest.PublicAt(largest.RowFrom(1000001)), largest.NextPublic(1000000));
 }
 
 // Rows by walking from row 0 equal FindKeyPair's row k, for many small inputs.
