@@ -25,6 +25,7 @@ RSA_PACKAGES=(
   qt6-base-dev          # Qt 6 Widgets for the window, Qt Test for the window tests
   libgtest-dev          # GoogleTest for the tests of the arithmetic and the text rules
   libbenchmark-dev      # Google Benchmark for bench/ (the build skips it when missing)
+  libgmp-dev            # GMP: the big products and remainders of the attacks (batch GCD, CRT)
   fonts-dejavu-core     # a font for the offscreen window tests and screenshots
   fonts-freefont-ttf    # the Control Pictures that show control bytes in the memos
 )
