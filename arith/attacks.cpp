@@ -187,8 +187,11 @@ CommonModulusResult CommonModulusAttack(u64 n, u64 e1, u64 e2, u64 c1, u64 c2) {
     return PowMod(m, e1 / power, n) == c1 && PowMod(m, e2 / power, n) == c2;
   };
   if (g == 1) {
-    result.message = result.value;
-    if (!encrypts(result.value, 1)) result.failure = F::NotTheSameMessage;
+    if (encrypts(result.value, 1)) {
+      result.message = result.value;
+    } else {
+      result.failure = F::NotTheSameMessage;
+    }
     return result;
   }
   if (!encrypts(result.value, g)) {
