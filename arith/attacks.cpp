@@ -287,6 +287,9 @@ DictionaryResult DictionaryAttack(u64 n, u64 e, const BlockSpace& space,
       const auto at = std::lower_bound(targets.begin(), targets.end(), cipher);
       if (at != targets.end() && *at == cipher) {
         DictionaryValue& value = values[static_cast<std::size_t>(at - targets.begin())];
+        if (value.count > 0 && block % n != value.blocks.front() % n) {
+          value.differentResidues = true;
+        }
         if (value.blocks.size() < kDictionaryShown) value.blocks.push_back(block);
         ++value.count;
       }
@@ -333,6 +336,11 @@ DictionaryResult DictionaryAttack(u64 n, u64 e, const BlockSpace& space,
     worker.join();
     for (std::size_t i = 0; i < upper.size(); ++i) {
       DictionaryValue& value = result.values[i];
+      if (value.count > 0 && upper[i].count > 0 &&
+          value.blocks.front() % n != upper[i].blocks.front() % n) {
+        value.differentResidues = true;
+      }
+      value.differentResidues = value.differentResidues || upper[i].differentResidues;
       for (const u64 block : upper[i].blocks) {
         if (value.blocks.size() < kDictionaryShown) value.blocks.push_back(block);
       }
@@ -342,6 +350,7 @@ DictionaryResult DictionaryAttack(u64 n, u64 e, const BlockSpace& space,
   for (const DictionaryValue& value : result.values) {
     result.unread += value.count == 0;
     result.ambiguous += value.count > 1;
+    result.collisions += value.differentResidues;
   }
   return result;
 }

@@ -139,6 +139,9 @@ struct DictionaryValue {
   std::uint64_t cipher = 0;
   std::vector<std::uint64_t> blocks{};  // ascending, the first kDictionaryShown of them
   std::uint64_t count = 0;              // how many blocks: 0 none, 1 read, more ambiguous
+  // Two of its blocks differ modulo n, so e itself gives different messages one cipher
+  // (else the blocks differ by multiples of n, taken modulo n before encrypting).
+  bool differentResidues = false;
 };
 
 // How many blocks of one cipher value a result keeps.
@@ -154,6 +157,7 @@ struct DictionaryResult {
   std::vector<DictionaryValue> values{};               // each distinct intercepted value, ascending
   std::uint64_t unread = 0;                            // values with no block
   std::uint64_t ambiguous = 0;                         // values with more than one block
+  std::uint64_t collisions = 0;  // of those, values with blocks of different residues
 };
 
 // DictionaryAttack(n, e, space, ciphers): every block of the space

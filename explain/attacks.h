@@ -66,6 +66,7 @@ Document Malleability(const MalleabilityResult& result);
 
 // Reason(result): why the attack did not apply, one sentence with its
 // numbers; empty when it did (for Wiener: found d; for the key maker: made a key).
+// Powers are in the markup of explain/document.h: Superscripted() gives the plain text.
 std::string Reason(const SmallExponentResult& result);
 std::string Reason(const BroadcastResult& result);
 std::string Reason(const CommonModulusResult& result);

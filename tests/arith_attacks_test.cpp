@@ -183,10 +183,20 @@ TEST(DictionaryTest, CollidingBlocks) {
   const DictionaryResult wrapped = DictionaryAttack(253, 3, {}, {0});
   EXPECT_EQ(wrapped.values[0].blocks, (std::vector<u64>{0, 253}));
   EXPECT_EQ(wrapped.ambiguous, 1u);
+  EXPECT_FALSE(wrapped.values[0].differentResidues);
+  EXPECT_EQ(wrapped.collisions, 0u);
   // e = 5 shares 5 with φ = 220: six bytes give 2⁵ = 32 (Python).
   const DictionaryResult invalid = DictionaryAttack(253, 5, {}, {32});
   EXPECT_EQ(invalid.values[0].blocks, (std::vector<u64>{2, 94, 117, 140, 186, 255}));
   EXPECT_EQ(invalid.values[0].count, 6u);
+  EXPECT_TRUE(invalid.values[0].differentResidues);
+  EXPECT_EQ(invalid.collisions, 1u);
+  // Split over two threads (65,536 blocks of two bytes modulo 253): 2 and 94 fall in the
+  // first half, 2 + 253k in both; the residues still differ.
+  const DictionaryResult halves = DictionaryAttack(253, 5, {256, 256, 2}, {32});
+  EXPECT_TRUE(halves.values[0].differentResidues);
+  EXPECT_EQ(halves.values[0].blocks.front(), 2u);
+  EXPECT_EQ(halves.values[0].count, 1296u);  // Python: sum(pow(b, 5, 253) == 32 for b < 65536)
 }
 
 TEST(DictionaryTest, BlocksOfSymbols) {
