@@ -198,6 +198,36 @@ TEST(CommonFactorTest, AGeneratedClass) {
   EXPECT_EQ(r.unsplit[2].others, (KeyList{{19}, 1}));
 }
 
+// Lists of small junk (0, 1, primes, prime powers, even numbers, repeats): every key the
+// gcds flag is split into two factors > 1 or reported unsplit, and no other key is.
+TEST(CommonFactorTest, JunkModuli) {
+  std::mt19937_64 random(13);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<PublicKey> keys(1 + random() % 15);
+    for (PublicKey& key : keys)
+      key = {random() % 3 == 0 ? random() % 40 : random() % 5000, random() % 50};
+    if (keys.size() > 3) keys[2] = keys[0];
+    std::vector<u64> moduli;
+    for (const PublicKey& key : keys) moduli.push_back(key.n);
+    const std::vector<u64> gcds = PairwiseGcds(moduli);
+    const CommonFactorResult r = CommonFactorAttack(keys);
+    std::set<std::size_t> reported;
+    for (const BrokenKey& key : r.broken) {
+      EXPECT_GT(key.p, 1u);
+      EXPECT_LE(key.p, key.q);
+      EXPECT_EQ(key.p * key.q, key.n);
+      if (key.d != 0) {
+        EXPECT_EQ(key.d * (key.e % key.phi) % key.phi, 1u);
+      }
+      reported.insert(key.index);
+    }
+    for (const UnsplitKey& key : r.unsplit) reported.insert(key.index);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      EXPECT_EQ(reported.count(i) == 1, gcds[i] > 1) << "round " << round << " key " << i;
+    }
+  }
+}
+
 // Many keys with one prime: the lists stay short and the counts right.
 TEST(CommonFactorTest, APrimeInEveryKey) {
   Primes primes(9);
