@@ -228,6 +228,27 @@ TEST(CommonFactorTest, JunkModuli) {
   }
 }
 
+// A chain p₁p₂, p₂p₃, …: every key but the ends shares both primes, g = n, and few pairs
+// share anything, so the batch GCDs within halves of the list split them.
+TEST(CommonFactorTest, AChainOfSharedPrimes) {
+  Primes primes(17);
+  std::vector<u64> chain;
+  for (int i = 0; i < 1501; ++i) chain.push_back(primes.Next());
+  std::vector<PublicKey> keys;
+  for (int i = 0; i < 1500; ++i) keys.push_back({chain[i] * chain[i + 1], 3});
+  const CommonFactorResult r = CommonFactorAttack(keys);
+  ASSERT_EQ(r.broken.size(), keys.size());
+  for (const BrokenKey& key : r.broken) {
+    const bool end = key.index == 0 || key.index == 1499;  // one prime of these is alone
+    if (!end) {
+      EXPECT_EQ(key.gcd, key.n) << key.index;
+    }
+    EXPECT_EQ(key.p, std::min(chain[key.index], chain[key.index + 1]));
+    const std::size_t neighbours = end ? 1 : 2;
+    EXPECT_EQ(key.primes[0].keys.count + key.primes[1].keys.count, neighbours) << key.index;
+  }
+}
+
 // Many keys with one prime: the lists stay short and the counts right.
 TEST(CommonFactorTest, APrimeInEveryKey) {
   Primes primes(9);
