@@ -27,7 +27,7 @@ std::string Combination(std::int64_t x, std::uint64_t m, std::int64_t y, std::ui
 
 }  // namespace
 
-InverseWorking InverseSteps(std::uint64_t e, std::uint64_t m) {
+InverseWorking InverseSteps(std::uint64_t e, std::uint64_t m, const std::string& name) {
   InverseWorking working;
   const std::vector<EuclidStep> all = ExtendedEuclid(m, e);
   // The divisions down to the gcd: all but the last (remainder 0), or the
@@ -67,7 +67,8 @@ InverseWorking InverseSteps(std::uint64_t e, std::uint64_t m) {
   }
   if (m == 1) {
     working.inverse = 1;
-    working.lines.push_back("Modulo 1 every number is 0, so every d is an inverse: d = 1.");
+    working.lines.push_back("Modulo 1 every number is 0, so every " + name +
+                            " is an inverse: " + name + " = 1.");
     return working;
   }
   // The coefficient of e in 1 = x·m + y·e: y itself when e is 1 or m divides e - 1 at once.
@@ -76,10 +77,11 @@ InverseWorking InverseSteps(std::uint64_t e, std::uint64_t m) {
   std::string dLine;
   if (y < 0) {
     working.inverse = m - Magnitude(y);
-    dLine = "d = " + Signed(y) + " + " + Unsigned(m) + " = " + Unsigned(working.inverse) + ".";
+    dLine =
+        name + " = " + Signed(y) + " + " + Unsigned(m) + " = " + Unsigned(working.inverse) + ".";
   } else {
     working.inverse = static_cast<std::uint64_t>(y);
-    dLine = "d = " + Unsigned(working.inverse) + ".";
+    dLine = name + " = " + Unsigned(working.inverse) + ".";
   }
   const unsigned __int128 product = static_cast<unsigned __int128>(e) * working.inverse;
   const unsigned __int128 k = (product - 1) / m;

@@ -17,10 +17,11 @@ struct InverseWorking {
   std::uint64_t inverse = 0;       // d in 1 .. m - 1 (1 for m = 1); 0 when gcd != 1
 };
 
-// InverseSteps(e, m): the working for d = e^-1 (mod m), for e >= 1 and m >= 1
-// below 2^63. For m = 1 every d is an inverse and d = 1 is taken; when e and m
-// share a factor the divisions end at their gcd and a last line says so.
-InverseWorking InverseSteps(std::uint64_t e, std::uint64_t m);
+// InverseSteps(e, m, name): the working for name = e^-1 (mod m), for e >= 1
+// and m >= 1 below 2^63 (name "d" unless given). For m = 1 every number is an
+// inverse and 1 is taken; when e and m share a factor the divisions end at
+// their gcd and a last line says so.
+InverseWorking InverseSteps(std::uint64_t e, std::uint64_t m, const std::string& name = "d");
 
 }  // namespace explain
 

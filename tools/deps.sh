@@ -26,6 +26,7 @@ RSA_PACKAGES=(
   nettle-dev            # SHA-256 for the signatures and the primes drawn from a seed
   libgtest-dev          # GoogleTest for the tests of the arithmetic and the text rules
   libbenchmark-dev      # Google Benchmark for bench/ (the build skips it when missing)
+  libgmp-dev            # GMP: the big products and remainders of the attacks (batch GCD, CRT)
   fonts-dejavu-core     # a font for the offscreen window tests and screenshots
   fonts-freefont-ttf    # the Control Pictures that show control bytes in the memos
 )
