@@ -21,10 +21,10 @@ class TPage : public QWidget {
   virtual void SessionChanged() {}
 
  signals:
-  // Explained(explanation, open): the explanation of the page's last action,
-  // for the pane; open asks for the pane to open (an action whose point is
-  // the explanation).
-  void Explained(session::Explanation explanation, bool open);
+  // Done(outcome): what a command of the page did; the window applies it in
+  // its one place (the writes to the page's controls through their undo
+  // history, the failure box, the pane).
+  void Done(const session::Outcome& outcome);
   // OpenKeys(p, q, e): p and q on the key page, generated, and the key row
   // of e selected, as a user would do by hand.
   void OpenKeys(std::int64_t p, std::int64_t q, std::int64_t e);

@@ -2,10 +2,12 @@
 #include "rsa/rsa.h"
 
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 #include "controls/failure.h"
@@ -140,24 +142,19 @@ void TForm1::Apply(const session::Outcome& outcome) {
 }
 
 void TForm1::Write(const session::SetText& write) {
-  using session::Control;
-  switch (write.control) {
-    case Control::Memo1:
-      Memo1->SetText(write.text);
-      return;
-    case Control::Memo2:
-      Memo2->SetText(write.text);
-      return;
-    case Control::n:
-      n->SetText(write.text);
-      return;
-    default:
-      break;
+  // Any page's control, by its name: fields and memos take bytes (through
+  // their undo history), labels UTF-8.
+  QWidget* control = findChild<QWidget*>(QString::fromStdString(write.control));
+  if (auto* field = qobject_cast<TEdit*>(control)) {
+    field->SetText(write.text);
+    if (!write.steps.empty()) field->SetExplanation(write.steps);
+  } else if (auto* memo = qobject_cast<TMemo*>(control)) {
+    memo->SetText(write.text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(QString::fromStdString(write.text));
+  } else {
+    throw std::logic_error("no control " + write.control + " to write");
   }
-  TEdit* const numbers[] = {H1, H2, H3, H4, ch1, ch2, ch3, ch4};
-  TEdit* field = numbers[static_cast<int>(write.control) - static_cast<int>(Control::H1)];
-  field->SetText(write.text);
-  field->SetExplanation(write.steps);
 }
 
 void TForm1::Write(const session::ClearKeyLists&) {
@@ -208,10 +205,7 @@ void TForm1::AddPage(TPage* page, const QString& title) {
   scroll->setWidget(page);
   Pages->addTab(scroll, title);
   pages_.push_back(page);
-  connect(page, &TPage::Explained, this, [this](session::Explanation explanation, bool open) {
-    pane_->SetExplanation(std::move(explanation));
-    if (open) pane_->Open(true);
-  });
+  connect(page, &TPage::Done, this, &TForm1::Apply);
   connect(page, &TPage::OpenKeys, this, &TForm1::OpenKeys);
 }
 

@@ -19,25 +19,12 @@ class KeyRowCache;
 
 namespace session {
 
-// The controls a command writes, by the window's names.
-enum class Control {
-  n,
-  Memo1,
-  Memo2,
-  H1,
-  H2,
-  H3,
-  H4,
-  ch1,
-  ch2,
-  ch3,
-  ch4,
-};
-
-// A control's new text; for a number field also how its value came about
-// (the square-and-multiply steps), shown with it.
+// A control's new text, the control named by its object name in the window
+// ("n", "Memo2", "ch1", ...); for a number field also how its value came about
+// (the square-and-multiply steps), shown with it. Texts are the controls' own:
+// bytes for fields and memos, UTF-8 for labels.
 struct SetText {
-  Control control = Control::n;
+  std::string control;
   std::string text;
   std::string steps;
 };

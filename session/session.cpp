@@ -27,8 +27,8 @@ namespace {
 constexpr const char* kNumbersFormHint =
     ". Check Numbers beside Chiper Text to encrypt and decrypt with this modulus";
 
-constexpr Control kPlainNumbers[] = {Control::H1, Control::H2, Control::H3, Control::H4};
-constexpr Control kCipherNumbers[] = {Control::ch1, Control::ch2, Control::ch3, Control::ch4};
+constexpr const char* kPlainNumbers[] = {"H1", "H2", "H3", "H4"};
+constexpr const char* kCipherNumbers[] = {"ch1", "ch2", "ch3", "ch4"};
 
 // The exponent of the selected key row: the public list's item, or the private
 // list's at the same row; fails as reading a list without a selected row does.
@@ -104,7 +104,7 @@ Outcome Session::Generate(const GenerateTexts& texts) {
     // The rows are computed when shown or read, so any count lists at once.
     rows_ = std::make_shared<KeyRowCache>(KeyPairs(p, q));
     generated_ = explain::Generated{p, q, rows_->Pairs().Modulus()};
-    outcome.writes.push_back(SetText{Control::n, DecimalText(rows_->Pairs().Modulus()), {}});
+    outcome.writes.push_back(SetText{"n", DecimalText(rows_->Pairs().Modulus()), {}});
     outcome.writes.emplace_back(std::in_place_type<FillKeyLists>, rows_);
   });
   if (generated_) {
@@ -155,7 +155,7 @@ Outcome Session::TransformNumbers(const NumberTexts& texts, bool encrypting) {
       fields[i] = explain::PowerFailed{value, EDivByZero().what()};
       const PowerTrace trace = TracedModPow(value, *exponent, *modulus);
       fields[i] = trace;
-      const Control target = encrypting ? kCipherNumbers[i] : kPlainNumbers[i];
+      const char* target = encrypting ? kCipherNumbers[i] : kPlainNumbers[i];
       std::string written = DecimalText(trace.value);
       if (encrypting) cipherOrigins_[i] = CipherOrigin{*modulus, *exponent, written};
       outcome.writes.emplace_back(std::in_place_type<SetText>, target, std::move(written),
@@ -192,13 +192,13 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
     }
     if (encrypting) {
       outcome.writes.push_back(SetText{
-          Control::Memo2,
+          "Memo2",
           texts.numbersForm ? EncryptToNumbersText(texts.source, *exponent, *modulus, kMemoCapacity)
                             : EncryptBytes(texts.source, *exponent, *modulus),
           {}});
     } else {
       outcome.writes.push_back(SetText{
-          Control::Memo1,
+          "Memo1",
           MemoText(DecryptedLines(texts.numbersForm
                                       ? DecryptNumbersText(texts.source, *exponent, *modulus)
                                       : DecryptBytes(texts.source, *exponent, *modulus))),
@@ -233,8 +233,8 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
 Outcome Session::SwitchCipherForm(bool numbers, std::string_view cipher) {
   Outcome outcome;
   Guarded(outcome, [&] {
-    outcome.writes.push_back(SetText{
-        Control::Memo2, MemoText(numbers ? BytesAsNumbersText(cipher) : CipherBytes(cipher)), {}});
+    outcome.writes.push_back(
+        SetText{"Memo2", MemoText(numbers ? BytesAsNumbersText(cipher) : CipherBytes(cipher)), {}});
   });
   // Refused: the check box goes back to the form the cipher text still has.
   if (outcome.failure) outcome.writes.emplace_back(std::in_place_type<SetCipherForm>, !numbers);
