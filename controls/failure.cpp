@@ -39,7 +39,7 @@ void ShowFailure(QWidget* parent, std::string_view message) {
   const QString caption = QString::fromStdString(
       ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
   // A failure can quote a field of a million characters; the box shows its ends.
-  const QString text = ShownText(ShortForBox(FailureMessage(message)));
+  const QString text = ShownText(ShortForBox(FailureText(message)));
   if (Display()) {
     Display()(caption, text);
     return;

@@ -20,6 +20,22 @@ TEST(FailureTextTest, FullStopAfterCharactersSortingAfterIt) {
   for (const auto& [message, shown] : cases) EXPECT_EQ(FailureMessage(message), shown);
 }
 
+// The box keeps the failure's own words and adds what to do where a learner
+// meets it by a slip; other failures stand as they are.
+TEST(FailureTextTest, SlipsSayWhatToDo) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"List index out of bounds (-1)",
+       "List index out of bounds (-1). Select a key under Public Keys (press Generate first if "
+       "the list is empty)."},
+      {"List index out of bounds (5)", "List index out of bounds (5)"},
+      {"Unable to insert a line",
+       "Unable to insert a line. The key lists hold their first 2,147,483,647 rows; the rest are "
+       "not shown."},
+      {"Division by zero", "Division by zero."},
+  };
+  for (const auto& [message, shown] : cases) EXPECT_EQ(FailureText(message), shown);
+}
+
 TEST(FailureTextTest, LongTextsKeepTheirEndsInTheBox) {
   EXPECT_EQ(ShortForBox("'12' is not a valid integer value."),
             "'12' is not a valid integer value.");

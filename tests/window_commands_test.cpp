@@ -162,7 +162,7 @@ class CommandsTest : public QObject, private WindowDriver {
     List("e")->Items().SetCapacity(50);
     List("d")->Items().SetCapacity(50);
     Click("Button1");
-    QCOMPARE(failures_, QStringList{"Unable to insert a line."});
+    QCOMPARE(failures_, QStringList{"Unable to insert a line. The key lists hold their first 2,147,483,647 rows; the rest are not shown."});
     QCOMPARE(List("e")->model()->rowCount(), 50);
     QCOMPARE(List("d")->model()->rowCount(), 50);
     QCOMPARE(Text("n"), QString("253"));
@@ -170,7 +170,7 @@ class CommandsTest : public QObject, private WindowDriver {
 
   void generateOfTheLargestInputsFillsTheListsAtOnce() {
     Generate("2147483647", "2147483647");
-    QCOMPARE(failures_, QStringList{"Unable to insert a line."});
+    QCOMPARE(failures_, QStringList{"Unable to insert a line. The key lists hold their first 2,147,483,647 rows; the rest are not shown."});
     QCOMPARE(List("e")->model()->rowCount(), std::numeric_limits<int>::max());
     QCOMPARE(Text("n"), QString("4611686014132420609"));
     // The end of the list is one key press away, and its rows are true keys.
@@ -226,7 +226,7 @@ class CommandsTest : public QObject, private WindowDriver {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("after");  // H1..H4, ch1..ch4, n
-    QTest::newRow("no row") << "Button4" << false << "" << "" << "List index out of bounds (-1)" << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "253"};
+    QTest::newRow("no row") << "Button4" << false << "" << "" << "List index out of bounds (-1). Select a key under Public Keys (press Generate first if the list is empty)." << QStringList{"6882", "3268", "7966", "6683", "", "", "", "", "253"};
     QTest::newRow("empty cipher") << "Button5" << true << "" << "" << "'' is not a valid integer value." << QStringList{"6882", "3268", "7966", "6683", "", "",     "",     "",     "253"};
     QTest::newRow("bad modulus") << "Button4" << true << "n" << "2 53" << "'2 53' is not a valid integer value." << QStringList{"6882", "3268", "7966", "6683", "", "",     "",     "",     "2 53"};
     QTest::newRow("bad third number") << "Button4" << true << "H3" << "7,966" << "'7,966' is not a valid integer value." << QStringList{"6882", "3268", "7,966", "6683", "79", "100", "", "", "253"};
@@ -300,8 +300,8 @@ class CommandsTest : public QObject, private WindowDriver {
     QTest::addColumn<QString>("p");
     QTest::addColumn<QString>("modulus");
     QTest::addColumn<QString>("message");
-    QTest::newRow("decrypt, no row") << "Button3" << false << "23" << "" << "List index out of bounds (-1)";
-    QTest::newRow("encrypt, no row") << "Button2" << false << "23" << "" << "List index out of bounds (-1)";
+    QTest::newRow("decrypt, no row") << "Button3" << false << "23" << "" << "List index out of bounds (-1). Select a key under Public Keys (press Generate first if the list is empty).";
+    QTest::newRow("encrypt, no row") << "Button2" << false << "23" << "" << "List index out of bounds (-1). Select a key under Public Keys (press Generate first if the list is empty).";
     QTest::newRow("bad modulus") << "Button3" << true << "23" << "n" << "'n' is not a valid integer value.";
     QTest::newRow("modulus 0") << "Button2" << true << "23" << "0" << "Division by zero.";
     QTest::newRow("modulus too large") << "Button2" << true << "61" << "" << "Modulus 3233 is too large for text: a cipher character holds values up to 255. Check Numbers beside Chiper Text to encrypt and decrypt with this modulus.";
@@ -454,7 +454,7 @@ class CommandsTest : public QObject, private WindowDriver {
     QTest::newRow("past 64 bits as a number") << "H1" << "9223372036854775808" << "Button4" << "'9223372036854775808" + bad << "253" << 79;
     QTest::newRow("$FFFFFFFF is -1") << "p" << "$FFFFFFFF" << "Button1" << "" << "-11" << 0;
     QTest::newRow("non-ASCII digit") << "q" << "\u0663" << "Button1" << "'?" + bad << "" << 0;
-    QTest::newRow("largest p and q") << "p" << "2147483647" << "Button1" << "Unable to insert a line." << "23622320117" << 2147483647;
+    QTest::newRow("largest p and q") << "p" << "2147483647" << "Button1" << "Unable to insert a line. The key lists hold their first 2,147,483,647 rows; the rest are not shown." << "23622320117" << 2147483647;
     QTest::newRow("n = 0, numbers") << "n" << "0" << "Button4" << "Division by zero." << "0" << 79;
     QTest::newRow("n = 0, text") << "n" << "0" << "Button2" << "Division by zero." << "0" << 79;
     QTest::newRow("n = -1, numbers") << "n" << "-1" << "Button4" << "" << "-1" << 79;
@@ -519,7 +519,7 @@ class CommandsTest : public QObject, private WindowDriver {
       box->button(QMessageBox::Ok)->click();
     });
     Click("Button4");  // no key row selected
-    QCOMPARE(text, QString("List index out of bounds (-1)"));
+    QCOMPARE(text, QString("List index out of bounds (-1). Select a key under Public Keys (press Generate first if the list is empty)."));
     QCOMPARE(title, QString::fromStdString(
                         ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
     QCOMPARE(icon, QMessageBox::Critical);

@@ -339,8 +339,8 @@ class MemosTest : public QObject, private WindowDriver {
     QTest::addColumn<QString>("modulus");
     QTest::addColumn<QByteArray>("cipher");
     QTest::addColumn<QString>("message");
-    QTest::newRow("decrypt, no row") << "Button3" << false << "" << QByteArray("1") << "List index out of bounds (-1)";
-    QTest::newRow("encrypt, no row and a bad modulus") << "Button2" << false << "x" << QByteArray("1") << "List index out of bounds (-1)";
+    QTest::newRow("decrypt, no row") << "Button3" << false << "" << QByteArray("1") << "List index out of bounds (-1). Select a key under Public Keys (press Generate first if the list is empty).";
+    QTest::newRow("encrypt, no row and a bad modulus") << "Button2" << false << "x" << QByteArray("1") << "List index out of bounds (-1). Select a key under Public Keys (press Generate first if the list is empty).";
     QTest::newRow("bad modulus") << "Button3" << true << "x" << QByteArray("1") << "'x' is not a valid integer value.";
     QTest::newRow("encrypt, modulus 0") << "Button2" << true << "0" << QByteArray("1") << "Division by zero.";
     QTest::newRow("decrypt, modulus 0") << "Button3" << true << "0" << QByteArray("1") << "Division by zero.";

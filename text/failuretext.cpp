@@ -9,6 +9,16 @@ std::string FailureMessage(std::string_view message) {
   return text;
 }
 
+std::string FailureText(std::string_view message) {
+  std::string text = FailureMessage(message);
+  if (message == ListIndexMessage(-1)) {
+    text += ". Select a key under Public Keys (press Generate first if the list is empty).";
+  } else if (message == kInsertLineMessage) {
+    text += " The key lists hold their first 2,147,483,647 rows; the rest are not shown.";
+  }
+  return text;
+}
+
 std::string ShortForBox(std::string_view text) {
   if (text.size() <= kBoxTextLimit) return std::string(text);
   const std::size_t half = (kBoxTextLimit - 5) / 2;

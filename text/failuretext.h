@@ -10,6 +10,11 @@
 // character sorts after "." ("Division by zero." but "... bounds (-1)").
 std::string FailureMessage(std::string_view message);
 
+// FailureText(message): what the failure box says: FailureMessage(message),
+// and for a failure a learner meets by a slip, one sentence that says what to
+// do (no key row selected, more rows than a list holds).
+std::string FailureText(std::string_view message);
+
 // ShortForBox(text): the text as a message box can show it: a text longer
 // than kBoxTextLimit keeps its beginning and its end around " ... ".
 inline constexpr std::size_t kBoxTextLimit = 1000;
