@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// The session's commands without a window: the texts a command reads in,
+// what it writes, its failure and its explanation out.
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "explain/document.h"
+#include "session/keyrowcache.h"
+
+namespace {
+
+using session::KeyRowTexts;
+using session::Outcome;
+
+// The text writes of an outcome, as "control=text".
+std::vector<std::string> Texts(const Outcome& outcome) {
+  std::vector<std::string> texts;
+  for (const session::Write& write : outcome.writes) {
+    if (const auto* set = std::get_if<session::SetText>(&write))
+      texts.push_back(set->control + "=" + set->text);
+  }
+  return texts;
+}
+
+std::string Explained(const Outcome& outcome) {
+  return outcome.explanation ? explain::PlainText(outcome.explanation()) : std::string();
+}
+
+// The first key row of p = 23, q = 11: e = 3, d = 147.
+const KeyRowTexts kFirstKey{0, "3", "147"};
+
+TEST(SessionTest, GenerateClearsTheListsFirstAndFailsOnAPOrQThatDoesNotRead) {
+  session::Session model;
+  const Outcome bad = model.Generate({"2x", "11", {}});
+  ASSERT_EQ(bad.writes.size(), 1u);  // the lists stay cleared, n keeps its text
+  EXPECT_TRUE(std::holds_alternative<session::ClearKeyLists>(bad.writes[0]));
+  EXPECT_EQ(bad.failure, "'2x' is not a valid integer value");
+  EXPECT_FALSE(model.Generated());
+
+  const Outcome good = model.Generate({"23", "11", {"6882", "3268", "7966", "6683"}});
+  EXPECT_FALSE(good.failure);
+  EXPECT_EQ(Texts(good), std::vector<std::string>{"n=253"});
+  ASSERT_EQ(good.writes.size(), 3u);
+  const auto& fill = std::get<session::FillKeyLists>(good.writes[2]);
+  EXPECT_EQ(fill.rows->Pairs().Count(), 79);
+  EXPECT_EQ(fill.rows->Row(0), (KeyPair{3, 147}));
+  EXPECT_EQ(model.Generated(), (explain::Generated{23, 11, 253}));
+  // The explanation begins with why the plain numbers come back reduced.
+  EXPECT_NE(Explained(good).find("Plain Numbers 1 to 4 (6882, 3268, 7966, 6683) are larger"),
+            std::string::npos);
+}
+
+TEST(SessionTest, ASelectedRowIsTheOwnKey) {
+  session::Session model;
+  model.Generate({"23", "11", {}});
+  EXPECT_FALSE(model.Key());
+  const Outcome selected = model.KeyRow({1, "7", "63"});
+  EXPECT_EQ(model.Key(), (session::OwnKey{253, 7, 63, 23, 11}));
+  EXPECT_NE(Explained(selected).find("e = 7"), std::string::npos);
+  model.KeyRow({});
+  EXPECT_FALSE(model.Key());
+}
+
+// The number block writes pair by pair; a failure keeps the pairs before it.
+TEST(SessionTest, NumberCommandsWriteUpToTheirFailure) {
+  // clang-format off
+  const struct {
+    KeyRowTexts key;
+    std::string n;
+    std::array<std::string, 4> plain;
+    std::vector<std::string> written;
+    std::optional<std::string> failure;
+  } cases[] = {
+      {kFirstKey, "253", {"6882", "3268", "7966", "6683"}, {"ch1=79", "ch2=100", "ch3=52", "ch4=150"}, std::nullopt},
+      {kFirstKey, "253", {"6882", "3268", "x", "6683"}, {"ch1=79", "ch2=100"}, "'x' is not a valid integer value"},
+      {{}, "253", {"6882", "3268", "7966", "6683"}, {}, "List index out of bounds (-1)"},
+      {kFirstKey, "0", {"6882", "3268", "7966", "6683"}, {}, "Division by zero"},
+      {kFirstKey, "", {"6882", "3268", "7966", "6683"}, {}, "'' is not a valid integer value"},
+      {{0, "0", "219"}, "253", {"5", "-5", "0", "1"}, {"ch1=1", "ch2=1", "ch3=1", "ch4=1"}, std::nullopt},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    session::Session model;
+    const Outcome outcome = model.EncryptNumbers({c.key, c.n, c.plain});
+    EXPECT_EQ(Texts(outcome), c.written) << c.n << " " << c.plain[2];
+    EXPECT_EQ(outcome.failure, c.failure) << c.n << " " << c.plain[2];
+  }
+}
+
+// One computation gives the value written, the steps shown with it and the pane's working.
+TEST(SessionTest, AResultItsStepsAndThePaneAgree) {
+  session::Session model;
+  const Outcome outcome = model.EncryptNumbers({kFirstKey, "253", {"6882", "3268", "7966", "6683"}});
+  const auto& first = std::get<session::SetText>(outcome.writes[0]);
+  EXPECT_EQ(first.text, "79");
+  EXPECT_NE(first.steps.find("6882\u00b3 mod 253 = 79"), std::string::npos) << first.steps;
+  EXPECT_NE(Explained(outcome).find("79"), std::string::npos);
+  const Outcome back = model.DecryptNumbers({kFirstKey, "253", {"79", "100", "52", "150"}});
+  EXPECT_EQ(Texts(back), (std::vector<std::string>{"H1=51", "H2=232", "H3=123", "H4=105"}));
+}
+
+TEST(SessionTest, TextCommandsRefuseALargeModulusInTheBytesFormOnly) {
+  session::Session model;
+  const KeyRowTexts key{0, "17", "2753"};
+  const Outcome bytes = model.EncryptText({key, "3233", "A", false});
+  EXPECT_TRUE(bytes.writes.empty());
+  EXPECT_EQ(bytes.failure,
+            "Modulus 3233 is too large for text: a cipher character holds values up to 255. Check "
+            "Numbers beside Chiper Text to encrypt and decrypt with this modulus");
+  const Outcome numbers = model.EncryptText({key, "3233", "AA", true});
+  EXPECT_EQ(Texts(numbers), std::vector<std::string>{"Memo2=2790 2790"});
+  const Outcome back = model.DecryptText({key, "3233", "2790 2790", true});
+  EXPECT_EQ(Texts(back), std::vector<std::string>{"Memo1=AA"});
+}
+
+TEST(SessionTest, ARefusedSwitchOfTheCipherFormPutsTheCheckBoxBack) {
+  session::Session model;
+  const Outcome refused = model.SwitchCipherForm(false, "65 300");
+  EXPECT_EQ(refused.failure,
+            "Number 2, 300, is not a byte (0 to 255): the cipher text stays in the numbers form");
+  ASSERT_EQ(refused.writes.size(), 1u);
+  EXPECT_TRUE(std::get<session::SetCipherForm>(refused.writes[0]).numbers);
+  EXPECT_EQ(Texts(model.SwitchCipherForm(true, "AB")), std::vector<std::string>{"Memo2=65 66"});
+}
+
+// Break knows which key wrote the cipher numbers, and that a number typed
+// over one of them makes it unknown.
+TEST(SessionTest, BreakSaysWhichKeyWroteTheCipherNumbers) {
+  session::Session model;
+  model.Generate({"23", "11", {}});
+  model.EncryptNumbers({kFirstKey, "253", {"6882", "3268", "7966", "6683"}});
+  const std::array<std::string, 4> written = {"79", "100", "52", "150"};
+  EXPECT_NE(Explained(model.Break({kFirstKey, "253", written})).find("with this very key"),
+            std::string::npos);
+  const std::string other = Explained(model.Break({{0, "3", "7"}, "55", written}));
+  EXPECT_NE(other.find("encrypted with another key, (n, e) = (253, 3)"), std::string::npos);
+  const std::string typed = Explained(model.Break({kFirstKey, "253", {"79", "100", "52", "151"}}));
+  EXPECT_NE(typed.find("is not known"), std::string::npos);
+  const Outcome broken = model.Break({kFirstKey, "253", written});
+  EXPECT_TRUE(broken.showPane);
+  EXPECT_TRUE(broken.writes.empty());
+  EXPECT_EQ(model.Break({kFirstKey, "x", written}).failure, "'x' is not a valid integer value");
+}
+
+}  // namespace
