@@ -234,14 +234,18 @@ void TForm1::SetUpTeaching() {
   pane_ = new TeachingPane(
       Explain, ExplainButton,
       {
-          {Target::P, Label1, nullptr, {p}},
-          {Target::Q, Label2, nullptr, {q}},
-          {Target::N, Label3, nullptr, {n}},
-          {Target::KeyList, Label4, nullptr, {e, d}},
-          {Target::PlainText, Label6, nullptr, {Memo1}},
-          {Target::PlainNumbers, Label8, nullptr, {H1, H2, H3, H4}},
-          {Target::KeyButtons, Button4, Button5, {Button2, Button3, Button4, Button5}},
-          {Target::KeyButtons, Button2, Button3, {}},
+          {Target::P, Label1, nullptr, {p}, "p"},
+          {Target::Q, Label2, nullptr, {q}, "q"},
+          {Target::N, Label3, nullptr, {n}, "Modul"},
+          {Target::KeyList, Label4, nullptr, {e, d}, "the key lists"},
+          {Target::PlainText, Label6, nullptr, {Memo1}, "the Plain Text"},
+          {Target::PlainNumbers, Label8, nullptr, {H1, H2, H3, H4}, "the Plain Numbers"},
+          {Target::KeyButtons,
+           Button4,
+           Button5,
+           {Button2, Button3, Button4, Button5},
+           "the number buttons"},
+          {Target::KeyButtons, Button2, Button3, {}, "the text buttons"},
       });
   // The window gives the pane its room, and the marks follow the controls.
   connect(pane_, &TeachingPane::OpenChanged, fit_, &WindowFit::SetPaneOpen);

@@ -23,6 +23,9 @@ TeachingPane::TeachingPane(QTextBrowser* pane, QAbstractButton* toggle, std::vec
 
   for (Marked& place : marks) {
     Mark mark{place, new TWarningMark(place.anchor->parentWidget()), {}};
+    // Named, so that a screen reader says which control the warning is about.
+    mark.mark->setAccessibleName(QString("Warning about %1").arg(place.name));
+    mark.mark->setObjectName(QString("Warning about %1").arg(place.name));
     for (const QWidget* control : place.described)
       mark.descriptions.push_back(control->accessibleDescription());
     marks_.push_back(std::move(mark));

@@ -28,6 +28,7 @@ class TeachingPane : public QObject {
     QWidget* anchor = nullptr;        // the mark stands right of it (a label) ...
     QWidget* right = nullptr;         // ... or, when given, between it and this control
     std::vector<QWidget*> described;  // the controls whose description carries the warning
+    const char* name = "";  // what the mark is about, for its names ("p", "the text buttons")
   };
 
   // TeachingPane(pane, toggle, marks): the pane is open while the checkable

@@ -95,7 +95,8 @@ TEST(SessionTest, NumberCommandsWriteUpToTheirFailure) {
 // One computation gives the value written, the steps shown with it and the pane's working.
 TEST(SessionTest, AResultItsStepsAndThePaneAgree) {
   session::Session model;
-  const Outcome outcome = model.EncryptNumbers({kFirstKey, "253", {"6882", "3268", "7966", "6683"}});
+  const Outcome outcome =
+      model.EncryptNumbers({kFirstKey, "253", {"6882", "3268", "7966", "6683"}});
   const auto& first = std::get<session::SetText>(outcome.writes[0]);
   EXPECT_EQ(first.text, "79");
   EXPECT_NE(first.steps.find("6882\u00b3 mod 253 = 79"), std::string::npos) << first.steps;

@@ -160,20 +160,39 @@ class TeachingTest : public QObject, private WindowDriver {
   }
 
   // Before a key is picked, the key buttons say how to pick one.
+  // The warning is added to what each button's description says it works on,
+  // so that the two Encript buttons (and the two Decript buttons) never sound alike.
   void keyButtonsAskForAKey() {
     QApplication::processEvents();
-    for (const char* button : {"Button2", "Button3", "Button4", "Button5"}) {
-      QVERIFY(QAccessible::queryAccessibleInterface(Find<QWidget>(button))
-                  ->text(QAccessible::Description)
-                  .contains("press Generate, then select a key under Public Keys"));
+    const std::pair<const char*, const char*> works[] = {
+        {"Button2", "Encrypts the Plain Text into the Chiper Text"},
+        {"Button3", "Decrypts the Chiper Text into the Plain Text"},
+        {"Button4", "Encrypts Plain Number 1 to 4 into Chiper Number 1 to 4"},
+        {"Button5", "Decrypts Chiper Number 1 to 4 into Plain Number 1 to 4"},
+    };
+    QStringList heard;
+    for (const auto& [button, what] : works) {
+      const QString description = QAccessible::queryAccessibleInterface(Find<QWidget>(button))
+                                      ->text(QAccessible::Description);
+      QVERIFY2(description.startsWith(what), button);
+      QVERIFY(description.contains("press Generate, then select a key under Public Keys"));
+      heard << description;
     }
+    heard.removeDuplicates();
+    QCOMPARE(heard.size(), 4);
     Click("Button1");
     QApplication::processEvents();
     QVERIFY(Find<QWidget>("Button4")->accessibleDescription().contains(
         "select a key under Public Keys"));
     ClickRow("e", 3);
     QApplication::processEvents();
-    QCOMPARE(Find<QWidget>("Button4")->accessibleDescription(), QString());
+    QCOMPARE(Find<QWidget>("Button4")->accessibleDescription(),
+             QString("Encrypts Plain Number 1 to 4 into Chiper Number 1 to 4 with the selected "
+                     "public key."));
+    // The marks say which buttons they warn about.
+    QVERIFY(form_->findChild<TWarningMark*>("Warning about the number buttons"));
+    QCOMPARE(form_->findChild<TWarningMark*>("Warning about the text buttons")->accessibleName(),
+             QString("Warning about the text buttons"));
     // Plain text that will not come back is named before encrypting.
     TypeInMemo("Memo1", "ab\u00fd\u00fe\u00ff");
     QTRY_VERIFY(Memo("Memo1")->accessibleDescription().contains("“ý” (253)"));
