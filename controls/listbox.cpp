@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/listbox.h"
 
+#include <QApplication>
+
 #include <QColor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,6 +67,15 @@ const ListItems::Segment& ListItems::SegmentOf(int row) const {
   const auto after = std::upper_bound(segments_.begin(), segments_.end(), row,
                                       [](int r, const Segment& s) { return r < s.start; });
   return *std::prev(after);
+}
+
+std::optional<int> ListItems::RowFor(std::string_view typed) const {
+  for (const Segment& segment : segments_) {
+    if (const auto row = segment.source->RowFor(typed)) {
+      return segment.start + static_cast<int>(std::clamp<std::int64_t>(*row, 0, segment.count - 1));
+    }
+  }
+  return std::nullopt;
 }
 
 std::string ListItems::Item(int row) const {
@@ -177,8 +188,18 @@ QModelIndex TListBox::indexAt(const QPoint& point) const {
   return row < Count() ? items_->index(static_cast<int>(row)) : QModelIndex();
 }
 
-void TListBox::keyboardSearch(const QString&) {
-  // Searching by typed text would read every row of a list that may have billions.
+void TListBox::keyboardSearch(const QString& search) {
+  // Typed keys within the keyboard's input interval make one text; the rows'
+  // source finds its row (reading rows to compare them would take ages in a
+  // list of billions).
+  if (!typedLately_.isValid() || typedLately_.elapsed() > QApplication::keyboardInputInterval())
+    typed_.clear();
+  typedLately_.start();
+  typed_ += search.toStdString();
+  const std::optional<int> row = items_->RowFor(typed_);
+  if (!row) return;
+  SelectRow(*row);
+  scrollTo(items_->index(*row), PositionAtCenter);
 }
 
 QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
@@ -279,6 +300,18 @@ void TListBox::paintEvent(QPaintEvent*) {
     if (index == current && hasFocus()) rowOption.state |= QStyle::State_HasFocus;
     itemDelegateForIndex(index)->paint(&painter, rowOption, index);
   }
+  // A frame in the highlight colour while the list has the focus, as thick as
+  // the zoom makes the text, so that it shows on a projector too.
+  if (hasFocus()) {
+    const int thickness = std::max(2, fontMetrics().height() / 8);
+    QPen pen(palette().color(QPalette::Highlight), thickness);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int inset = thickness / 2;
+    painter.drawRect(viewport()->rect().adjusted(inset, inset, -inset - 1 + thickness % 2,
+                                                 -inset - 1 + thickness % 2));
+  }
 }
 
 void TListBox::resizeEvent(QResizeEvent* event) {
@@ -327,6 +360,12 @@ void TListBox::focusInEvent(QFocusEvent* event) {
   }
   // The focus is on the current row, if any, not on the list as a whole.
   if (currentIndex().isValid()) NotifyRow(currentIndex().row(), QAccessible::Focus);
+  viewport()->update();  // the focus frame
+}
+
+void TListBox::focusOutEvent(QFocusEvent* event) {
+  QAbstractItemView::focusOutEvent(event);
+  viewport()->update();
 }
 
 void TListBox::SetWarning(const QString& text) {

@@ -13,8 +13,10 @@
 #include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +41,9 @@ class ItemSource {
   virtual std::string Note(std::int64_t) const { return {}; }
   // WidestText(): a text at least as wide as any row's, to size the list by.
   virtual std::string WidestText() const = 0;
+  // RowFor(typed): the row that typing this text in the list leads to, or
+  // none when the rows are not ordered by what can be typed.
+  virtual std::optional<std::int64_t> RowFor(std::string_view) const { return std::nullopt; }
 };
 
 // The rows of a list box, as a Qt model: row r's Qt::DisplayRole is its text.
@@ -64,6 +69,8 @@ class ListItems : public QAbstractListModel {
   std::string Note(int row) const;
   // WidestText(): a text at least as wide as any row's; empty when there are no rows.
   std::string WidestText() const;
+  // RowFor(typed): the row typing this text leads to, by the first source that knows one.
+  std::optional<int> RowFor(std::string_view typed) const;
 
  private:
   struct Segment;
@@ -130,6 +137,7 @@ class TListBox : public QAbstractItemView {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -145,6 +153,8 @@ class TListBox : public QAbstractItemView {
 
   ListItems* items_;
   QString warning_;
+  std::string typed_;          // what was typed in the list of late, to move to
+  QElapsedTimer typedLately_;  // since the last key typed
   bool focusArriving_ = false;  // within focusInEvent
 };
 

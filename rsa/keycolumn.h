@@ -3,7 +3,10 @@
 #ifndef RSA_KEYCOLUMN_H
 #define RSA_KEYCOLUMN_H
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "controls/listbox.h"
 #include "session/keyrowcache.h"
@@ -23,6 +26,18 @@ class KeyColumn : public ItemSource {
   std::string WidestText() const override {
     // Both exponents lie in 2 .. phi - 1.
     return DecimalText(rows_->Pairs().Phi() - 1);
+  }
+
+  // Typed digits lead to that public exponent, or the nearest above it
+  // (the last row when none is), in either column of the key pairs.
+  std::optional<std::int64_t> RowFor(std::string_view typed) const override {
+    if (typed.empty() || typed.size() > 18 ||
+        typed.find_first_not_of("0123456789") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char digit : typed) value = value * 10 + (digit - '0');
+    return std::min(rows_->Pairs().RowFrom(value), rows_->Pairs().Count() - 1);
   }
 
   std::string Note(std::int64_t row) const override {

@@ -666,6 +666,43 @@ class CommandsTest : public QObject, private WindowDriver {
     QCOMPARE(List("e")->SelectedRow(), row);
     QCOMPARE(List("d")->SelectedRow(), row);
   }
+
+  // Digits typed in a key list move to that public exponent, or to the
+  // nearest one above it, in a list of two billion rows too.
+  // clang-format off
+  void typingAnExponentMovesToIt_data() {
+    QTest::addColumn<QString>("p");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("publicKey");
+    QTest::newRow("an exponent") << "23" << "e" << "21" << "21";
+    QTest::newRow("the nearest above") << "23" << "e" << "4" << "7";
+    QTest::newRow("in the private list") << "23" << "d" << "50" << "51";
+    QTest::newRow("past the last") << "23" << "e" << "999" << "219";
+    QTest::newRow("two billion rows") << "46349" << "e" << "2148137102" << "2148137103";  // the last row
+    QTest::newRow("a billion below the end") << "46349" << "e" << "1000000000" << "1000000001";
+  }
+  // clang-format on
+  void typingAnExponentMovesToIt() {
+    QFETCH(QString, p);
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(QString, publicKey);
+    Generate(p, p == "23" ? "11" : p);
+    failures_.clear();  // more rows than a list box holds
+    TListBox* view = List(qPrintable(list));
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(view, typed);
+    const int row = List("e")->SelectedRow();
+    QVERIFY(row >= 0);
+    QCOMPARE(Row("e", row), publicKey);
+    QCOMPARE(List("d")->SelectedRow(), row);
+    QVERIFY(view->RowVisible(row));
+    // A pause starts a new number.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(view, "3");
+    QCOMPARE(Row("e", List("e")->SelectedRow()), QString("3"));
+  }
 };
 
 QTEST_MAIN(CommandsTest)
