@@ -2,7 +2,6 @@
 #include "controls/listbox.h"
 
 #include <QApplication>
-
 #include <QColor>
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -30,7 +30,6 @@ class EStringListError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-
 // Computes the texts of a range of rows on demand.
 class ItemSource {
  public:
@@ -153,8 +152,8 @@ class TListBox : public QAbstractItemView {
 
   ListItems* items_;
   QString warning_;
-  std::string typed_;          // what was typed in the list of late, to move to
-  QElapsedTimer typedLately_;  // since the last key typed
+  std::string typed_;           // what was typed in the list of late, to move to
+  QElapsedTimer typedLately_;   // since the last key typed
   bool focusArriving_ = false;  // within focusInEvent
 };
 

@@ -3,7 +3,9 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -37,7 +39,47 @@ std::string ReadDisplay(QStringView raw, std::string_view paragraph) {
 
 // --- the shared base --------------------------------------------------------
 
+namespace {
+
+// Shows the symbols that stand for bytes without a letter (␀ … ␟, ␡, ␢ …)
+// larger than the text around them: a font draws them as two or three tiny
+// letters in the space of one, which does not read at the size of the text.
+// A text longer than kMostHighlighted characters keeps one size, as going
+// through megabytes of symbols would make every edit slow.
+class TSymbolHighlighter : public QSyntaxHighlighter {
+ public:
+  static constexpr int kMostHighlighted = 1 << 20;
+  // Two steps larger (1.2² = 1.44 times the text's size), relative to the
+  // text's font, so that the symbols follow the window's zoom.
+  static constexpr int kSymbolSteps = 2;
+
+  explicit TSymbolHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
+
+ protected:
+  void highlightBlock(const QString& text) override {
+    if (document()->characterCount() > kMostHighlighted) return;
+    QTextCharFormat symbol;
+    symbol.setProperty(QTextFormat::FontSizeAdjustment, kSymbolSteps);
+    for (qsizetype at = 0; at < text.size();) {
+      if (!IsSymbol(text[at])) {
+        ++at;
+        continue;
+      }
+      qsizetype end = at + 1;
+      while (end < text.size() && IsSymbol(text[end])) ++end;
+      setFormat(static_cast<int>(at), static_cast<int>(end - at), symbol);
+      at = end;
+    }
+  }
+
+ private:
+  static bool IsSymbol(QChar c) { return c.unicode() >= 0x2400 && c.unicode() <= 0x2426; }
+};
+
+}  // namespace
+
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  new TSymbolHighlighter(document());
   setLineWrapMode(WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "controls/zoomstyle.h"
 #include "rsa/keyspage.h"
 
 namespace {
@@ -116,6 +117,7 @@ void WindowFit::SetZoom(double zoom) {
   QFont zoomed = window_->font();
   zoomed.setPointSizeF(kDesignedPointSize * zoom);
   window_->setFont(zoomed);
+  TZoomStyle::Install(zoom);  // the tick of a check box, the scroll bars, icons
   keys_->SetZoom(zoom);
   QSettings().setValue(kZoomSetting, zoom);
   // The window keeps its proportions, and at least the design's size, within the screen.

@@ -162,7 +162,8 @@ class CommandsTest : public QObject, private WindowDriver {
     List("e")->Items().SetCapacity(50);
     List("d")->Items().SetCapacity(50);
     Click("Button1");
-    QCOMPARE(failures_, QStringList{"Unable to insert a line. The key lists hold their first 2,147,483,647 rows; the rest are not shown."});
+    QCOMPARE(failures_, QStringList{"Unable to insert a line. The key lists hold their first "
+                                    "2,147,483,647 rows; the rest are not shown."});
     QCOMPARE(List("e")->model()->rowCount(), 50);
     QCOMPARE(List("d")->model()->rowCount(), 50);
     QCOMPARE(Text("n"), QString("253"));
@@ -170,7 +171,8 @@ class CommandsTest : public QObject, private WindowDriver {
 
   void generateOfTheLargestInputsFillsTheListsAtOnce() {
     Generate("2147483647", "2147483647");
-    QCOMPARE(failures_, QStringList{"Unable to insert a line. The key lists hold their first 2,147,483,647 rows; the rest are not shown."});
+    QCOMPARE(failures_, QStringList{"Unable to insert a line. The key lists hold their first "
+                                    "2,147,483,647 rows; the rest are not shown."});
     QCOMPARE(List("e")->model()->rowCount(), std::numeric_limits<int>::max());
     QCOMPARE(Text("n"), QString("4611686014132420609"));
     // The end of the list is one key press away, and its rows are true keys.
@@ -519,7 +521,8 @@ class CommandsTest : public QObject, private WindowDriver {
       box->button(QMessageBox::Ok)->click();
     });
     Click("Button4");  // no key row selected
-    QCOMPARE(text, QString("List index out of bounds (-1). Select a key under Public Keys (press Generate first if the list is empty)."));
+    QCOMPARE(text, QString("List index out of bounds (-1). Select a key under Public Keys (press "
+                           "Generate first if the list is empty)."));
     QCOMPARE(title, QString::fromStdString(
                         ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())));
     QCOMPARE(icon, QMessageBox::Critical);

@@ -231,10 +231,18 @@ class LayoutTest : public QObject, private WindowDriver {
   // Ctrl+Plus and Ctrl+Minus scale the text and every control, Ctrl+0 goes back
   // to the design, and the next window starts with the zoom last used.
   void zoomScalesTheWholeWindow() {
+    std::vector<std::pair<QStyle::PixelMetric, int>> metrics;
+    for (const auto metric : {QStyle::PM_IndicatorWidth, QStyle::PM_ScrollBarExtent})
+      metrics.push_back({metric, Numbers()->style()->pixelMetric(metric, nullptr, Numbers())});
     QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(form_->Zoom(), 1.25);
     QCOMPARE(form_->font().pointSizeF(), 10.0);
+    // What no font scales scales too: the tick of the check box, the scroll bars.
+    for (const auto& [metric, designed] : metrics) {
+      QCOMPARE(Numbers()->style()->pixelMetric(metric, nullptr, Numbers()),
+               qRound(designed * 1.25));
+    }
     QCOMPARE(Find<QWidget>("Button1")->geometry(), QRect(10, 80, 94, 31));
     QTest::keyClick(form_.get(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(form_->Zoom(), 1.1);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -62,6 +63,26 @@ class MemosTest : public QObject, private WindowDriver {
  private slots:
   void init() { Open(); }
   void cleanup() { Close(); }
+
+  // The symbols of bytes that have no letter (␀ … ␟) are drawn larger than
+  // letters, so that they read as clearly, at every zoom.
+  void symbolsShowLargerThanLetters() {
+    Memo("Memo2")->SetText(std::string("A\r\nB\x7f", 5));
+    const QTextBlock block = Memo("Memo2")->document()->firstBlock();
+    const auto sizeAt = [&](int position) {
+      for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        if (position >= range.start && position < range.start + range.length)
+          return range.format.intProperty(QTextFormat::FontSizeAdjustment);
+      }
+      return 0;
+    };
+    QCOMPARE(block.text(), QString("A\u240d\u240aB\u2421"));
+    QCOMPARE(sizeAt(0), 0);
+    QCOMPARE(sizeAt(1), 2);
+    QCOMPARE(sizeAt(2), 2);
+    QCOMPARE(sizeAt(3), 0);
+    QCOMPARE(sizeAt(4), 2);
+  }
 
   void memoOfBytesShowsAndReadsBackEveryByte() {
     std::string all;
