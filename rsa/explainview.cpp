@@ -63,7 +63,9 @@ QString BlockHtml(const explain::Block& block) {
     case Kind::Working: {
       QString lines;
       for (const std::string& line : block.lines) lines += TextHtml(line, true) + "\n";
-      return "<pre>" + lines + "</pre>";
+      // Long lines wrap at their blanks (around every operator) instead of
+      // scrolling the pane sideways.
+      return "<pre style=\"white-space: pre-wrap\">" + lines + "</pre>";
     }
     case Kind::Table: {
       QString table = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>";

@@ -105,7 +105,10 @@ void WindowFit::Resize(QSize size) {
 
 void WindowFit::UpdateMinimum() {
   const QSize least = Fit(Least());
-  if (window_->minimumSize() != least) window_->setMinimumSize(least);
+  if (window_->minimumSize() == least) return;
+  // A window smaller than its new minimum grows to it: that size is ours, not the user's.
+  requested_ = window_->size().expandedTo(least);
+  window_->setMinimumSize(least);
 }
 
 // --- zoom -----------------------------------------------------------------------
@@ -154,10 +157,17 @@ void WindowFit::SetPaneOpen(bool open) {
             room.height();
   }
   pane_->setVisible(open);
-  // The window grows to hold the pane, and gives the room back.
-  const QSize target = Fit(window_->size() + (Preferred() - before));
+  // The window grows to hold the pane, and gives back what it took (no more,
+  // when the screen let it take less than the pane's room).
+  QSize target = Fit(window_->size() + (Preferred() - before));
+  if (open) {
+    withoutPane_ = window_->size();
+  } else if (window_->size() == withPane_) {
+    target = withoutPane_;
+  }
   UpdateMinimum();  // first, so that the window may shrink
   if (!window_->isMaximized() && !window_->isFullScreen()) Resize(target);
+  if (open) withPane_ = window_->size();
   Place();
 }
 
@@ -183,12 +193,14 @@ void WindowFit::Place() {
   const QSize pages = PagesPreferred(), least = PagesLeast();
   if (beside_) {
     // Extra width is shared in proportion to the preferred widths; a lack
-    // is taken from the pages down to their least, then from the pane.
-    const int pane = PaneWidth();
+    // is taken from the pages down to their least, then from the pane down
+    // to its least, and then from the pages again, which scroll.
+    const int pane = PaneWidth(), paneLeast = Scaled(kLeastPaneWidth, zoom_);
     const int extra = whole.width() - (pages.width() + gap + pane + margin);
-    int width = pages.width() + (extra >= 0 ? extra * pages.width() / (pages.width() + pane)
-                                            : std::max(extra, least.width() - pages.width()));
-    width = std::max(0, std::min(width, whole.width() - gap - margin));
+    int width = extra >= 0 ? pages.width() + extra * pages.width() / (pages.width() + pane)
+                           : std::max(pages.width() + extra, least.width());
+    width = std::min(width, whole.width() - gap - margin - paneLeast);
+    width = std::max(0, width);
     pages_->setGeometry(0, 0, width, whole.height());
     pane_->setGeometry(width + gap, margin, std::max(0, whole.width() - width - gap - margin),
                        std::max(0, whole.height() - 2 * margin));

@@ -67,6 +67,8 @@ class WindowFit : public QObject {
   bool beside_ = true;
   bool userSized_ = false;  // the user gave the window a size of their own
   QSize requested_;         // the size the window was last given here
+  QSize withoutPane_;       // the size before the pane opened
+  QSize withPane_;          // and the size it opened at
 };
 
 #endif

@@ -309,6 +309,78 @@ class LayoutTest : public QObject, private WindowDriver {
     ResizePage({900, 700});
     QCOMPARE(Numbers()->pos(), QPoint(466, 213 + 110));  // with the label and the memo
   }
+
+  // At every zoom the pane opens fully on the screen, beside the pages or
+  // below them, covering none of them; and closed, it gives its room back.
+  void paneStaysWithinTheScreen() {
+    const QRect room = form_->screen()->availableGeometry();
+    auto* pane = Find<QTextBrowser>("Explain");
+    QWidget* pages = Find<QWidget>("Pages");
+    Generate("2147483647", "2147483629");  // long workings
+    ClickRow("e", 1);
+    Click("Button4");
+    for (const double zoom : {1.0, 1.5, 1.75, 2.0}) {
+      form_->SetZoom(zoom);
+      const QSize closed = form_->size();
+      QTest::keyClick(form_.get(), Qt::Key_F1);
+      QVERIFY(pane->isVisible());
+      const QString at = QString::number(zoom);
+      QVERIFY2(room.contains(form_->frameGeometry()), qPrintable(at));
+      QVERIFY2(form_->rect().contains(pane->geometry()), qPrintable(at));
+      QVERIFY2(!pane->geometry().intersects(pages->geometry()), qPrintable(at));
+      // Wide enough to read: at least the width of forty characters.
+      QVERIFY2(pane->width() >= 40 * pane->fontMetrics().averageCharWidth(), qPrintable(at));
+      QVERIFY2(pane->height() >= 8 * pane->fontMetrics().height(), qPrintable(at));
+      // Long equations wrap instead of scrolling sideways.
+      QVERIFY2(pane->horizontalScrollBar()->maximum() == 0, qPrintable(at));
+      QTest::keyClick(form_.get(), Qt::Key_F1);
+      QVERIFY(pane->isHidden());
+      QCOMPARE(form_->size(), closed);
+    }
+  }
+
+  // Maximised, the pane gets its share of the extra width, not the memos alone.
+  void aMaximisedWindowSharesItsWidthWithThePane() {
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QWidget* pane = Find<QWidget>("Explain");
+    const int paneBefore = pane->width(), memoBefore = Memo("Memo1")->width();
+    form_->resize(form_->width() + 600, form_->height());
+    QVERIFY(pane->width() > paneBefore + 150);
+    QVERIFY(Memo("Memo1")->width() > memoBefore + 150);
+  }
+
+  // Typing a long number leaves every control where it is; the field widens
+  // when the typing ends, and the window goes back to the size its content
+  // needs when the numbers are short again.
+  void fieldsWidenWhenTypingEndsAndTheWindowFollowsItsContent() {
+    const QSize designed = form_->size();
+    const QRect qBefore = Find<QWidget>("q")->geometry();
+    QLineEdit* p = Find<QLineEdit>("p");
+    p->setFocus();
+    p->selectAll();
+    WindowDriver::KeyIn(p, "2147483647");
+    QCOMPARE(Find<QWidget>("q")->geometry(), qBefore);
+    QCOMPARE(p->width(), 41);
+    Type("q", "2147483629");  // the focus moves on: p widens, q is typed
+    QVERIFY(Find<QWidget>("q")->x() > qBefore.x());
+    Click("Button1");
+    QVERIFY(form_->width() > designed.width());
+    Generate("23", "11");
+    QCOMPARE(form_->size(), designed);
+  }
+
+  // A warning mark takes no room of its own from the layout.
+  void aWarningMarkMovesNothing() {
+    const QSize before = form_->size();
+    const QRect q = Find<QWidget>("q")->geometry();
+    Type("p", "9");  // not prime: a mark beside p
+    Click("Button1");
+    QApplication::processEvents();
+    auto* mark = form_->findChild<TWarningMark*>("Warning about p");
+    QVERIFY(mark->isVisible());
+    QCOMPARE(form_->size(), before);
+    QCOMPARE(Find<QWidget>("q")->geometry(), q);
+  }
 };
 
 QTEST_MAIN(LayoutTest)
