@@ -3,9 +3,10 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QStringDecoder>
 
-#include "text/failuretext.h"
 #include "controls/qtext.h"
+#include "text/failuretext.h"
 
 namespace {
 
@@ -26,6 +27,17 @@ QString Wrappable(const QString& text, qsizetype run) {
   return wrappable;
 }
 
+// The message as the box shows it. Our own texts are UTF-8 (an alphabet's
+// name "A–Z", a character of a file "U+4E2D 中"); a message that quotes a
+// control's text holds the window's bytes, which are rarely valid UTF-8 once
+// they leave ASCII (Windows-1252 "ë" is the lone byte 0xEB).
+QString MessageText(std::string_view message) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded =
+      utf8(QByteArrayView(message.data(), static_cast<qsizetype>(message.size())));
+  return utf8.hasError() ? ShownText(message) : decoded;
+}
+
 FailureDisplay& Display() {
   static FailureDisplay display;
   return display;
@@ -39,7 +51,7 @@ void ShowFailure(QWidget* parent, std::string_view message) {
   const QString caption = QString::fromStdString(
       ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
   // A failure can quote a field of a million characters; the box shows its ends.
-  const QString text = ShownText(ShortForBox(FailureText(message)));
+  const QString text = MessageText(ShortForBox(FailureText(message)));
   if (Display()) {
     Display()(caption, text);
     return;

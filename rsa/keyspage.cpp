@@ -30,6 +30,7 @@ void TKeysPage::SetUp() {
     Row row;
   } places[] = {
       {{"Label1", "Button1", "ExplainButton", "Attack"}, Column::Left, Row::Top},
+      {{"Label10", "BlockLength", "Alphabet", "Label11", "BlockBase"}, Column::Left, Row::Top},
       {{"p"}, Column::P, Row::Top},
       {{"Label2", "q"}, Column::Q, Row::Top},
       {{"Label3", "n"}, Column::Modulus, Row::Top},

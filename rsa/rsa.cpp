@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "controls/failure.h"
+#include "controls/qtext.h"
 #include "rsa/keycolumn.h"
 #include "rsa/page.h"
 #include "rsa/pagescroll.h"
@@ -67,6 +68,15 @@ void TForm1::BindHandlers() {
   bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
   bind(Attack, &QPushButton::clicked, &TForm1::AttackClick);
   bind(CipherNumbers, &QCheckBox::toggled, &TForm1::CipherNumbersClick);
+  // The blocks are the numbers form's: they take input while it is checked.
+  const auto blocksFollow = [this](bool numbers) {
+    for (QWidget* control : {static_cast<QWidget*>(Label10), static_cast<QWidget*>(BlockLength),
+                             static_cast<QWidget*>(Alphabet), static_cast<QWidget*>(Label11),
+                             static_cast<QWidget*>(BlockBase)})
+      control->setEnabled(numbers);
+  };
+  connect(CipherNumbers, &QCheckBox::toggled, this, blocksFollow);
+  blocksFollow(CipherNumbers->isChecked());
   // Enter in p or q generates, as a click on Generate would.
   for (TEdit* field : {p, q})
     connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
@@ -80,12 +90,12 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
   Apply(session_.EncryptText(
-      {SelectedKeyRow(), n->Text(), Memo1->Text(), CipherNumbers->isChecked()}));
+      {SelectedKeyRow(), n->Text(), Memo1->Text(), CipherNumbers->isChecked(), Blocks()}));
 }
 
 void TForm1::Button3Click() {
   Apply(session_.DecryptText(
-      {SelectedKeyRow(), n->Text(), Memo2->Text(), CipherNumbers->isChecked()}));
+      {SelectedKeyRow(), n->Text(), Memo2->Text(), CipherNumbers->isChecked(), Blocks()}));
 }
 
 void TForm1::eClick() { d->SelectRow(e->SelectedRow()); }
@@ -112,6 +122,10 @@ session::KeyRowTexts TForm1::SelectedKeyRow() const {
   const int row = e->SelectedRow();
   if (row < 0) return {};
   return {row, e->Item(row), d->Item(row)};
+}
+
+session::BlockTexts TForm1::Blocks() const {
+  return {AnsiText(Alphabet->currentText()), BlockLength->value(), BlockBase->currentIndex() == 1};
 }
 
 std::array<std::string, 4> TForm1::Texts(std::initializer_list<const TEdit*> fields) {

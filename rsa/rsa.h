@@ -63,6 +63,7 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   // What the commands read: the selected key row with the texts of both
   // lists there, and the texts of four number fields.
   session::KeyRowTexts SelectedKeyRow() const;
+  session::BlockTexts Blocks() const;
   static std::array<std::string, 4> Texts(std::initializer_list<const TEdit*> fields);
   // Apply(outcome): what a command did, in the controls, the failure box and the pane.
   void Apply(const session::Outcome& outcome);

@@ -8,12 +8,15 @@
 #include "arith/arith.h"
 #include "arith/keypairs.h"
 #include "explain/attack.h"
+#include "explain/blocks.h"
 #include "explain/keys.h"
 #include "explain/modpowsteps.h"
 #include "explain/numbers.h"
 #include "explain/text.h"
 #include "session/keyrowcache.h"
+#include "text/alphabet.h"
 #include "text/ansi.h"
+#include "text/blockcipher.h"
 #include "text/cipher.h"
 #include "text/failuretext.h"
 #include "text/memotext.h"
@@ -85,6 +88,17 @@ std::string CipherBytes(std::string_view numbers) {
 std::string MemoText(std::string text) {
   if (text.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
   return text;
+}
+
+// The block form the texts name, or none for one number per byte (Bytes,
+// length 1, b-adic), which stays the numbers form of the cipher exactly.
+// Fails with EBlockSetting for an alphabet that is none.
+std::optional<BlockForm> Blocks(const BlockTexts& texts) {
+  const Alphabet alphabet = Alphabet::Named(texts.alphabet);
+  const std::int64_t size = static_cast<std::int64_t>(alphabet.Size());
+  if (alphabet.GetKind() == Alphabet::Kind::Bytes && texts.length == 1 && !texts.decimalPairs)
+    return std::nullopt;
+  return BlockForm{alphabet, texts.decimalPairs ? kDecimalPairs : size, texts.length};
 }
 
 }  // namespace
@@ -180,6 +194,7 @@ Outcome Session::DecryptText(const TextTexts& texts) { return TransformText(text
 Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
   Outcome outcome;
   std::optional<std::int64_t> exponent, modulus;
+  std::optional<BlockForm> blocks;
   Guarded(outcome, [&] {
     exponent = Exponent(texts.key, encrypting);
     modulus = FieldInteger(texts.n);
@@ -189,21 +204,26 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
       } catch (const ETextModulus& failure) {
         throw ETextModulus(failure.what() + std::string(kNumbersFormHint));
       }
-    }
-    if (encrypting) {
-      outcome.writes.push_back(SetText{
-          "Memo2",
-          texts.numbersForm ? EncryptToNumbersText(texts.source, *exponent, *modulus, kMemoCapacity)
-                            : EncryptBytes(texts.source, *exponent, *modulus),
-          {}});
     } else {
-      outcome.writes.push_back(SetText{
-          "Memo1",
-          MemoText(DecryptedLines(texts.numbersForm
-                                      ? DecryptNumbersText(texts.source, *exponent, *modulus)
-                                      : DecryptBytes(texts.source, *exponent, *modulus))),
-          {}});
+      blocks = Blocks(texts.blocks);
     }
+    std::string target;
+    if (blocks) {
+      target = encrypting
+                   ? EncryptToBlocksText(texts.source, *blocks, *exponent, *modulus, kMemoCapacity)
+                   : MemoText(DecryptedLines(DecryptBlocksText(texts.source, *blocks, *exponent,
+                                                               *modulus, kMemoCapacity)));
+    } else if (encrypting) {
+      target = texts.numbersForm
+                   ? EncryptToNumbersText(texts.source, *exponent, *modulus, kMemoCapacity)
+                   : EncryptBytes(texts.source, *exponent, *modulus);
+    } else {
+      target = MemoText(DecryptedLines(texts.numbersForm
+                                           ? DecryptNumbersText(texts.source, *exponent, *modulus)
+                                           : DecryptBytes(texts.source, *exponent, *modulus)));
+    }
+    outcome.writes.emplace_back(std::in_place_type<SetText>, encrypting ? "Memo2" : "Memo1",
+                                std::move(target), std::string());
   });
   // What the command read, explained; when it could not read it, why it stopped.
   const std::string what = encrypting ? "Encrypting the text" : "Decrypting the text";
@@ -212,18 +232,25 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
     return outcome;
   }
   const explain::Glyph glyph = ShownUtf8;
-  if (!texts.numbersForm || encrypting) {
-    outcome.explanation =
-        [source = std::string(texts.source), e = *exponent, n = *modulus, encrypting, glyph,
-         form = texts.numbersForm ? explain::CipherForm::Numbers : explain::CipherForm::Bytes] {
-          return explain::Text(source, e, n, encrypting, glyph, form);
-        };
-    return outcome;
-  }
+  const auto form = texts.numbersForm ? explain::CipherForm::Numbers : explain::CipherForm::Bytes;
   try {
-    outcome.explanation = [values = ReadNumbers(texts.source), e = *exponent, n = *modulus, glyph] {
-      return explain::NumbersDecryption(values, e, n, glyph);
-    };
+    if (texts.numbersForm) blocks = Blocks(texts.blocks);
+    if (blocks && encrypting) {
+      outcome.explanation = [source = std::string(texts.source), form = *blocks, e = *exponent,
+                             n = *modulus,
+                             glyph] { return explain::BlockEncryption(source, form, e, n, glyph); };
+    } else if (blocks) {
+      outcome.explanation = [values = ReadNumbers(texts.source), form = *blocks, e = *exponent,
+                             n = *modulus,
+                             glyph] { return explain::BlockDecryption(values, form, e, n, glyph); };
+    } else if (!texts.numbersForm || encrypting) {
+      outcome.explanation = [source = std::string(texts.source), e = *exponent, n = *modulus,
+                             encrypting, glyph,
+                             form] { return explain::Text(source, e, n, encrypting, glyph, form); };
+    } else {
+      outcome.explanation = [values = ReadNumbers(texts.source), e = *exponent, n = *modulus,
+                             glyph] { return explain::NumbersDecryption(values, e, n, glyph); };
+    }
   } catch (const std::exception& failure) {
     outcome.explanation = Stopped(what, failure.what());
   }

@@ -47,13 +47,25 @@ struct NumberTexts {
   std::array<std::string, 4> sources;
 };
 
+// How the numbers form cuts a text into blocks, as its controls read: the
+// alphabet's name or symbols (bytes), the block length and the base, b-adic
+// (the alphabet's size) or decimal pairs. Bytes in blocks of 1 is the numbers
+// form of one number per byte.
+struct BlockTexts {
+  std::string alphabet = "Bytes";
+  std::int64_t length = 1;
+  bool decimalPairs = false;
+};
+
 // What a text command reads: the key row, the modulus, the source memo's text
-// (valid while the command runs) and whether the cipher is in the numbers form.
+// (valid while the command runs), whether the cipher is in the numbers form
+// and, for that form, its blocks.
 struct TextTexts {
   KeyRowTexts key;
   std::string n;
   std::string_view source;
   bool numbersForm = false;
+  BlockTexts blocks;
 };
 
 // What Break reads: only what is public, n and the selected public exponent,

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -23,8 +24,12 @@
 class WindowDriver {
  public:
   void Open() {
-    // Settings go to a folder of the tests' own, and every window starts from none.
+    // Settings go to a folder of this test process's own (test programs run
+    // side by side), and every window starts from none.
+    static const QTemporaryDir settings;
     QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QSettings().clear();
     failures_.clear();
     SetFailureDisplay([this](const QString& caption, const QString& text) {

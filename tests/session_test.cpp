@@ -108,15 +108,37 @@ TEST(SessionTest, AResultItsStepsAndThePaneAgree) {
 TEST(SessionTest, TextCommandsRefuseALargeModulusInTheBytesFormOnly) {
   session::Session model;
   const KeyRowTexts key{0, "17", "2753"};
-  const Outcome bytes = model.EncryptText({key, "3233", "A", false});
+  const Outcome bytes = model.EncryptText({key, "3233", "A", false, {}});
   EXPECT_TRUE(bytes.writes.empty());
   EXPECT_EQ(bytes.failure,
             "Modulus 3233 is too large for text: a cipher character holds values up to 255. Check "
             "Numbers beside Chiper Text to encrypt and decrypt with this modulus");
-  const Outcome numbers = model.EncryptText({key, "3233", "AA", true});
+  const Outcome numbers = model.EncryptText({key, "3233", "AA", true, {}});
   EXPECT_EQ(Texts(numbers), std::vector<std::string>{"Memo2=2790 2790"});
-  const Outcome back = model.DecryptText({key, "3233", "2790 2790", true});
+  const Outcome back = model.DecryptText({key, "3233", "2790 2790", true, {}});
   EXPECT_EQ(Texts(back), std::vector<std::string>{"Memo1=AA"});
+}
+
+// In blocks, a textbook's exercise comes out as printed (blocks of two letters
+// as decimal pairs: H E = 805, the last block D padded with A = 01; values by
+// Python's pow), and comes back; a block too long for n is refused.
+TEST(SessionTest, TheNumbersFormInBlocks) {
+  session::Session model;
+  const session::BlockTexts pairs{"Space, A\x96Z", 2, true};
+  const KeyRowTexts key{0, "7", "2563"};  // n = 3713 = 47 * 79
+  const Outcome encrypted = model.EncryptText({key, "3713", "HELLO WORLD", true, pairs});
+  EXPECT_EQ(Texts(encrypted), std::vector<std::string>{"Memo2=1414 96 2369 2157 480 2330"});
+  EXPECT_NE(Explained(encrypted).find("HE | 8, 5 | 805 | 1414"), std::string::npos);
+  const Outcome back = model.DecryptText({key, "3713", "1414 96 2369 2157 480 2330", true, pairs});
+  EXPECT_EQ(Texts(back), std::vector<std::string>{"Memo1=HELLO WORLD"});
+  const Outcome tooLong =
+      model.EncryptText({key, "3713", "HELLO", true, {"Space, A\x96Z", 3, true}});
+  EXPECT_TRUE(tooLong.writes.empty());
+  EXPECT_EQ(tooLong.failure,
+            "Block length 3 is too large for n = 3713: at most 2, since each block must be below "
+            "n (the greatest block of 2 symbols is 2626, of 3 symbols 262626)");
+  const Outcome outside = model.EncryptText({key, "3713", "Hello", true, pairs});
+  EXPECT_EQ(outside.failure, "'e' at position 2 is not in the alphabet Space, A\u2013Z");
 }
 
 TEST(SessionTest, ARefusedSwitchOfTheCipherFormPutsTheCheckBoxBack) {

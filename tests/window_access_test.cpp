@@ -2,10 +2,12 @@
 // What a screen reader hears: every control's name and tooltip, and the key lists as
 // lists to assistive technology.
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -58,6 +60,7 @@ class AccessTest : public QObject, private WindowDriver {
         {"ch3", "Chiper Number 3"},
         {"Button1", "Generate"},
         {"Button5", "Decript"},
+        {"BlockLength", "Block length"},
     };
     for (const auto& [name, spoken] : names) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Find<QWidget>(name));
@@ -65,10 +68,16 @@ class AccessTest : public QObject, private WindowDriver {
       QCOMPARE(accessible->text(QAccessible::Name), spoken);
     }
     const std::pair<const char*, const char*> buddies[] = {
-        {"Label1", "p"},     {"Label2", "q"},  {"Label3", "n"},
-        {"Label4", "e"},     {"Label5", "d"},  {"Label6", "Memo1"},
-        {"Label7", "Memo2"}, {"Label8", "H1"}, {"Label9", "ch1"},
+        {"Label1", "p"},         {"Label2", "q"},
+        {"Label3", "n"},         {"Label4", "e"},
+        {"Label5", "d"},         {"Label6", "Memo1"},
+        {"Label7", "Memo2"},     {"Label8", "H1"},
+        {"Label9", "ch1"},       {"Label10", "BlockLength"},
+        {"Label11", "Alphabet"},
     };
+    // A combo box speaks its value as its name, with its label's relation.
+    QCOMPARE(Find<QWidget>("Alphabet")->accessibleName(), QString("Alphabet"));
+    QCOMPARE(Find<QWidget>("BlockBase")->accessibleName(), QString("Base"));
     Click("Button1");
     ClickRow("e", 4);
     QCOMPARE(QAccessible::queryAccessibleInterface(List("e"))->text(QAccessible::Description),
@@ -78,8 +87,11 @@ class AccessTest : public QObject, private WindowDriver {
     for (const auto& [label, buddy] : buddies)
       QCOMPARE(Find<QLabel>(label)->buddy()->objectName(), QString(buddy));
     for (QWidget* control : form_->findChildren<QWidget*>()) {
-      if (qobject_cast<QTabBar*>(control->parentWidget()))
-        continue;  // the tab bar's own scroll buttons
+      // The parts of a tab bar, spin box or combo box are theirs to name.
+      if (qobject_cast<QTabBar*>(control->parentWidget()) ||
+          qobject_cast<QAbstractSpinBox*>(control->parentWidget()) ||
+          qobject_cast<QComboBox*>(control->parentWidget()))
+        continue;
       const bool isControl = qobject_cast<QAbstractButton*>(control) ||
                              qobject_cast<QLineEdit*>(control) ||
                              qobject_cast<TListBox*>(control) || qobject_cast<TMemo*>(control);

@@ -151,19 +151,18 @@ class LayoutTest : public QObject, private WindowDriver {
     QCOMPARE(List("e")->geometry(), QRect(192, 24, 89, 369));
     QCOMPARE(Find<QWidget>("Button4")->geometry(), QRect(16, 224, 75, 25));
     QCOMPARE(Memo("Memo1")->width(), 273 - (56 - 15));
-    ResizePage(
-        {640,
-         400});  // with a margin of 8: 41 too low for the memos' buttons, 29 for the number block
-    QCOMPARE(List("e")->height(), 369 - 41);
-    QCOMPARE(Find<QWidget>("Button2")->y(), 408 - 41);
-    QCOMPARE(Find<QWidget>("Button4")->y(), 224 - 29);
+    // With a margin of 8: 16 too low for the memos' buttons, 4 for the number block.
+    ResizePage({640, 425});
+    QCOMPARE(List("e")->height(), 369 - 16);
+    QCOMPARE(Find<QWidget>("Button2")->y(), 408 - 16);
+    QCOMPARE(Find<QWidget>("Button4")->y(), 224 - 4);
     form_->resize(form_->minimumSize());
     QCOMPARE(Page()->size(), Page()->minimumSizeHint());  // no scroll bar needed
     for (const char* name : {"ch3", "ch4", "Button2", "Button3", "Memo1", "Memo2", "e", "d"}) {
       QVERIFY2(Page()->rect().contains(Find<QWidget>(name)->geometry()), name);
     }
     // The number block has moved up to the buttons above it, keeping a margin.
-    QCOMPARE(Find<QWidget>("Button4")->y(), Find<QWidget>("Attack")->geometry().bottom() + 1 + 8);
+    QCOMPARE(Find<QWidget>("Button4")->y(), Find<QWidget>("Alphabet")->geometry().bottom() + 1 + 8);
     QVERIFY(List("e")->height() >= 4 * List("e")->ItemHeight());
     QVERIFY(Memo("Memo1")->width() >= 180);
   }

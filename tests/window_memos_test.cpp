@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -289,6 +292,48 @@ class MemosTest : public QObject, private WindowDriver {
       Click("Button3");
       QCOMPARE(Memo("Memo1")->Text(), plain);
     }
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // A textbook's block exercise set as printed: letters as decimal pairs (space
+  // = 00, A = 01 …), two a block, n = 47 · 79 = 3713, e = 7; the cipher values
+  // from Python's pow. The blocks take input only in the numbers form.
+  void aBlockExerciseAsPrinted() {
+    auto* length = Find<QSpinBox>("BlockLength");
+    auto* alphabet = Find<QComboBox>("Alphabet");
+    auto* base = Find<QComboBox>("BlockBase");
+    QVERIFY(!length->isEnabled() && !alphabet->isEnabled() && !base->isEnabled());
+    Generate("47", "79");
+    ClickRow("e", 1);  // e = 5, 7: the second row
+    QCOMPARE(Row("e", 1), QString("7"));
+    ClickNumbers();
+    QVERIFY(length->isEnabled() && alphabet->isEnabled() && base->isEnabled());
+    length->setFocus();
+    QTest::keyClick(length, Qt::Key_Up);  // 2
+    alphabet->setCurrentIndex(2);         // Space, A–Z
+    base->setCurrentIndex(1);             // decimal pairs
+    TypeInMemo("Memo1", "HELLO WORLD");
+    Click("Button2");
+    QCOMPARE(Memo("Memo2")->Text(), std::string("1414 96 2369 2157 480 2330"));
+    Memo("Memo1")->Clear();
+    Click("Button3");
+    QCOMPARE(Memo("Memo1")->Text(), std::string("HELLO WORLD"));
+    QCOMPARE(failures_, QStringList());
+    // A symbol outside the alphabet is refused, named with its place, and nothing changes.
+    TypeInMemo("Memo1", "HELLO, WORLD");
+    Click("Button2");
+    QCOMPARE(failures_, QStringList{"',' at position 6 is not in the alphabet Space, A–Z."});
+    QCOMPARE(Memo("Memo2")->Text(), std::string("1414 96 2369 2157 480 2330"));
+    // A custom alphabet is typed in.
+    failures_.clear();
+    alphabet->setFocus();
+    alphabet->lineEdit()->selectAll();
+    QTest::keyClicks(alphabet, "ACGT");
+    TypeInMemo("Memo1", "GATTACA");
+    Click("Button2");
+    Memo("Memo1")->Clear();
+    Click("Button3");
+    QCOMPARE(Memo("Memo1")->Text(), std::string("GATTACA"));
     QCOMPARE(failures_, QStringList());
   }
 
