@@ -119,7 +119,7 @@ Outcome Session::Generate(const GenerateTexts& texts) {
     rows_ = std::make_shared<KeyRowCache>(KeyPairs(p, q));
     generated_ = explain::Generated{p, q, rows_->Pairs().Modulus()};
     outcome.writes.push_back(SetText{"n", DecimalText(rows_->Pairs().Modulus()), {}});
-    outcome.writes.emplace_back(std::in_place_type<FillKeyLists>, rows_);
+    outcome.writes.emplace_back(std::in_place_type<FillKeyLists>, FillKeyLists{rows_});
   });
   if (generated_) {
     outcome.explanation = [keys = *generated_, plain = ValuesOf(texts.plainNumbers)] {
@@ -172,8 +172,8 @@ Outcome Session::TransformNumbers(const NumberTexts& texts, bool encrypting) {
       const char* target = encrypting ? kCipherNumbers[i] : kPlainNumbers[i];
       std::string written = DecimalText(trace.value);
       if (encrypting) cipherOrigins_[i] = CipherOrigin{*modulus, *exponent, written};
-      outcome.writes.emplace_back(std::in_place_type<SetText>, target, std::move(written),
-                                  explain::ModPowSteps(trace));
+      outcome.writes.emplace_back(std::in_place_type<SetText>,
+                                  SetText{target, std::move(written), explain::ModPowSteps(trace)});
     }
   });
   const std::string what = encrypting ? "Encrypting the numbers" : "Decrypting the numbers";
@@ -222,8 +222,9 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
                                            ? DecryptNumbersText(texts.source, *exponent, *modulus)
                                            : DecryptBytes(texts.source, *exponent, *modulus)));
     }
-    outcome.writes.emplace_back(std::in_place_type<SetText>, encrypting ? "Memo2" : "Memo1",
-                                std::move(target), std::string());
+    outcome.writes.emplace_back(
+        std::in_place_type<SetText>,
+        SetText{encrypting ? "Memo2" : "Memo1", std::move(target), std::string()});
   });
   // What the command read, explained; when it could not read it, why it stopped.
   const std::string what = encrypting ? "Encrypting the text" : "Decrypting the text";
@@ -264,7 +265,8 @@ Outcome Session::SwitchCipherForm(bool numbers, std::string_view cipher) {
         SetText{"Memo2", MemoText(numbers ? BytesAsNumbersText(cipher) : CipherBytes(cipher)), {}});
   });
   // Refused: the check box goes back to the form the cipher text still has.
-  if (outcome.failure) outcome.writes.emplace_back(std::in_place_type<SetCipherForm>, !numbers);
+  if (outcome.failure)
+    outcome.writes.emplace_back(std::in_place_type<SetCipherForm>, SetCipherForm{!numbers});
   return outcome;
 }
 
