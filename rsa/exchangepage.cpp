@@ -22,7 +22,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "controls/edit.h"
 #include "controls/failure.h"
@@ -60,10 +62,28 @@ Control* Named(Control* control, const char* name, const QString& accessible, co
   return control;
 }
 
-QLabel* Buddy(const QString& text, QWidget* control) {
+// Caption(text, control): a label whose letter reaches the control.
+QLabel* Caption(const QString& text, QWidget* control) {
   auto* label = new QLabel(text);
   label->setBuddy(control);
   return label;
+}
+
+// AddField(grid, row, label, field, mark): a row of the grid: the caption,
+// the field, and its warning mark if any.
+void AddField(QGridLayout* grid, int row, const QString& label, QWidget* field,
+              QWidget* mark = nullptr) {
+  grid->addWidget(Caption(label, field), row, 0);
+  grid->addWidget(field, row, 1);
+  if (mark) grid->addWidget(mark, row, 2);
+}
+
+// Row(controls): the controls side by side from the left.
+QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* control : controls) row->addWidget(control);
+  row->addStretch();
+  return row;
 }
 
 }  // namespace
@@ -222,23 +242,15 @@ void TExchangePage::SetUp() {
                         "Cipher. The explanation opens beside the page.");
   openTheirKeys_ = button("OpenTheirKeys", "Open on &Keys page",
                           "Put the primes Eve found into p and q on the Keys page, generate, and "
-                          "select their e: its row shows the private key Eve now holds.");
+                          "select their e where the list has it: its row shows the private key "
+                          "Eve now holds.");
   openTheirKeys_->hide();
   auto* their = new QGroupBox("Their public key");
   auto* theirGrid = new QGridLayout(their);
-  theirGrid->addWidget(Buddy("N&ame:", theirName_), 0, 0);
-  theirGrid->addWidget(theirName_, 0, 1);
-  theirGrid->addWidget(Buddy("&n:", theirModulus_), 1, 0);
-  theirGrid->addWidget(theirModulus_, 1, 1);
-  theirGrid->addWidget(mark(theirModulus_), 1, 2);
-  theirGrid->addWidget(Buddy("&e:", theirExponent_), 2, 0);
-  theirGrid->addWidget(theirExponent_, 2, 1);
-  theirGrid->addWidget(mark(theirExponent_), 2, 2);
-  auto* eve = new QHBoxLayout;
-  eve->addWidget(breakTheirs_);
-  eve->addWidget(openTheirKeys_);
-  eve->addStretch();
-  theirGrid->addLayout(eve, 3, 0, 1, 3);
+  AddField(theirGrid, 0, "N&ame:", theirName_);
+  AddField(theirGrid, 1, "&n:", theirModulus_, mark(theirModulus_));
+  AddField(theirGrid, 2, "&e:", theirExponent_, mark(theirExponent_));
+  theirGrid->addLayout(Row({breakTheirs_, openTheirKeys_}), 3, 0, 1, 3);
   theirGrid->setColumnStretch(1, 1);
 
   // The class's keys.
@@ -257,11 +269,7 @@ void TExchangePage::SetUp() {
   classKeys_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   auto* classGroup = new QGroupBox("The class's keys");
   auto* classGrid = new QGridLayout(classGroup);
-  auto* opening = new QHBoxLayout;
-  opening->addWidget(openClassKeys_);
-  opening->addWidget(mark(classKeys_));
-  opening->addStretch();
-  classGrid->addLayout(opening, 0, 0);
+  classGrid->addLayout(Row({openClassKeys_, mark(classKeys_)}), 0, 0);
   classGrid->addWidget(classKeys_, 1, 0);
   classGrid->setRowStretch(1, 1);
 
@@ -281,15 +289,9 @@ void TExchangePage::SetUp() {
                       "keys in one file; a new file gets the header name,n,e first.");
   auto* my = new QGroupBox("My key");
   auto* myGrid = new QGridLayout(my);
-  myGrid->addWidget(Buddy("&My name:", myName_), 0, 0);
-  myGrid->addWidget(myName_, 0, 1);
-  myGrid->addWidget(Buddy("Key line:", myKeyLine_), 1, 0);
-  myGrid->addWidget(myKeyLine_, 1, 1);
-  auto* sharing = new QHBoxLayout;
-  sharing->addWidget(copyMyKey_);
-  sharing->addWidget(saveMyKey_);
-  sharing->addStretch();
-  myGrid->addLayout(sharing, 2, 0, 1, 2);
+  AddField(myGrid, 0, "&My name:", myName_);
+  AddField(myGrid, 1, "Key line:", myKeyLine_);
+  myGrid->addLayout(Row({copyMyKey_, saveMyKey_}), 2, 0, 1, 2);
   myGrid->setColumnStretch(1, 1);
 
   // Message and cipher.
@@ -308,15 +310,10 @@ void TExchangePage::SetUp() {
   decryptMine_->setAccessibleDescription("From Cipher to Message, with my n and d.");
   auto* memos = new QGroupBox("Message and cipher");
   auto* memoGrid = new QGridLayout(memos);
-  memoGrid->addWidget(Buddy("Messa&ge:", message_), 0, 0);
+  memoGrid->addWidget(Caption("Messa&ge:", message_), 0, 0);
   memoGrid->addWidget(message_, 1, 0);
-  auto* commands = new QHBoxLayout;
-  commands->addWidget(encryptForThem_);
-  commands->addWidget(decryptMine_);
-  commands->addWidget(mark(decryptMine_));
-  commands->addStretch();
-  memoGrid->addLayout(commands, 2, 0);
-  memoGrid->addWidget(Buddy("C&ipher (numbers):", cipher_), 3, 0);
+  memoGrid->addLayout(Row({encryptForThem_, decryptMine_, mark(decryptMine_)}), 2, 0);
+  memoGrid->addWidget(Caption("C&ipher (numbers):", cipher_), 3, 0);
   memoGrid->addWidget(cipher_, 4, 0);
   memoGrid->setRowStretch(1, 1);
   memoGrid->setRowStretch(4, 1);
@@ -341,15 +338,8 @@ void TExchangePage::SetUp() {
   verdict_->setToolTip("What Verify found: the two numbers it compared.");
   auto* signing = new QGroupBox("Signature");
   auto* signGrid = new QGridLayout(signing);
-  signGrid->addWidget(Buddy("Signat&ure s:", signature_), 0, 0);
-  signGrid->addWidget(signature_, 0, 1);
-  signGrid->addWidget(mark(signature_), 0, 2);
-  auto* checks = new QHBoxLayout;
-  checks->addWidget(sign_);
-  checks->addWidget(mark(sign_));
-  checks->addWidget(verify_);
-  checks->addStretch();
-  signGrid->addLayout(checks, 1, 0, 1, 3);
+  AddField(signGrid, 0, "Signat&ure s:", signature_, mark(signature_));
+  signGrid->addLayout(Row({sign_, mark(sign_), verify_}), 1, 0, 1, 3);
   signGrid->addWidget(verdict_, 2, 0, 1, 3);
   signGrid->setColumnStretch(1, 1);
   auto* help = new QLabel("F1 shows how each action computes, beside the page.", this);
@@ -556,8 +546,8 @@ void TExchangePage::UpdateWarnings() {
                        texts.theirE == std::to_string(broken->e);
   if (offered) {
     openTheirKeys_->setToolTip(QString("Put p = %1 and q = %2, the primes Eve found, into the Keys "
-                                       "page, generate, and select e = %3: its row shows the "
-                                       "private key Eve now holds.")
+                                       "page, generate, and select e = %3 where the list has "
+                                       "it: its row shows the private key Eve now holds.")
                                    .arg(broken->p)
                                    .arg(broken->q)
                                    .arg(broken->e));
@@ -577,9 +567,11 @@ void TExchangePage::UpdateWarnings() {
   for (auto& [name, marked] : marks_) {
     const QString text = said.count(name) ? said.at(name) : QString();
     marked.mark->SetWarning(text);
-    marked.control->setAccessibleDescription(text.isEmpty() ? marked.description
-                                             : marked.description.isEmpty()
-                                                 ? text
-                                                 : marked.description + "\n" + text);
+    // Without a description of its own a control is described by its tooltip.
+    const QString& own =
+        marked.description.isEmpty() ? marked.control->toolTip() : marked.description;
+    marked.control->setAccessibleDescription(text.isEmpty()  ? marked.description
+                                             : own.isEmpty() ? text
+                                                             : own + "\n" + text);
   }
 }

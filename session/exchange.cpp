@@ -114,8 +114,9 @@ std::optional<std::pair<u64, u64>> TwoPrimes(const std::vector<PrimePower>& powe
   return std::pair{powers[0].prime, powers[1].prime};
 }
 
-// ModulusWarnings(n): what is wrong with n as the modulus of someone's key.
-std::vector<std::string> ModulusWarnings(std::int64_t n) {
+// ModulusWarnings(n, e): what is wrong with n as the modulus of someone's key
+// (e, if it reads, tells whether the bytes at or above n can come back).
+std::vector<std::string> ModulusWarnings(std::int64_t n, std::optional<std::int64_t> e) {
   if (n < 2) {
     return {"n = " + Signed(n) +
             " is below 2: an RSA modulus is the product of two distinct primes, 6 or more."};
@@ -139,11 +140,12 @@ std::vector<std::string> ModulusWarnings(std::int64_t n) {
     }
     warnings.push_back(text + ".");
   }
-  if (m <= 255) {
+  // Every exponent but 1 gives numbers below n (1 leaves each byte as it is).
+  if (m <= 255 && e != 1) {
     warnings.push_back(
         "n = " + Unsigned(m) + " is below 256: " +
         (m == 255 ? std::string("the byte 255 is") : "the bytes " + Unsigned(m) + " to 255 are") +
-        " at or above n and cannot come back, since decrypting gives a number modulo n.");
+        " at or above n, and each cipher number is below n, so they cannot come back.");
   }
   return warnings;
 }
@@ -151,7 +153,9 @@ std::vector<std::string> ModulusWarnings(std::int64_t n) {
 // ExponentWarnings(n, e): what is wrong with e as the public exponent of n.
 std::vector<std::string> ExponentWarnings(std::int64_t n, std::int64_t e) {
   if (e == 1) return {"e = 1: each byte is its own cipher number, so the cipher hides nothing."};
+  // Exponents below 1 give 1 (but for n = 0 those below -1 fail, and n has its own warning).
   if (e < 1) {
+    if (n == 0 && e < -1) return {};
     return {"e = " + Signed(e) +
             " is below 2: every byte encrypts to 1, so the cipher carries nothing."};
   }
@@ -167,7 +171,11 @@ std::vector<std::string> ExponentWarnings(std::int64_t n, std::int64_t e) {
     std::string text = "e = " + Signed(e) + " shares the factor " + Unsigned(g) +
                        " with n: gcd(e, n) = " + Unsigned(g) + " splits n = " + Unsigned(g) +
                        " · " + Unsigned(m / g) + " for anyone";
-    if (twoPrimes) text += ", who then computes φ and d from the two primes";
+    if (twoPrimes) {
+      text += std::gcd(exponent, Totient(powers)) == 1
+                  ? ", who then computes φ and d from the two primes"
+                  : ", who then computes φ from the two primes";
+    }
     warnings.push_back(text + ".");
   }
   // A prime r of gcd(e, φ(n)) makes x -> x^e fold the units modulo a prime power of n.
@@ -182,7 +190,7 @@ std::vector<std::string> ExponentWarnings(std::int64_t n, std::int64_t e) {
 }
 
 std::vector<std::string> KeyWarnings(std::int64_t n, std::int64_t e) {
-  std::vector<std::string> warnings = ModulusWarnings(n);
+  std::vector<std::string> warnings = ModulusWarnings(n, e);
   for (std::string& warning : ExponentWarnings(n, e)) warnings.push_back(std::move(warning));
   return warnings;
 }
@@ -267,10 +275,14 @@ std::size_t Named(const std::vector<SharedFactor>& shared) {
   return keys.size();
 }
 
-// More(shown, all): " and 3 more" when not all were named.
-std::string More(std::size_t shown, std::size_t all, const std::string& what) {
-  return all > shown ? "… and " + std::to_string(all - shown) + " more " + what : "";
+// More(shown, all, one, many): "… and 3 more rows" when not all were named; empty when all were.
+std::string More(std::size_t shown, std::size_t all, const char* one, const char* many) {
+  if (all <= shown) return "";
+  return "… and " + std::to_string(all - shown) + " more " + (all - shown == 1 ? one : many);
 }
+
+constexpr const char* kSharingKey = "key shares a factor with another key";
+constexpr const char* kSharingKeys = "keys share a factor with another key";
 
 // RowsFailure(keys): the rows that did not read, as the failure box names them.
 std::string RowsFailure(const ClassKeyList& keys) {
@@ -286,7 +298,7 @@ std::string RowsFailure(const ClassKeyList& keys) {
   for (std::size_t i = 0; i < errors.size() && i < kRowErrorsShown; ++i) {
     text += "\n" + Bytes(errors[i].Text());
   }
-  const std::string more = More(kRowErrorsShown, errors.size(), "rows");
+  const std::string more = More(kRowErrorsShown, errors.size(), "row", "rows");
   return more.empty() ? text : text + "\n" + Bytes(more);
 }
 
@@ -309,7 +321,8 @@ explain::Document ClassListDocument(const ClassListSummary& summary) {
       "them, Verify their signature, or Break their key as Eve."));
   if (summary.errorCount > 0) {
     std::vector<std::string> lines = summary.errors;
-    if (const std::string more = More(lines.size(), summary.errorCount, "rows"); !more.empty()) {
+    if (const std::string more = More(lines.size(), summary.errorCount, "row", "rows");
+        !more.empty()) {
       lines.push_back(more);
     }
     document.push_back(explain::Warning(
@@ -322,14 +335,14 @@ explain::Document ClassListDocument(const ClassListSummary& summary) {
     document.push_back(explain::Heading("Keys that share a prime"));
     document.push_back(explain::Paragraph(
         std::to_string(summary.sharing) +
-        " keys of the list share a factor with another key (batch GCD over all the moduli). A "
-        "gcd of two moduli takes a few steps of Euclid however large the primes are, and a gcd "
-        "above 1 is a factor of both: Eve splits such keys without factoring anything. It "
+        " keys of the list share a factor with another key (batch GCD over all the moduli). "
+        "Euclid's algorithm takes a number of steps that grows only with the digits of two "
+        "moduli, so their gcd is quick however large the primes are, and a gcd above 1 is a "
+        "factor both share: Eve gets it without factoring anything. It "
         "happens when primes come from a poor random generator, or when two students type the "
         "same p."));
     for (const std::string& shared : summary.shared) document.push_back(explain::Warning(shared));
-    if (const std::string more =
-            More(summary.named, summary.sharing, "keys share a factor with another key");
+    if (const std::string more = More(summary.named, summary.sharing, kSharingKey, kSharingKeys);
         !more.empty()) {
       document.push_back(explain::Paragraph(more + "."));
     }
@@ -475,13 +488,12 @@ explain::Block EveOffers(const FactoredKey& key) {
   const bool listed =
       key.e >= 2 && static_cast<u64>(key.e) < phi && std::gcd(static_cast<u64>(key.e), phi) == 1;
   return explain::Paragraph(
-      "Open on the Keys page (beside Break their key) puts p = " + Signed(key.p) +
+      "Open on Keys page (beside Break their key) puts p = " + Signed(key.p) +
       " and q = " + Signed(key.q) + " there and generates" +
-      (listed ? ", with e = " + Signed(key.e) +
-                    " selected: its row shows the d that Eve found, as her own key."
+      (listed ? ", with e = " + Signed(key.e) + " selected: its row shows the d that Eve found."
               : ": e = " + Signed(key.e) +
-                    " is not among its Public Keys, which run from 2 to φ − 1 = " +
-                    Unsigned(phi - 1) + "."));
+                    " is not among its Public Keys, the exponents from 2 to φ − 1 = " +
+                    Unsigned(phi - 1) + " that share no factor with φ = " + Unsigned(phi) + "."));
 }
 
 }  // namespace
@@ -747,7 +759,7 @@ std::vector<ExchangeWarning> Exchange::Warnings(const ExchangeTexts& texts,
   const std::optional<std::int64_t> n = ValueOf(texts.theirN);
   const std::optional<std::int64_t> e = ValueOf(texts.theirE);
   if (n) {
-    for (std::string& text : ModulusWarnings(*n)) add("TheirModulus", std::move(text));
+    for (std::string& text : ModulusWarnings(*n, e)) add("TheirModulus", std::move(text));
   } else {
     keyLine("TheirModulus", texts.theirN);
   }
@@ -761,8 +773,8 @@ std::vector<ExchangeWarning> Exchange::Warnings(const ExchangeTexts& texts,
   for (const SharedFactor& pair : classKeys_.shared) {
     add("ClassKeys", SharedText(list.keys, pair));
   }
-  if (const std::string more = More(Named(classKeys_.shared), classKeys_.sharing,
-                                    "keys share a factor with another key");
+  if (const std::string more =
+          More(Named(classKeys_.shared), classKeys_.sharing, kSharingKey, kSharingKeys);
       !more.empty()) {
     add("ClassKeys", more + ".");
   }

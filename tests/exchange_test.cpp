@@ -346,6 +346,9 @@ TEST(ExchangeTest, BreakTheirs) {
     exchange.BreakTheirs(Texts(c.n, c.e));
     EXPECT_EQ(exchange.Broken(), c.broken) << c.n;
   }
+  EXPECT_TRUE(Contains(Explained(exchange.BreakTheirs(Texts("3233", "65537"))),
+                       "e = 65537 is not among its Public Keys, the exponents from 2 to φ − 1 = "
+                       "3119 that share no factor with φ = 3120."));
   EXPECT_EQ(*exchange.BreakTheirs(Texts("", "17")).failure,
             "Their n: '' is not a valid integer value");
   EXPECT_FALSE(exchange.Broken());
@@ -369,12 +372,18 @@ TEST(ExchangeTest, Warnings) {
        "modulus is: it holds the prime 7 more than once, so the message 7 never comes back"},
       {"253", "3", "", &kAlice, "TheirModulus", "the bytes 253 to 255 are at or above n"},
       {"255", "3", "", &kAlice, "TheirModulus", "the byte 255 is at or above n"},
+      {"253", "1", "", &kAlice, "TheirModulus", ""},  // e = 1 leaves every byte as it is
       {"3233", "17", "", &kAlice, "TheirModulus", ""},
       {"3233", "1", "", &kAlice, "TheirExponent", "e = 1: each byte is its own cipher number"},
       {"3233", "0", "", &kAlice, "TheirExponent", "every byte encrypts to 1"},
+      {"0", "-1", "", &kAlice, "TheirExponent", "every byte encrypts to 1"},
+      {"0", "-2", "", &kAlice, "TheirExponent", ""},  // fails: n = 0 says why
       {"3233", "61", "", &kAlice, "TheirExponent",
        "e = 61 shares the factor 61 with n: gcd(e, n) = 61 splits n = 61 · 53 for anyone, who "
        "then computes φ and d from the two primes"},
+      // 183 = 3 · 61: gcd(183, 3120) = 3, so there is no d.
+      {"3233", "183", "", &kAlice, "TheirExponent",
+       "splits n = 61 · 53 for anyone, who then computes φ from the two primes."},
       // φ(3233) = 3120 = 2⁴ · 3 · 5 · 13.
       {"3233", "3", "", &kAlice, "TheirExponent",
        "e = 3 shares the factor 3 with φ = (p − 1)(q − 1) = 3120: no d undoes it"},
