@@ -59,8 +59,8 @@ class TExchangePage : public TPage {
   void SaveMyKeyClick();
   void ClassKeyChosen();
 
-  // Pasted(field, before): a key line pasted or dropped into one of their
-  // key's fields fills all three.
+  // Edited(field): a key line pasted or dropped into one of their key's
+  // fields (several characters inserted at once) fills all three.
   void Edited(TEdit* field);
   // Refresh(): the class list's rows, my key line, the offer of Eve's primes and the warnings.
   void Refresh();
