@@ -12,6 +12,7 @@
 
 #include "controls/failure.h"
 #include "controls/qtext.h"
+#include "rsa/exchangepage.h"
 #include "rsa/keycolumn.h"
 #include "rsa/page.h"
 #include "rsa/pagescroll.h"
@@ -212,6 +213,8 @@ void TForm1::SetUpPages() {
   };
   step(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
   step(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+
+  AddPage(new TExchangePage(session_), "Exchange");
 }
 
 void TForm1::AddPage(TPage* page, const QString& title) {

@@ -6,10 +6,12 @@
 #ifndef SESSION_OUTCOME_H
 #define SESSION_OUTCOME_H
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -49,7 +51,28 @@ struct Outcome {
   std::optional<std::string> failure;  // the message of the failure that ended it
   Explanation explanation;
   bool showPane = false;  // the explanation is the point of the command (Break)
+
+  // Add(write): one more write, after those before it.
+  template <typename Kind>
+  void Add(Kind write) {
+    writes.emplace_back(std::in_place_type<Kind>, std::move(write));
+  }
+  // Set(control, text, steps): the control's new text (SetText).
+  void Set(std::string control, std::string text, std::string steps = {}) {
+    Add(SetText{std::move(control), std::move(text), std::move(steps)});
+  }
 };
+
+// Guarded(outcome, body): runs a command's body; whatever it throws ends it
+// there as the outcome's failure, and the writes before it stay.
+template <typename Body>
+void Guarded(Outcome& outcome, Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& failure) {
+    outcome.failure = failure.what();
+  }
+}
 
 }  // namespace session
 

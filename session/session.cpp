@@ -63,16 +63,6 @@ Explanation Stopped(std::string what, std::string message) {
   };
 }
 
-// Runs a command's body; whatever it throws ends it there as the outcome's failure.
-template <typename Body>
-void Guarded(Outcome& outcome, Body&& body) {
-  try {
-    body();
-  } catch (const std::exception& failure) {
-    outcome.failure = failure.what();
-  }
-}
-
 // CipherBytes(numbers): the bytes form of a numbers text, one byte per
 // number; fails at its first token that is not a decimal number or its first
 // number outside 0 .. 255, saying that it keeps its form. A blank text gives "".
@@ -108,7 +98,7 @@ Session::~Session() = default;
 
 Outcome Session::Generate(const GenerateTexts& texts) {
   Outcome outcome;
-  outcome.writes.emplace_back(std::in_place_type<ClearKeyLists>);
+  outcome.Add(ClearKeyLists{});
   generated_.reset();
   rows_.reset();
   key_.reset();
@@ -118,8 +108,8 @@ Outcome Session::Generate(const GenerateTexts& texts) {
     // The rows are computed when shown or read, so any count lists at once.
     rows_ = std::make_shared<KeyRowCache>(KeyPairs(p, q));
     generated_ = explain::Generated{p, q, rows_->Pairs().Modulus()};
-    outcome.writes.push_back(SetText{"n", DecimalText(rows_->Pairs().Modulus()), {}});
-    outcome.writes.emplace_back(std::in_place_type<FillKeyLists>, FillKeyLists{rows_});
+    outcome.Set("n", DecimalText(rows_->Pairs().Modulus()));
+    outcome.Add(FillKeyLists{rows_});
   });
   if (generated_) {
     outcome.explanation = [keys = *generated_, plain = ValuesOf(texts.plainNumbers)] {
@@ -172,8 +162,7 @@ Outcome Session::TransformNumbers(const NumberTexts& texts, bool encrypting) {
       const char* target = encrypting ? kCipherNumbers[i] : kPlainNumbers[i];
       std::string written = DecimalText(trace.value);
       if (encrypting) cipherOrigins_[i] = CipherOrigin{*modulus, *exponent, written};
-      outcome.writes.emplace_back(std::in_place_type<SetText>,
-                                  SetText{target, std::move(written), explain::ModPowSteps(trace)});
+      outcome.Set(target, std::move(written), explain::ModPowSteps(trace));
     }
   });
   const std::string what = encrypting ? "Encrypting the numbers" : "Decrypting the numbers";
@@ -222,9 +211,7 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
                                            ? DecryptNumbersText(texts.source, *exponent, *modulus)
                                            : DecryptBytes(texts.source, *exponent, *modulus)));
     }
-    outcome.writes.emplace_back(
-        std::in_place_type<SetText>,
-        SetText{encrypting ? "Memo2" : "Memo1", std::move(target), std::string()});
+    outcome.Set(encrypting ? "Memo2" : "Memo1", std::move(target));
   });
   // What the command read, explained; when it could not read it, why it stopped.
   const std::string what = encrypting ? "Encrypting the text" : "Decrypting the text";
@@ -261,12 +248,10 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
 Outcome Session::SwitchCipherForm(bool numbers, std::string_view cipher) {
   Outcome outcome;
   Guarded(outcome, [&] {
-    outcome.writes.push_back(
-        SetText{"Memo2", MemoText(numbers ? BytesAsNumbersText(cipher) : CipherBytes(cipher)), {}});
+    outcome.Set("Memo2", MemoText(numbers ? BytesAsNumbersText(cipher) : CipherBytes(cipher)));
   });
   // Refused: the check box goes back to the form the cipher text still has.
-  if (outcome.failure)
-    outcome.writes.emplace_back(std::in_place_type<SetCipherForm>, SetCipherForm{!numbers});
+  if (outcome.failure) outcome.Add(SetCipherForm{!numbers});
   return outcome;
 }
 

@@ -19,6 +19,7 @@
 
 #include "explain/attack.h"
 #include "explain/warnings.h"
+#include "session/exchange.h"
 #include "session/outcome.h"
 
 class KeyRowCache;
@@ -126,6 +127,10 @@ class Session {
   // Which key wrote each cipher number ch1 .. ch4; none before one was written.
   const std::array<std::optional<CipherOrigin>, 4>& CipherOrigins() const { return cipherOrigins_; }
 
+  // The Exchange page's state and commands: their key, the class list, signatures.
+  session::Exchange& Exchange() { return exchange_; }
+  const session::Exchange& Exchange() const { return exchange_; }
+
  private:
   Outcome TransformNumbers(const NumberTexts& texts, bool encrypting);
   // CipherKey(cipherNumbers): the key that wrote these cipher numbers, when
@@ -138,6 +143,7 @@ class Session {
   std::shared_ptr<KeyRowCache> rows_;
   std::optional<OwnKey> key_;
   std::array<std::optional<CipherOrigin>, 4> cipherOrigins_;
+  session::Exchange exchange_;
 };
 
 }  // namespace session

@@ -1,0 +1,577 @@
+// SPDX-License-Identifier: MIT
+#include "rsa/exchangepage.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include "controls/edit.h"
+#include "controls/failure.h"
+#include "controls/memo.h"
+#include "controls/warningmark.h"
+#include "explain/document.h"
+#include "explain/format.h"
+
+namespace {
+
+constexpr const char* kMyNameSetting = "exchange/myName";
+constexpr const char* kFolderSetting = "files/folder";  // the folder the memos' files use too
+
+QString LastFolder() { return QSettings().value(kFolderSetting, QDir::homePath()).toString(); }
+
+void RememberFolder(const QString& path) {
+  QSettings().setValue(kFolderSetting, QFileInfo(path).absolutePath());
+}
+
+// The first local file among dropped data, if any.
+QString DroppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+// A control of the page: its object name, accessible name and tooltip.
+template <typename Control>
+Control* Named(Control* control, const char* name, const QString& accessible, const QString& tip) {
+  control->setObjectName(name);
+  control->setAccessibleName(accessible);
+  control->setToolTip(tip);
+  return control;
+}
+
+// Caption(text, control): a label whose letter reaches the control.
+QLabel* Caption(const QString& text, QWidget* control) {
+  auto* label = new QLabel(text);
+  label->setBuddy(control);
+  return label;
+}
+
+// AddField(grid, row, label, field, mark): a row of the grid: the caption,
+// the field, and its warning mark if any.
+void AddField(QGridLayout* grid, int row, const QString& label, QWidget* field,
+              QWidget* mark = nullptr) {
+  grid->addWidget(Caption(label, field), row, 0);
+  grid->addWidget(field, row, 1);
+  if (mark) grid->addWidget(mark, row, 2);
+}
+
+// Row(controls): the controls side by side from the left.
+QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* control : controls) row->addWidget(control);
+  row->addStretch();
+  return row;
+}
+
+}  // namespace
+
+// The class's keys as a table of name, n and e, read from the session's list.
+class ClassKeysModel : public QAbstractTableModel {
+ public:
+  ClassKeysModel(const session::Exchange& exchange, QObject* parent)
+      : QAbstractTableModel(parent), exchange_(exchange) {}
+
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent) const override {
+    if (parent.isValid()) return 0;
+    return static_cast<int>(std::min<std::size_t>(Keys().size(), std::numeric_limits<int>::max()));
+  }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 3; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= Keys().size()) return {};
+    const ClassKey& key = Keys()[static_cast<std::size_t>(index.row())];
+    switch (role) {
+      case Qt::DisplayRole:
+        switch (index.column()) {
+          case 0:
+            return QString::fromStdString(key.name);
+          case 1:
+            return QString::number(key.n);
+          default:
+            return QString::number(key.e);
+        }
+      case Qt::ToolTipRole:
+        return QString("%1: n = %2, e = %3 (line %4 of the file)")
+            .arg(QString::fromStdString(key.name))
+            .arg(key.n)
+            .arg(key.e)
+            .arg(key.line);
+      case Qt::TextAlignmentRole:
+        return index.column() == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+      default:
+        return {};
+    }
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) {
+      if (static_cast<std::size_t>(section) >= Keys().size()) return {};
+      return QString::number(Keys()[static_cast<std::size_t>(section)].line);
+    }
+    return section == 0 ? QString("Name") : section == 1 ? QString("n") : QString("e");
+  }
+
+ private:
+  const std::vector<ClassKey>& Keys() const { return exchange_.ClassKeys().list.keys; }
+
+  const session::Exchange& exchange_;
+};
+
+namespace {
+
+// The class's keys: a read-only table of whole rows, picked by mouse or
+// keyboard (Tab leaves it); a file dropped on it opens as the class list.
+class ClassKeysView : public QTableView {
+ public:
+  explicit ClassKeysView(std::function<void(const QString&)> opened) : opened_(std::move(opened)) {
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setAlternatingRowColors(true);
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    FollowFont();
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FollowFont();
+  }
+  void dragEnterEvent(QDragEnterEvent* event) override { Accept(event); }
+  void dragMoveEvent(QDragMoveEvent* event) override { Accept(event); }
+  void dropEvent(QDropEvent* event) override {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) return event->ignore();
+    event->acceptProposedAction();
+    opened_(path);
+  }
+
+ private:
+  void Accept(QDropEvent* event) {
+    if (DroppedFile(event->mimeData()).isEmpty()) return event->ignore();
+    event->acceptProposedAction();
+  }
+  // Rows as high as the text, at any zoom.
+  void FollowFont() {
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + fontMetrics().height() / 3);
+  }
+
+  std::function<void(const QString&)> opened_;
+};
+
+}  // namespace
+
+TExchangePage::TExchangePage(session::Session& session, QWidget* parent)
+    : TPage(parent), session_(session) {
+  setObjectName("ExchangePage");
+  SetUp();
+  BindCommands();
+  Refresh();
+}
+
+// --- the controls -----------------------------------------------------------------------
+
+void TExchangePage::SetUp() {
+  const auto edit = [this](const char* name, const QString& accessible, const QString& tip) {
+    return Named(new TEdit(this), name, accessible, tip);
+  };
+  const auto button = [this](const char* name, const QString& text, const QString& tip) {
+    auto* control = Named(new QPushButton(text, this), name, QString(text).remove('&'), tip);
+    control->setAutoDefault(false);
+    return control;
+  };
+  // A mark beside a control, in the layout: its room is kept while hidden,
+  // so that nothing moves when a warning comes or goes.
+  const auto mark = [this](QWidget* control) {
+    auto* sign = new TWarningMark(this);
+    QSizePolicy keep = sign->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    sign->setSizePolicy(keep);
+    marks_[control->objectName().toStdString()] = {sign, control, control->accessibleDescription()};
+    return sign;
+  };
+
+  // Their public key.
+  theirName_ = edit("TheirName", "Their name",
+                    "Whose public key this is. Paste a key line name,n,e into any of the three "
+                    "fields to fill them all.");
+  theirModulus_ = edit("TheirModulus", "Their n",
+                       "Their modulus n, a whole number as in the Keys page's fields. A pasted key "
+                       "line name,n,e fills all three fields.");
+  theirExponent_ = edit("TheirExponent", "Their e",
+                        "Their public exponent e. A pasted key line name,n,e fills all three "
+                        "fields.");
+  breakTheirs_ = button("BreakTheirs", "&Break their key",
+                        "Play Eve: from their n and e alone, factor n, compute d and read the "
+                        "Cipher. The explanation opens beside the page.");
+  openTheirKeys_ = button("OpenTheirKeys", "Open on &Keys page",
+                          "Put the primes Eve found into p and q on the Keys page, generate, and "
+                          "select their e where the list has it: its row shows the private key "
+                          "Eve now holds.");
+  openTheirKeys_->hide();
+  auto* their = new QGroupBox("Their public key");
+  auto* theirGrid = new QGridLayout(their);
+  AddField(theirGrid, 0, "N&ame:", theirName_);
+  AddField(theirGrid, 1, "&n:", theirModulus_, mark(theirModulus_));
+  AddField(theirGrid, 2, "&e:", theirExponent_, mark(theirExponent_));
+  theirGrid->addLayout(Row({breakTheirs_, openTheirKeys_}), 3, 0, 1, 3);
+  theirGrid->setColumnStretch(1, 1);
+
+  // The class's keys.
+  openClassKeys_ = button("OpenClassKeys", "&Open class list…",
+                          "Open a CSV file of the class's public keys, one line name,n,e each "
+                          "(with or without that header), as a spreadsheet saves it. A file "
+                          "dropped on the table opens too.");
+  auto* view = new ClassKeysView([this](const QString& path) { OpenClassList(path); });
+  classKeys_ = Named<QTableView>(view, "ClassKeys", "The class's keys",
+                                 "The class's public keys: choose a row to make it their key.");
+  classKeys_->setAccessibleDescription("A table of name, n and e; the selected row is their key.");
+  classKeysModel_ = new ClassKeysModel(session_.Exchange(), this);
+  classKeys_->setModel(classKeysModel_);
+  classKeys_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  classKeys_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  classKeys_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  auto* classGroup = new QGroupBox("The class's keys");
+  auto* classGrid = new QGridLayout(classGroup);
+  classGrid->addLayout(Row({openClassKeys_, mark(classKeys_)}), 0, 0);
+  classGrid->addWidget(classKeys_, 1, 0);
+  classGrid->setRowStretch(1, 1);
+
+  // My key.
+  myName_ = edit("MyName", "My name",
+                 "My name, as my key line gives it to others (remembered for the next start).");
+  myName_->setText(QSettings().value(kMyNameSetting).toString());
+  myKeyLine_ = edit("MyKeyLine", "My key line",
+                    "My public key as a key line name,n,e, from the key selected on the Keys "
+                    "page. d is never part of it.");
+  myKeyLine_->setReadOnly(true);
+  copyMyKey_ = button("CopyMyKey", "&Copy",
+                      "Copy my key line to the clipboard, to paste into another window's Their "
+                      "public key.");
+  saveMyKey_ = button("SaveMyKey", "A&ppend to file…",
+                      "Append my key line to a class list file (CSV), so that a class gathers its "
+                      "keys in one file; a new file gets the header name,n,e first.");
+  auto* my = new QGroupBox("My key");
+  auto* myGrid = new QGridLayout(my);
+  AddField(myGrid, 0, "&My name:", myName_);
+  AddField(myGrid, 1, "Key line:", myKeyLine_);
+  myGrid->addLayout(Row({copyMyKey_, saveMyKey_}), 2, 0, 1, 2);
+  myGrid->setColumnStretch(1, 1);
+
+  // Message and cipher.
+  message_ = Named(new TLinesMemo(this), "Message", "Message",
+                   "The message, text as in the Keys page's Plain Text. Encrypt for them turns "
+                   "each byte into a cipher number; Sign signs its bytes.");
+  cipher_ = Named(new TBytesMemo(this), "Cipher", "Cipher",
+                  "The cipher in numbers: each cipher value in decimal, separated by blanks.");
+  encryptForThem_ = button("EncryptForThem", "Encrypt for &them",
+                           "Encrypt the Message with their public key into the Cipher: each byte "
+                           "b becomes b^e mod n.");
+  encryptForThem_->setAccessibleDescription("From Message to Cipher, with their n and e.");
+  decryptMine_ = button("DecryptMine", "&Decrypt with mine",
+                        "Decrypt the Cipher with my private key into the Message: each number c "
+                        "becomes c^d mod n.");
+  decryptMine_->setAccessibleDescription("From Cipher to Message, with my n and d.");
+  auto* memos = new QGroupBox("Message and cipher");
+  auto* memoGrid = new QGridLayout(memos);
+  memoGrid->addWidget(Caption("Messa&ge:", message_), 0, 0);
+  memoGrid->addWidget(message_, 1, 0);
+  memoGrid->addLayout(Row({encryptForThem_, decryptMine_, mark(decryptMine_)}), 2, 0);
+  memoGrid->addWidget(Caption("C&ipher (numbers):", cipher_), 3, 0);
+  memoGrid->addWidget(cipher_, 4, 0);
+  memoGrid->setRowStretch(1, 1);
+  memoGrid->setRowStretch(4, 1);
+
+  // Signature.
+  signature_ = edit("Signature", "Signature",
+                    "The signature s, a number below n: Sign writes mine; type or paste theirs "
+                    "to verify it. Enter verifies.");
+  sign_ = button("Sign", "&Sign with mine",
+                 "Sign the Message with my private key: s = h^d mod n, where h is the SHA-256 "
+                 "digest of the Message's bytes, reduced modulo n.");
+  sign_->setAccessibleDescription("Signs the Message into Signature, with my n and d.");
+  verify_ = button("Verify", "&Verify with theirs",
+                   "Check the Signature against the Message with their public key: s^e mod n "
+                   "must equal h.");
+  verify_->setAccessibleDescription("Checks Signature and Message with their n and e.");
+  verdict_ = new QLabel(this);
+  verdict_->setObjectName("Verdict");
+  verdict_->setAccessibleName("Verdict");
+  verdict_->setWordWrap(true);
+  verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  verdict_->setToolTip("What Verify found: the two numbers it compared.");
+  auto* signing = new QGroupBox("Signature");
+  auto* signGrid = new QGridLayout(signing);
+  AddField(signGrid, 0, "Signat&ure s:", signature_, mark(signature_));
+  signGrid->addLayout(Row({sign_, mark(sign_), verify_}), 1, 0, 1, 3);
+  signGrid->addWidget(verdict_, 2, 0, 1, 3);
+  signGrid->setColumnStretch(1, 1);
+  auto* help = new QLabel("F1 shows how each action computes, beside the page.", this);
+  help->setWordWrap(true);
+
+  // Two columns: whose keys on the left, what is sent on the right.
+  auto* left = new QVBoxLayout;
+  left->addWidget(their);
+  left->addWidget(classGroup, 1);
+  left->addWidget(my);
+  auto* right = new QVBoxLayout;
+  right->addWidget(memos, 1);
+  right->addWidget(signing);
+  right->addWidget(help);
+  auto* columns = new QHBoxLayout(this);
+  columns->addLayout(left, 1);
+  columns->addLayout(right, 1);
+
+  // The tab order follows the columns, top to bottom.
+  QWidget* order[] = {theirName_,     theirModulus_, theirExponent_,  breakTheirs_, openTheirKeys_,
+                      openClassKeys_, classKeys_,    myName_,         myKeyLine_,   copyMyKey_,
+                      saveMyKey_,     message_,      encryptForThem_, decryptMine_, cipher_,
+                      signature_,     sign_,         verify_};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TExchangePage::BindCommands() {
+  const auto bind = [this](QPushButton* button, void (TExchangePage::*handler)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
+  };
+  bind(encryptForThem_, &TExchangePage::EncryptForThemClick);
+  bind(decryptMine_, &TExchangePage::DecryptMineClick);
+  bind(sign_, &TExchangePage::SignClick);
+  bind(verify_, &TExchangePage::VerifyClick);
+  bind(breakTheirs_, &TExchangePage::BreakTheirsClick);
+  bind(openTheirKeys_, &TExchangePage::OpenTheirKeysClick);
+  bind(openClassKeys_, &TExchangePage::OpenClassKeysClick);
+  bind(copyMyKey_, &TExchangePage::CopyMyKeyClick);
+  bind(saveMyKey_, &TExchangePage::SaveMyKeyClick);
+  connect(signature_, &QLineEdit::returnPressed, verify_, &QPushButton::click);
+  connect(classKeys_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { RunGuarded(this, [&] { ClassKeyChosen(); }); });
+
+  // A key line pasted into any field of their key fills all three.
+  for (TEdit* field : {theirName_, theirModulus_, theirExponent_}) {
+    before_[field] = field->text();
+    connect(field, &QLineEdit::textEdited, this,
+            [this, field] { RunGuarded(this, [&] { Edited(field); }); });
+    connect(field, &QLineEdit::textChanged, this,
+            [this, field](const QString& text) { before_[field] = text; });
+  }
+  connect(myName_, &QLineEdit::textChanged, this, [this](const QString& name) {
+    QSettings().setValue(kMyNameSetting, name);
+    myKeyLine_->SetText(session::MyKeyLine(myName_->Text(), Mine()));
+  });
+
+  // The warnings and the offer of Eve's primes follow the values, once per moment;
+  // a verdict goes with the values it was found for.
+  auto* due = new QTimer(this);
+  due->setSingleShot(true);
+  connect(due, &QTimer::timeout, this, &TExchangePage::UpdateWarnings);
+  const auto changed = [this, due] {
+    verdict_->clear();
+    due->start(0);
+  };
+  for (TEdit* field : {theirModulus_, theirExponent_, signature_}) {
+    connect(field, &QLineEdit::textChanged, this, changed);
+  }
+  connect(message_, &QPlainTextEdit::textChanged, this, [this] { verdict_->clear(); });
+}
+
+// --- the commands ---------------------------------------------------------------------------
+
+void TExchangePage::Run(const session::Outcome& outcome) {
+  running_ = true;
+  emit Done(outcome);
+  running_ = false;
+}
+
+session::ExchangeTexts TExchangePage::Snapshot() const {
+  return {theirName_->Text(), theirModulus_->Text(), theirExponent_->Text(), myName_->Text(),
+          message_->Text(),   cipher_->Text(),       signature_->Text()};
+}
+
+const session::OwnKey* TExchangePage::Mine() const {
+  return session_.Key() ? &*session_.Key() : nullptr;
+}
+
+void TExchangePage::EncryptForThemClick() { Run(session_.Exchange().EncryptForThem(Snapshot())); }
+
+void TExchangePage::DecryptMineClick() { Run(session_.Exchange().DecryptMine(Snapshot(), Mine())); }
+
+void TExchangePage::SignClick() { Run(session_.Exchange().Sign(Snapshot(), Mine())); }
+
+void TExchangePage::VerifyClick() { Run(session_.Exchange().Verify(Snapshot())); }
+
+void TExchangePage::BreakTheirsClick() {
+  const session::Outcome outcome = session_.Exchange().BreakTheirs(Snapshot());
+  Refresh();
+  Run(outcome);
+  // The offer of her primes takes the focus, as a dialog's button would.
+  if (openTheirKeys_->isVisible()) openTheirKeys_->setFocus(Qt::OtherFocusReason);
+}
+
+void TExchangePage::OpenTheirKeysClick() {
+  if (const auto& broken = session_.Exchange().Broken())
+    emit OpenKeys(broken->p, broken->q, broken->e);
+}
+
+void TExchangePage::OpenClassKeysClick() {
+  const QString path = QFileDialog::getOpenFileName(this, "Open class list", LastFolder(),
+                                                    "Class lists (*.csv *.txt);;All files (*)");
+  if (!path.isEmpty()) OpenClassList(path);
+}
+
+void TExchangePage::OpenClassList(const QString& path) {
+  const session::Outcome outcome = session_.Exchange().OpenClassList(
+      QFile::encodeName(path).toStdString(), QDir::toNativeSeparators(path).toStdString());
+  RememberFolder(path);
+  Refresh();  // the rows show before any message about them
+  Run(outcome);
+}
+
+void TExchangePage::ClassKeyChosen() {
+  const QModelIndexList rows = classKeys_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return;
+  Run(session_.Exchange().ChooseClassKey(static_cast<std::size_t>(rows.front().row())));
+}
+
+void TExchangePage::CopyMyKeyClick() {
+  const session::KeyLineCopy copy = session_.Exchange().CopyMyKey(myName_->Text(), Mine());
+  if (!copy.outcome.failure) QApplication::clipboard()->setText(QString::fromStdString(copy.line));
+  Run(copy.outcome);
+}
+
+void TExchangePage::SaveMyKeyClick() {
+  QFileDialog dialog(this, "Append my key line to a class list", LastFolder(),
+                     "Class lists (*.csv);;All files (*)");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // it appends
+  dialog.setDefaultSuffix("csv");
+  dialog.setLabelText(QFileDialog::Accept, "Append");
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    SaveMyKeyTo(dialog.selectedFiles().front());
+  }
+}
+
+void TExchangePage::SaveMyKeyTo(const QString& path) {
+  const session::Outcome outcome = session_.Exchange().SaveMyKey(
+      QFile::encodeName(path).toStdString(), QDir::toNativeSeparators(path).toStdString(),
+      myName_->Text(), Mine());
+  if (!outcome.failure) RememberFolder(path);
+  Run(outcome);
+}
+
+void TExchangePage::Edited(TEdit* field) {
+  if (running_) return;
+  // What the edit inserted: a paste or a drop inserts several characters at once.
+  const QString before = before_[field], now = field->text();
+  qsizetype head = 0;
+  while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < before.size() - head && tail < now.size() - head &&
+         before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) {
+    ++tail;
+  }
+  const QString inserted = now.mid(head, now.size() - head - tail);
+  before_[field] = now;
+  if (inserted.size() < 2) return;
+  // The inserted text as a key line, else the whole field (a paste over part of a line).
+  for (const QString& text : {inserted, now}) {
+    if (auto outcome = session_.Exchange().KeyLinePasted(text.toStdString())) {
+      Run(*outcome);
+      return;
+    }
+  }
+}
+
+// --- what the page shows of the session -------------------------------------------------------
+
+void TExchangePage::SessionChanged() { Refresh(); }
+
+void TExchangePage::Refresh() {
+  const session::Exchange& exchange = session_.Exchange();
+  if (exchange.ClassKeysVersion() != shownVersion_) {
+    shownVersion_ = exchange.ClassKeysVersion();
+    classKeysModel_->Reset();
+    const QString file = QString::fromStdString(exchange.ClassKeys().file);
+    classKeys_->setAccessibleDescription(
+        QString("A table of name, n and e from %1; the selected row is their key.")
+            .arg(QFileInfo(file).fileName()));
+    marks_.at("ClassKeys").description = classKeys_->accessibleDescription();
+  }
+  myKeyLine_->SetText(session::MyKeyLine(myName_->Text(), Mine()));
+  UpdateWarnings();
+}
+
+void TExchangePage::UpdateWarnings() {
+  // Eve's primes are offered while their key is the one she broke.
+  const auto& broken = session_.Exchange().Broken();
+  const session::ExchangeTexts texts = Snapshot();
+  const bool offered = broken && texts.theirN == std::to_string(broken->n) &&
+                       texts.theirE == std::to_string(broken->e);
+  if (offered) {
+    openTheirKeys_->setToolTip(QString("Put p = %1 and q = %2, the primes Eve found, into the Keys "
+                                       "page, generate, and select e = %3 where the list has "
+                                       "it: its row shows the private key Eve now holds.")
+                                   .arg(broken->p)
+                                   .arg(broken->q)
+                                   .arg(broken->e));
+    openTheirKeys_->setAccessibleDescription(
+        QString("p = %1, q = %2, e = %3").arg(broken->p).arg(broken->q).arg(broken->e));
+  }
+  openTheirKeys_->setVisible(offered);
+
+  // The mark beside each control, and the same words for a screen reader,
+  // added to what the control's description says of it.
+  std::map<std::string, QString> said;
+  for (const session::ExchangeWarning& warning : session_.Exchange().Warnings(texts, Mine())) {
+    QString& text = said[warning.control];
+    text +=
+        (text.isEmpty() ? "" : "\n") + QString::fromStdString(explain::Superscripted(warning.text));
+  }
+  for (auto& [name, marked] : marks_) {
+    const QString text = said.count(name) ? said.at(name) : QString();
+    marked.mark->SetWarning(text);
+    // Without a description of its own a control is described by its tooltip.
+    const QString& own =
+        marked.description.isEmpty() ? marked.control->toolTip() : marked.description;
+    marked.control->setAccessibleDescription(text.isEmpty()  ? marked.description
+                                             : own.isEmpty() ? text
+                                                             : own + "\n" + text);
+  }
+}
