@@ -4,9 +4,11 @@
 #include <QApplication>
 
 #include "cli/commandline.h"
+#include "print/worksheetcommand.h"
 #include "rsa/rsa.h"
 
 int main(int argc, char* argv[]) {
+  if (argc > 1 && QByteArrayView(argv[1]) == "worksheet") return RunWorksheetCommand(argc, argv);
   if (argc > 1) return RunCommandLine(argc, argv);
   QApplication application(argc, argv);
   QApplication::setOrganizationName("rsa-demo");

@@ -29,7 +29,9 @@ void TKeysPage::SetUp() {
     Column column;
     Row row;
   } places[] = {
-      {{"Label1", "Button1", "ExplainButton", "Attack"}, Column::Left, Row::Top},
+      {{"Label1", "Button1", "ExplainButton", "Attack", "RandomPrimes", "PrimeDigits"},
+       Column::Left,
+       Row::Top},
       {{"Label10", "BlockLength", "Alphabet", "Label11", "BlockBase"}, Column::Left, Row::Top},
       {{"p"}, Column::P, Row::Top},
       {{"Label2", "q"}, Column::Q, Row::Top},

@@ -10,9 +10,11 @@
 #include <stdexcept>
 #include <variant>
 
+#include "arith/seedstream.h"
 #include "controls/failure.h"
 #include "controls/qtext.h"
 #include "rsa/exchangepage.h"
+#include "rsa/exercisepage.h"
 #include "rsa/keycolumn.h"
 #include "rsa/page.h"
 #include "rsa/pagescroll.h"
@@ -78,6 +80,7 @@ void TForm1::BindHandlers() {
   };
   connect(CipherNumbers, &QCheckBox::toggled, this, blocksFollow);
   blocksFollow(CipherNumbers->isChecked());
+  bind(RandomPrimes, &QPushButton::clicked, &TForm1::RandomPrimesClick);
   // Enter in p or q generates, as a click on Generate would.
   for (TEdit* field : {p, q})
     connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
@@ -115,6 +118,10 @@ void TForm1::CipherNumbersClick() {
 
 void TForm1::AttackClick() {
   Apply(session_.Break({SelectedKeyRow(), n->Text(), Texts({ch1, ch2, ch3, ch4})}));
+}
+
+void TForm1::RandomPrimesClick() {
+  Apply(session_.RandomPrimes({PrimeDigits->value(), RandomSeedText(), Texts({H1, H2, H3, H4})}));
 }
 
 session::KeyRowTexts TForm1::SelectedKeyRow() const {
@@ -215,6 +222,7 @@ void TForm1::SetUpPages() {
   step(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 
   AddPage(new TExchangePage(session_), "Exchange");
+  AddPage(new TExercisePage(session_.Exercises()), "Exercise");
 }
 
 void TForm1::AddPage(TPage* page, const QString& title) {

@@ -44,6 +44,8 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   void Button4Click();  // Encript the plain numbers
   void Button5Click();  // Decript the cipher numbers
   void AttackClick();   // Break: the eavesdropper's attack on n and e, in the explanation
+  // Random: two distinct random primes of PrimeDigits digits into p and q, then Generate.
+  void RandomPrimesClick();
   // Numbers beside the cipher text switched: the cipher text is converted to
   // the form checked, bytes (one symbol per byte) or numbers (each cipher
   // value in decimal); when it cannot be, the check box goes back and fails.

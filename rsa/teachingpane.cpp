@@ -2,13 +2,22 @@
 #include "rsa/teachingpane.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 
+#include "controls/failure.h"
 #include "controls/listbox.h"
+#include "controls/qtext.h"
 #include "controls/warningmark.h"
+#include "print/document.h"
 #include "rsa/explainview.h"
 
 TeachingPane::TeachingPane(QTextBrowser* pane, QAbstractButton* toggle, std::vector<Marked> marks)
@@ -31,6 +40,55 @@ TeachingPane::TeachingPane(QTextBrowser* pane, QAbstractButton* toggle, std::vec
     marks_.push_back(std::move(mark));
   }
   PlaceMarks();
+  SetUpMenu();
+}
+
+void TeachingPane::SetUpMenu() {
+  // The pane's own menu, then the explanation saved or printed for a class.
+  const auto action = [this](const char* name, const QString& text, QKeySequence keys) {
+    auto* made = new QAction(text, pane_);
+    made->setObjectName(name);
+    made->setShortcut(keys);
+    made->setShortcutContext(Qt::WidgetShortcut);  // while the pane has the focus
+    pane_->addAction(made);
+    return made;
+  };
+  QAction* save = action("SaveExplanation", "Save explanation\u2026", QKeySequence::Save);
+  QAction* print = action("PrintExplanation", "Print\u2026", QKeySequence::Print);
+  connect(save, &QAction::triggered, this, &TeachingPane::SaveExplanation);
+  connect(print, &QAction::triggered, this, &TeachingPane::PrintExplanation);
+  pane_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(pane_, &QWidget::customContextMenuRequested, this, [this, save, print](QPoint at) {
+    const QPoint scrolled(pane_->horizontalScrollBar()->value(),
+                          pane_->verticalScrollBar()->value());
+    const std::unique_ptr<QMenu> menu(pane_->createStandardContextMenu(at + scrolled));
+    menu->addSeparator();
+    menu->addAction(save);
+    menu->addAction(print);
+    menu->exec(pane_->viewport()->mapToGlobal(at));
+  });
+}
+
+void TeachingPane::SaveExplanation() {
+  QString filter;
+  QString path = QFileDialog::getSaveFileName(pane_, "Save the explanation", "explanation.html",
+                                              "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += filter.startsWith("PDF") ? ".pdf" : ".html";
+  RunGuarded(pane_, [&] {
+    try {
+      SaveDocument(*pane_->document(), path);
+    } catch (const EDocumentFile& failure) {
+      // The failure box shows bytes of its table; the message begins with a capital.
+      QString text = QString::fromStdString(failure.what());
+      text[0] = text[0].toUpper();
+      throw std::runtime_error(AnsiText(text));
+    }
+  });
+}
+
+void TeachingPane::PrintExplanation() {
+  RunGuarded(pane_, [&] { PrintDocument(*pane_->document(), pane_); });
 }
 
 bool TeachingPane::IsOpen() const { return toggle_->isChecked(); }

@@ -45,12 +45,18 @@ class TeachingPane : public QObject {
   void SetWarnings(std::vector<explain::ControlWarning> warnings);
   // PlaceMarks(): the marks beside their controls, after these moved.
   void PlaceMarks();
+  // SaveExplanation(): what the pane shows, saved as HTML or as a PDF (by the
+  // file's extension) through a file dialog; PrintExplanation(): printed
+  // through the print dialog. Both are in the pane's context menu.
+  void SaveExplanation();
+  void PrintExplanation();
 
  signals:
   void OpenChanged(bool open);
 
  private:
   void Refresh();
+  void SetUpMenu();
   QString Said(explain::Target target) const;
 
   QTextBrowser* pane_;

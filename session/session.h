@@ -21,6 +21,7 @@
 #include "explain/warnings.h"
 #include "session/exchange.h"
 #include "session/outcome.h"
+#include "session/practice.h"
 
 class KeyRowCache;
 
@@ -77,6 +78,15 @@ struct BreakTexts {
   std::array<std::string, 4> cipherNumbers;
 };
 
+// What Random reads: the digits of the primes (2 to 9), the seed text they
+// are drawn from (RandomSeedText for a random pair), and the plain numbers
+// that Generate's explanation looks at.
+struct RandomPrimesTexts {
+  int digits = 3;
+  std::string seed;
+  std::array<std::string, 4> plainNumbers;
+};
+
 // The key of the selected key row: the modulus of the key lists, both
 // exponents, and the p and q they come from; what "my key" is on the other pages.
 struct OwnKey {
@@ -117,6 +127,13 @@ class Session {
   Outcome SwitchCipherForm(bool numbers, std::string_view cipher);
   // Break: the eavesdropper's attack on n and the selected e, explained.
   Outcome Break(const BreakTexts& texts);
+  // Random: two distinct primes of the digits drawn from the seed
+  // (DrawPrimes) written into p and q, then Generate on them; digits
+  // outside 2 to 9 fail before anything is written.
+  Outcome RandomPrimes(const RandomPrimesTexts& texts);
+
+  // The exercise in progress on the Exercise page.
+  Practice& Exercises() { return practice_; }
 
   // The p, q and n of the key lists; none before the first Generate and after a failed one.
   const std::optional<explain::Generated>& Generated() const { return generated_; }
@@ -144,6 +161,7 @@ class Session {
   std::optional<OwnKey> key_;
   std::array<std::optional<CipherOrigin>, 4> cipherOrigins_;
   session::Exchange exchange_;
+  Practice practice_;
 };
 
 }  // namespace session

@@ -29,6 +29,7 @@ RSA_PACKAGES=(
   libgmp-dev            # GMP: the big products and remainders of the attacks (batch GCD, CRT)
   fonts-dejavu-core     # a font for the offscreen window tests and screenshots
   fonts-freefont-ttf    # the Control Pictures that show control bytes in the memos
+  fonts-droid-fallback  # glyphs for names in Chinese, Japanese, Korean and more on the worksheets
 )
 
 # What the check of the key lists through the accessibility bus needs besides

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// The Exercise page's model: the exercise in progress, made from what the
+// student types (her name, the class code and the digits of the primes, or
+// primes of her own), and the commands that check her answers and reveal
+// them, each giving an Outcome for the page's labels and the pane. Plain C++,
+// no Qt.
+//
+// Nothing here writes an answer that is not right yet or revealed: the
+// verdicts, the score and the explanation come from session::Exercise, which
+// keeps them hidden until then.
+#ifndef SESSION_PRACTICE_H
+#define SESSION_PRACTICE_H
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "session/exercise.h"
+#include "session/outcome.h"
+
+namespace session {
+
+// The object names of the Exercise page's controls that the commands write
+// (labels, UTF-8), and of those the page reads.
+namespace exercise_controls {
+inline constexpr const char* kGiven[] = {"GivenP", "GivenQ", "GivenE", "GivenM", "GivenC2"};
+// Indexed by explain::Index(answer): the answer fields and their verdict labels.
+inline constexpr const char* kAnswers[] = {"AnswerN", "AnswerPhi", "AnswerD", "AnswerCipher",
+                                           "AnswerPlain"};
+inline constexpr const char* kVerdicts[] = {"AnswerNVerdict", "AnswerPhiVerdict", "AnswerDVerdict",
+                                            "AnswerCipherVerdict", "AnswerPlainVerdict"};
+inline constexpr const char* kScore = "ExerciseScore";
+inline constexpr const char* kStatus = "ExerciseStatus";
+// What the labels say while there is no exercise.
+inline constexpr const char* kNoneGiven[] = {"p = –", "q = –", "e = –", "m = –", "c′ = –"};
+inline constexpr const char* kStartStatus =
+    "Type your name for the numbers of your worksheet, or your own primes p and q.";
+}  // namespace exercise_controls
+
+// TrimmedName(text): the text without blanks (spaces, tabs, CR, LF) at
+// either end, as a student's name and a class code are taken wherever they
+// come from (typed in the window or read from a names file); "" for blanks only.
+std::string TrimmedName(std::string_view text);
+
+// What the Exercise page reads when a student starts: UTF-8 texts as typed.
+struct ExerciseTexts {
+  std::string name;       // StudentName
+  std::string classSeed;  // ClassSeed: the class code of the worksheets, if any
+  int digits = 3;         // ExerciseDigits
+  std::string p, q;       // ExerciseP, ExerciseQ: both blank, the primes come from the name
+};
+
+class Practice {
+ public:
+  // Start(texts): a new exercise in place of the one in progress (its
+  // checks and score go). With p and q blank and a name: the worksheet's
+  // exercise, Exercise::ForStudent(class code, name, digits), names and
+  // code trimmed. With p and q typed: two distinct primes as the key page
+  // reads them (32-bit field integers), with e, m and c′ drawn from the seed
+  // of the name and code. Otherwise no exercise, and the status label says
+  // what to type; never a failure, since it runs as the student types. The
+  // given numbers, empty verdicts and score, and the explanation.
+  Outcome Start(const ExerciseTexts& texts);
+  // Check(answers): each answer text that is not blank checked (indexed by
+  // explain::Index), its verdict in its label, the score, the explanation.
+  // Without an exercise: a failure that says what to type.
+  Outcome Check(const std::array<std::string, 5>& answers);
+  // Reveal(): every answer not right yet revealed, in its label and in the
+  // pane with its working (the pane opens). Without an exercise: a failure.
+  Outcome Reveal();
+
+  // The exercise in progress; none before a name or primes are typed.
+  const std::optional<Exercise>& Current() const { return exercise_; }
+
+ private:
+  // Explained(outcome): the outcome with the explanation of the exercise as it stands.
+  Outcome Explained(Outcome outcome) const;
+  void WriteScore(Outcome& outcome) const;
+
+  std::optional<Exercise> exercise_;
+  std::string status_;  // why there is no exercise, or whose it is
+};
+
+// The failure of Check and Reveal without an exercise.
+inline constexpr const char* kNoExerciseMessage =
+    "There is no exercise yet: type your name, or your own primes p and q";
+
+}  // namespace session
+
+#endif

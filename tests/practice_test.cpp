@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// The Exercise page's commands and Random on the key page, as outcomes: what
+// they write, in which labels, and what they refuse.
+#include "session/practice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "arith/primes.h"
+#include "session/session.h"
+
+namespace {
+
+using session::Outcome;
+using session::Practice;
+using session::SetText;
+
+// The text an outcome writes into a control; "(none)" when it writes none.
+std::string Written(const Outcome& outcome, const std::string& control) {
+  std::string text = "(none)";
+  for (const session::Write& write : outcome.writes) {
+    if (const auto* set = std::get_if<SetText>(&write); set && set->control == control)
+      text = set->text;
+  }
+  return text;
+}
+
+TEST(PracticeTest, StartsFromTheNameOrFromPrimes) {
+  Practice practice;
+  // "7b/Anna", 4 digits (tests/seedstream_reference.py): 7057 1297, e 37, m 4019356, c′ 3217798.
+  Outcome outcome = practice.Start({"\tAnna ", " 7b", 4, "", " "});
+  ASSERT_TRUE(practice.Current());
+  EXPECT_EQ(practice.Current()->Given(), (ExerciseNumbers{7057, 1297, 37, 4019356, 3217798}));
+  EXPECT_EQ(Written(outcome, "GivenC2"), "c′ = 3217798");
+  EXPECT_EQ(Written(outcome, "AnswerNVerdict"), "");
+  EXPECT_EQ(Written(outcome, "ExerciseScore"),
+            "Right at the first try: 0 of 5 · right later: 0 · revealed: 0");
+  EXPECT_EQ(Written(outcome, "ExerciseStatus"),
+            "Your numbers for “Anna” in class “7b”, primes of 4 digits, as on your worksheet.");
+  EXPECT_FALSE(outcome.failure);
+
+  outcome = practice.Start({"Anna", "", 3, "$17", "11"});  // 0x17 = 23
+  ASSERT_TRUE(practice.Current());
+  EXPECT_EQ(practice.Current()->Given().p, 23u);
+  EXPECT_EQ(Written(outcome, "ExerciseStatus"),
+            "Your numbers for p = 23 and q = 11, e, m and c′ drawn from “Anna”.");
+}
+
+TEST(PracticeTest, SaysWhatIsMissingWithoutAFailure) {
+  const struct {
+    session::ExerciseTexts texts;
+    std::string status;
+  } cases[] = {
+      {{" ", "7b", 3, "", ""},
+       "Type your name for the numbers of your worksheet, or your own primes p and q."},
+      {{"Anna", "", 3, "", "11"}, "Type p as well, or clear q to take the primes from your name."},
+      {{"", "", 3, "1", "11"},
+       "p: 1 is not prime: a prime has exactly two divisors, 1 and itself."},
+      {{"", "", 3, "23", "12x"}, "q: '12x' is not a valid integer value."},
+      {{"", "", 3, "-23", "11"}, "p: −23 is not prime: a prime is a whole number above 1."},
+      {{"", "", 3, "2147483648", "11"}, "p: '2147483648' is not a valid integer value."},
+      {{"", "", 3, "23", "23"}, "p and q are both 23: RSA needs two distinct primes."},
+      {{"", "", 3, "2", "3"},
+       "φ = 2 leaves no public exponent among the primes from 3 to 97: take larger primes."},
+      {{"Anna", "", 10, "", ""}, "the digits of a prime are from 2 to 9, not 10"},
+  };
+  for (const auto& c : cases) {
+    Practice practice;
+    const Outcome outcome = practice.Start(c.texts);
+    EXPECT_FALSE(practice.Current());
+    EXPECT_FALSE(outcome.failure);
+    EXPECT_EQ(Written(outcome, "ExerciseStatus"), c.status);
+    EXPECT_EQ(Written(outcome, "GivenP"), "p = –");
+    EXPECT_EQ(Written(outcome, "ExerciseScore"), "");
+  }
+}
+
+TEST(PracticeTest, ChecksAndRevealsThroughTheLabels) {
+  Practice practice;
+  EXPECT_EQ(practice.Check({"253"}).failure, std::string(session::kNoExerciseMessage));
+  EXPECT_EQ(practice.Reveal().failure, std::string(session::kNoExerciseMessage));
+  practice.Start({"Aub", "", 3, "23", "11"});  // e 7, d 63, m 24, c 139, c′ 117, m′ 233 (Python)
+  Outcome outcome = practice.Check({"253", "", "62", " ", "x"});
+  EXPECT_EQ(Written(outcome, "AnswerNVerdict").rfind("Right: ", 0), 0u);
+  EXPECT_EQ(Written(outcome, "AnswerPhiVerdict"), "(none)");  // an empty answer keeps its label
+  EXPECT_EQ(Written(outcome, "AnswerDVerdict").rfind("Wrong: ", 0), 0u);
+  EXPECT_EQ(Written(outcome, "AnswerPlainVerdict"), "'x' is not a valid integer value.");
+  EXPECT_FALSE(outcome.showPane);
+  outcome = practice.Reveal();
+  EXPECT_TRUE(outcome.showPane);
+  EXPECT_EQ(Written(outcome, "AnswerNVerdict"), "(none)");  // right before: it stays so
+  EXPECT_EQ(Written(outcome, "AnswerCipherVerdict"),
+            "Revealed: c = 139; its working is in the explanation.");
+  EXPECT_EQ(Written(outcome, "ExerciseScore"),
+            "Right at the first try: 1 of 5 · right later: 0 · revealed: 4");
+}
+
+TEST(RandomPrimesTest, WritesPAndQThenGenerates) {
+  session::Session session;
+  const Outcome outcome = session.RandomPrimes({4, "seed", {"1", "2", "3", "4"}});
+  ASSERT_FALSE(outcome.failure);
+  ASSERT_GE(outcome.writes.size(), 4u);
+  const auto& p = std::get<SetText>(outcome.writes[0]);
+  const auto& q = std::get<SetText>(outcome.writes[1]);
+  EXPECT_EQ(p.control, "p");
+  EXPECT_EQ(q.control, "q");
+  const std::uint64_t pValue = std::stoull(p.text), qValue = std::stoull(q.text);
+  EXPECT_NE(pValue, qValue);
+  for (const std::uint64_t prime : {pValue, qValue}) {
+    EXPECT_TRUE(IsPrime(prime));
+    EXPECT_EQ(std::to_string(prime).size(), 4u);
+  }
+  // The same seed, the same primes: those of the seed's stream.
+  SeedStream stream("seed");
+  EXPECT_EQ(DrawPrimes(stream, 4), (PrimePair{pValue, qValue}));
+  EXPECT_EQ(Written(outcome, "n"), std::to_string(pValue * qValue));
+  ASSERT_TRUE(session.Generated());
+  EXPECT_EQ(session.Generated()->n, static_cast<std::int64_t>(pValue * qValue));
+
+  const Outcome refused = session.RandomPrimes({10, "seed", {}});
+  EXPECT_EQ(refused.failure, std::string("Random takes primes of 2 to 9 digits, not 10"));
+  EXPECT_TRUE(refused.writes.empty());
+}
+
+}  // namespace
