@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "session/exchange.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <limits>
 #include <numeric>
@@ -362,39 +356,6 @@ std::string ReadFileBytes(const std::string& path, std::string_view shown) {
   return bytes;
 }
 
-// AppendToFile(path, shown, bytesFor): appends bytesFor(the file's last two
-// bytes) to a regular file, created when missing, by one write at its end
-// (O_APPEND), so that lines appended at once by several programs stay whole.
-template <typename BytesFor>
-void AppendToFile(const std::string& path, std::string_view shown, BytesFor&& bytesFor) {
-  const auto fail = [&](const std::string& reason) {
-    throw EFileSystem("Cannot append to " + Quoted(shown) + ": " + reason);
-  };
-  // Never waits: a FIFO opens at once (read and write), and is refused below.
-  const int file = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (file < 0) fail(std::strerror(errno));
-  struct Closer {
-    int file;
-    ~Closer() { close(file); }
-  } closer{file};
-  struct stat status {};
-  if (fstat(file, &status) != 0) fail(std::strerror(errno));
-  if (!S_ISREG(status.st_mode)) fail("not a regular file");
-  char end[2] = {};
-  const off_t from = status.st_size > 2 ? status.st_size - 2 : 0;
-  const ssize_t got = pread(file, end, static_cast<std::size_t>(status.st_size - from), from);
-  if (got < 0) fail(std::strerror(errno));
-  const std::string bytes = bytesFor(std::string_view(end, static_cast<std::size_t>(got)));
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t now = write(file, bytes.data() + written, bytes.size() - written);
-    if (now < 0 && errno == EINTR) continue;
-    if (now < 0) fail(std::strerror(errno));
-    written += static_cast<std::size_t>(now);
-  }
-  if (fsync(file) != 0 && errno != EINVAL) fail(std::strerror(errno));
-}
-
 // --- my key -------------------------------------------------------------------------------
 
 const OwnKey& Mine(const OwnKey* mine) {
@@ -586,9 +547,13 @@ Outcome Exchange::SaveMyKey(const std::string& path, std::string_view shown,
   Guarded(outcome, [&] {
     line = MyLine(myName, mine);
     const OwnKey& key = *mine;
-    AppendToFile(path, shown, [&](std::string_view end) {
-      return KeyLineToAppend(end, Utf8(myName), key.n, key.e);
-    });
+    try {
+      AppendToFile(path, [&](std::string_view end) {
+        return KeyLineToAppend(end, Utf8(myName), key.n, key.e);
+      });
+    } catch (const EFileSystem& failure) {
+      throw EFileSystem("Cannot append to " + Quoted(shown) + ": " + failure.what());
+    }
   });
   if (outcome.failure) return outcome;
   outcome.explanation = [line, file = std::string(shown)] {

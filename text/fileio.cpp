@@ -268,6 +268,34 @@ void FileWriter::Commit() {
   temporary_.clear();
 }
 
+void AppendToFile(const std::string& path,
+                  const std::function<std::string(std::string_view)>& bytesFor) {
+  const auto fail = [](const std::string& reason) { throw EFileSystem(reason); };
+  // Never waits: a FIFO opens at once (read and write), and is refused below.
+  const int file = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (file < 0) fail(std::strerror(errno));
+  struct Closer {
+    int file;
+    ~Closer() { close(file); }
+  } closer{file};
+  struct stat status {};
+  if (fstat(file, &status) != 0) fail(std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) fail("not a regular file");
+  char end[2] = {};
+  const off_t from = status.st_size > 2 ? status.st_size - 2 : 0;
+  const ssize_t got = pread(file, end, static_cast<std::size_t>(status.st_size - from), from);
+  if (got < 0) fail(std::strerror(errno));
+  const std::string bytes = bytesFor(std::string_view(end, static_cast<std::size_t>(got)));
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t now = write(file, bytes.data() + written, bytes.size() - written);
+    if (now < 0 && errno == EINTR) continue;
+    if (now < 0) fail(std::strerror(errno));
+    written += static_cast<std::size_t>(now);
+  }
+  if (fsync(file) != 0 && errno != EINVAL) fail(std::strerror(errno));
+}
+
 bool IsSameFile(const std::string& path, int descriptor) {
   struct stat named {
   }, open{};

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -105,6 +106,14 @@ class FileWriter {
   uid_t owner_ = 0;
   gid_t group_ = 0;
 };
+
+// AppendToFile(path, bytesFor): appends bytesFor(the file's last two bytes,
+// fewer when it is shorter) to a regular file, created when missing, by one
+// write at its end (O_APPEND), so that lines appended at once by several
+// programs stay whole. Never waits on a FIFO; anything but a regular file is
+// refused ("not a regular file"). Fails with EFileSystem, the reason alone.
+void AppendToFile(const std::string& path,
+                  const std::function<std::string(std::string_view)>& bytesFor);
 
 // IsSameFile(path, descriptor): whether the path names the file open as the
 // descriptor (the same device and inode); false when either cannot be looked at.
