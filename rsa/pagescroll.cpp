@@ -9,6 +9,9 @@
 TPageScroll::TPageScroll(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(false);  // the page's size is Fit()'s
+  // The keyboard goes straight to the page's controls: a page opened by
+  // Alt+digit takes typing in its first field, and Tab has no stop here.
+  setFocusPolicy(Qt::NoFocus);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { KeepVisible(now); });
 }

@@ -145,7 +145,7 @@ std::array<std::string, 4> TForm1::Texts(std::initializer_list<const TEdit*> fie
 
 // --- what a command did ---------------------------------------------------------------
 
-void TForm1::Apply(const session::Outcome& outcome) {
+void TForm1::Apply(const session::Outcome& outcome, bool keyPage) {
   // The writes in order; a write the control refuses (a text past a memo's
   // capacity, rows past a list's) ends them like the command's own failure.
   bool written = true;
@@ -158,7 +158,7 @@ void TForm1::Apply(const session::Outcome& outcome) {
     ShowFailure(this, failure.what());
   }
   if (written && outcome.failure) ShowFailure(this, *outcome.failure);
-  pane_->SetExplanation(outcome.explanation);
+  pane_->SetExplanation(outcome.explanation, keyPage);
   if (outcome.showPane) pane_->Open(true);
   SessionChanged();  // the other pages follow the keys and the selected key
 }
@@ -230,7 +230,8 @@ void TForm1::AddPage(TPage* page, const QString& title) {
   scroll->setWidget(page);
   Pages->addTab(scroll, title);
   pages_.push_back(page);
-  connect(page, &TPage::Done, this, &TForm1::Apply);
+  connect(page, &TPage::Done, this,
+          [this](const session::Outcome& outcome) { Apply(outcome, false); });
   connect(page, &TPage::OpenKeys, this, &TForm1::OpenKeys);
 }
 

@@ -67,8 +67,10 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   session::KeyRowTexts SelectedKeyRow() const;
   session::BlockTexts Blocks() const;
   static std::array<std::string, 4> Texts(std::initializer_list<const TEdit*> fields);
-  // Apply(outcome): what a command did, in the controls, the failure box and the pane.
-  void Apply(const session::Outcome& outcome);
+  // Apply(outcome, keyPage): what a command did, in the controls, the failure
+  // box and the pane; the key page's warnings stand above the explanations
+  // of its own commands (keyPage), another page's explanation shows its own.
+  void Apply(const session::Outcome& outcome, bool keyPage = true);
   void Write(const session::SetText& write);
   void Write(const session::ClearKeyLists& write);
   void Write(const session::FillKeyLists& write);

@@ -95,16 +95,19 @@ bool TeachingPane::IsOpen() const { return toggle_->isChecked(); }
 
 void TeachingPane::Open(bool open) { toggle_->setChecked(open); }
 
-void TeachingPane::SetExplanation(session::Explanation explanation) {
+void TeachingPane::SetExplanation(session::Explanation explanation, bool withWarnings) {
   if (!explanation) return;
   explanation_ = std::move(explanation);
+  withWarnings_ = withWarnings;
   Refresh();
 }
 
 void TeachingPane::Refresh() {
   if (!IsOpen()) return;  // made when shown
   std::vector<std::string> warnings;
-  for (const explain::ControlWarning& warning : warnings_) warnings.push_back(warning.text);
+  if (withWarnings_) {
+    for (const explain::ControlWarning& warning : warnings_) warnings.push_back(warning.text);
+  }
   const int position = pane_->verticalScrollBar()->value();
   pane_->setHtml(ExplanationHtml(warnings, explanation_ ? explanation_() : explain::Document{}));
   pane_->verticalScrollBar()->setValue(std::min(position, pane_->verticalScrollBar()->maximum()));

@@ -38,9 +38,11 @@ class TeachingPane : public QObject {
 
   bool IsOpen() const;
   void Open(bool open);
-  // SetExplanation(explanation): the explanation of the last action, made
-  // when the pane shows it; an empty one keeps what is there.
-  void SetExplanation(session::Explanation explanation);
+  // SetExplanation(explanation, withWarnings): the explanation of the last
+  // action, made when the pane shows it, below the warnings of the moment
+  // when withWarnings (they are the key page's: an action of another page
+  // shows its own); an empty one keeps what is there.
+  void SetExplanation(session::Explanation explanation, bool withWarnings = true);
   // SetWarnings(warnings): the warnings of the moment, by target.
   void SetWarnings(std::vector<explain::ControlWarning> warnings);
   // PlaceMarks(): the marks beside their controls, after these moved.
@@ -68,6 +70,7 @@ class TeachingPane : public QObject {
   };
   std::vector<Mark> marks_;
   session::Explanation explanation_;
+  bool withWarnings_ = true;
   std::vector<explain::ControlWarning> warnings_;
 };
 

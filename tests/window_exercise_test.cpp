@@ -69,7 +69,14 @@ class ExerciseTest : public QObject, private WindowDriver {
   Q_OBJECT
 
  private:
-  void OpenExercise() { Find<QTabWidget>("Pages")->setCurrentIndex(1); }
+  // Alt+3, as a user opens the page: the typing goes to its first field.
+  void OpenExercise() {
+    Find<QWidget>("p")->setFocus();
+    QTest::keyClick(form_.get(), Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(Find<QTabWidget>("Pages")->currentWidget()->findChild<QWidget*>("StudentName"),
+             Find<QWidget>("StudentName"));
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>("StudentName"));
+  }
   QString Label(const char* name) { return Find<QLabel>(name)->text(); }
   QString Verdict(int answer) {
     return Label((QByteArray(kAnswers[answer]) + "Verdict").constData());
@@ -298,8 +305,12 @@ class ExerciseTest : public QObject, private WindowDriver {
 
   // Enter in an answer checks; a right one hands the focus to the next open answer.
   void enterChecksAndMovesOn() {
+    QTest::keyClick(form_.get(), Qt::Key_F1);  // the pane open
     OpenExercise();
     Student("Aub", "23", "11");
+    // The key page's warnings (no key is selected there) are not this page's.
+    QVERIFY(PaneText().contains("The exercise"));
+    QVERIFY(!PaneText().contains("No key is selected"));
     Answer(0, "254\n");
     QVERIFY(Verdict(0).startsWith("Wrong"));
     // A screen reader says the verdict with the field.
