@@ -9,7 +9,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 #include <random>
 
 #include "text/memotext.h"

@@ -23,7 +23,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <limits>
 #include <memory>
 

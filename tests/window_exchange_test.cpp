@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QtTest>
+#include <QTest>
 #include <fstream>
 #include <memory>
 #include <utility>

@@ -31,7 +31,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <map>
 

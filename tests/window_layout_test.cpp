@@ -22,7 +22,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
-#include <QtTest>
+#include <QTest>
 #include <limits>
 #include <memory>
 

@@ -23,7 +23,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
-#include <QtTest>
+#include <QTest>
 #include <limits>
 #include <memory>
 
