@@ -7,17 +7,26 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
-QStringList Arguments(std::initializer_list<const char*> words) {
-  QStringList arguments{"rsa-demo"};
-  for (const char* word : words) arguments << QString::fromUtf8(word);
+using Words = std::vector<std::string>;
+
+Words Arguments(std::initializer_list<const char*> words) {
+  Words arguments{"rsa-demo"};
+  arguments.insert(arguments.end(), words.begin(), words.end());
   return arguments;
 }
 
+std::string Joined(const Words& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
 // The usage error of a command line, or none.
-std::optional<std::string> UsageError(const QStringList& arguments) {
+std::optional<std::string> UsageError(const Words& arguments) {
   try {
     ParseCommand(arguments);
   } catch (const EUsage& usage) {
@@ -51,9 +60,9 @@ TEST(CommandTest, KeysReadsPAndQAsTheFieldsAndTheRowsToWrite) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    const QStringList arguments = Arguments(c.words);
+    const Words arguments = Arguments(c.words);
     const Command command = ParseCommand(arguments);
-    const auto where = arguments.join(' ').toStdString();
+    const auto where = Joined(arguments);
     EXPECT_EQ(command.kind, CommandKind::Keys) << where;
     EXPECT_EQ(command.p, c.p) << where;
     EXPECT_EQ(command.q, c.q) << where;
@@ -81,15 +90,15 @@ TEST(CommandTest, EncryptAndDecryptReadKeyModulusFormAndFiles) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    const QStringList arguments = Arguments(c.words);
+    const Words arguments = Arguments(c.words);
     const Command command = ParseCommand(arguments);
-    const auto where = arguments.join(' ').toStdString();
+    const auto where = Joined(arguments);
     EXPECT_EQ(command.kind, c.kind) << where;
     EXPECT_EQ(command.key, c.key) << where;
     EXPECT_EQ(command.modulus, c.modulus) << where;
     EXPECT_EQ(command.numbers, c.numbers) << where;
-    EXPECT_EQ(command.in.toStdString(), c.in) << where;
-    EXPECT_EQ(command.out.toStdString(), c.out) << where;
+    EXPECT_EQ(command.in, c.in) << where;
+    EXPECT_EQ(command.out, c.out) << where;
   }
 }
 
@@ -107,13 +116,12 @@ TEST(CommandTest, HelpAndVersionAreTextsToPrint) {
   };
   // clang-format on
   for (const auto& [words, part] : cases) {
-    const QStringList arguments = Arguments(words);
+    const Words arguments = Arguments(words);
     const Command command = ParseCommand(arguments);
-    EXPECT_EQ(command.kind, CommandKind::Text) << arguments.join(' ').toStdString();
-    EXPECT_TRUE(command.text.contains(QString::fromUtf8(part)))
-        << arguments.join(' ').toStdString() << "\n"
-        << command.text.toStdString();
-    EXPECT_TRUE(command.text.endsWith('\n')) << arguments.join(' ').toStdString();
+    EXPECT_EQ(command.kind, CommandKind::Text) << Joined(arguments);
+    EXPECT_TRUE(command.text.find(part) != std::string::npos) << Joined(arguments) << "\n"
+                                                              << command.text;
+    EXPECT_TRUE(command.text.ends_with('\n')) << Joined(arguments);
   }
 }
 
@@ -144,10 +152,10 @@ TEST(CommandTest, UsageErrorsNameWhatIsWrong) {
   };
   // clang-format on
   for (const auto& [words, message] : cases) {
-    const QStringList arguments = Arguments(words);
-    EXPECT_EQ(UsageError(arguments), message) << arguments.join(' ').toStdString();
+    const Words arguments = Arguments(words);
+    EXPECT_EQ(UsageError(arguments), message) << Joined(arguments);
   }
-  EXPECT_EQ(UsageError(QStringList{"rsa-demo"}), "No command given");
+  EXPECT_EQ(UsageError(Words{"rsa-demo"}), "No command given");
 }
 
 }  // namespace
