@@ -102,6 +102,35 @@ TEST(CommandTest, EncryptAndDecryptReadKeyModulusFormAndFiles) {
   }
 }
 
+TEST(CommandTest, NumberCommandsReadTheirFields) {
+  Command c = ParseCommand(
+      Arguments({"verify", "x.txt", "--signature=$10", "--key", "17", "--modulus", "3233"}));
+  EXPECT_EQ(c.kind, CommandKind::Verify);
+  EXPECT_EQ(c.key, 17);
+  EXPECT_EQ(c.modulus, 3233);
+  EXPECT_EQ(c.signature, 16);
+  EXPECT_EQ(c.in, "x.txt");
+  c = ParseCommand(Arguments({"primes", "--digits", "9", "--seed", " 5B/Anna "}));
+  EXPECT_EQ(c.kind, CommandKind::Primes);
+  EXPECT_EQ(c.digits, 9);
+  EXPECT_EQ(c.seed, " 5B/Anna ");  // as typed: the seed's bytes exactly
+  EXPECT_EQ(ParseCommand(Arguments({"primes", "--digits", "2"})).seed, std::nullopt);
+  c = ParseCommand(Arguments({"break", "--modulus", "3233", "--key", "17", "1", "--", "-2"}));
+  EXPECT_EQ(c.kind, CommandKind::Break);
+  EXPECT_EQ(c.ciphers, (std::vector<std::int64_t>{1, -2}));
+  EXPECT_EQ(ParseCommand(Arguments({"break", "--modulus", "3233"})).key, std::nullopt);
+  c = ParseCommand(Arguments({"attack", "common-factor", "-"}));
+  EXPECT_EQ(c.kind, CommandKind::CommonFactor);
+  EXPECT_EQ(c.in, "-");
+  c = ParseCommand(Arguments({"encrypt", "--numbers", "--key", "17", "--modulus", "3713",
+                              "--alphabet", "Space, A-Z", "--block", "2", "--base", "100"}));
+  EXPECT_EQ(c.alphabet, "Space, A-Z");
+  EXPECT_EQ(c.block, 2);
+  EXPECT_EQ(c.base, 100);
+  EXPECT_EQ(ParseCommand(Arguments({"decrypt", "--numbers", "--key", "1", "--modulus", "3"})).block,
+            std::nullopt);
+}
+
 TEST(CommandTest, HelpAndVersionAreTextsToPrint) {
   // clang-format off
   const TextCase cases[] = {
@@ -113,6 +142,11 @@ TEST(CommandTest, HelpAndVersionAreTextsToPrint) {
       {{"keys", "1", "--help"}, "--first <K>"},  // help wins over what is missing
       {{"encrypt", "--help"}, "--modulus <N>"},
       {{"decrypt", "-h"}, "The private exponent D."},
+      {{"encrypt", "--help"}, "--block <K>"},
+      {{"sign", "--help"}, "SHA-256"},
+      {{"primes", "--help"}, "--digits <D>"},
+      {{"break", "-h"}, "phi: F"},
+      {{"attack", "wiener", "--help"}, "name,p,q,d"},
   };
   // clang-format on
   for (const auto& [words, part] : cases) {
@@ -149,6 +183,11 @@ TEST(CommandTest, UsageErrorsNameWhatIsWrong) {
       {{"encrypt", "--key", "9223372036854775808", "--modulus", "3"}, "'9223372036854775808' is not a valid integer value"},
       {{"encrypt", "--key", "3", "--modulus", "253", "a", "b", "c"}, "Unexpected argument 'c'"},
       {{"encrypt", "--key", "3", "--modulus", "253", "--first", "2"}, "Unknown option 'first'."},
+      {{"attack", "common-factor", "a.csv", "--key", "3"}, "attack common-factor takes no --modulus or --key: the keys come from FILE"},
+      {{"attack", "common-factor", "a.csv", "b.csv"}, "Unexpected argument 'b.csv'"},
+      {{"attack", "wiener", "--key", "3", "--modulus", "3233", "x"}, "Unexpected argument 'x'"},
+      {{"decrypt", "--key", "3", "--modulus", "253", "--alphabet", "A-Z"}, "--block, --alphabet and --base are for the numbers form: add --numbers"},
+      {{"encrypt", "--numbers", "--key", "3", "--modulus", "253", "--block", "two"}, "'two' is not a valid integer value"},
   };
   // clang-format on
   for (const auto& [words, message] : cases) {
