@@ -184,7 +184,7 @@ void RunWiener(const Command& command) {
     case WienerFailure::ModulusTooSmall:
       throw EResult("n = " + S(n) + " is below 6: no product of two distinct primes to factor");
     case WienerFailure::ExponentOutOfRange:
-      throw EResult("e = " + S(e) + " is not between 2 and n - 1 = " + S(n - 1) +
+      throw EResult("e = " + S(e) + " is not between 2 and n - 1 = " + U(result.n - 1) +
                     ", where the exponents of a key lie");
     case WienerFailure::NoConvergentFactorsN:
       throw EResult("none of the " + std::to_string(result.steps.size()) +
