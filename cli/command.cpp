@@ -1,172 +1,432 @@
 // SPDX-License-Identifier: MIT
 #include "cli/command.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QFileInfo>
+#include <initializer_list>
 
+#include "arith/seedstream.h"
 #include "text/failuretext.h"
 #include "text/numbertext.h"
 
 namespace {
 
-const QString kCommandsHelp = QStringLiteral(
+const char* const kProgramHelp =
+    "Usage: rsa-demo [options] COMMAND\n"
     "Textbook RSA on small numbers. Without arguments, rsa-demo opens its window;\n"
     "with a command, it works on the command line:\n"
     "  keys P Q [--first K] [--count N]\n"
     "      the key pairs of p and q as CSV: e,d\n"
-    "  encrypt --key E --modulus N [--numbers] [IN [OUT]]\n"
-    "  decrypt --key D --modulus N [--numbers] [IN [OUT]]\n"
+    "  encrypt --key E --modulus N [--numbers [--block K] [--alphabet A] [--base B]]\n"
+    "          [IN [OUT]]\n"
+    "  decrypt --key D --modulus N [--numbers [--block K] [--alphabet A] [--base B]]\n"
+    "          [IN [OUT]]\n"
     "      each byte b of IN to b^E mod N (standard input and output when IN and\n"
-    "      OUT are left out or \"-\")\n"
+    "      OUT are left out or \"-\"), or each block of K symbols with --block\n"
+    "  sign --key D --modulus N [IN]\n"
+    "  verify --key E --modulus N --signature S [IN]\n"
+    "      the signature h^D mod N of IN (h: its SHA-256 hash mod N), and its check\n"
+    "  primes --digits D [--seed TEXT]\n"
+    "      two distinct primes of D digits, from a seed as on the Exercise page\n"
+    "  break --modulus N [--key E] [C ...]\n"
+    "      n factored into p and q, phi and d, and the numbers C decrypted\n"
+    "  attack common-factor FILE\n"
+    "      the keys of a class list (name,n,e) that share a prime, broken\n"
+    "  attack wiener --modulus N --key E\n"
+    "      a small d found from the public key alone\n"
+    "  worksheet --names FILE [--digits D] [--seed TEXT] [--output OUT.pdf]\n"
+    "            [--answers KEY.csv]\n"
+    "      worksheets for a class as a PDF, with the answer key\n"
     "Exit status: 0 on success, 1 when the data or a file fails, 2 on a usage error.\n"
-    "'rsa-demo COMMAND --help' tells more about each command.");
+    "'rsa-demo COMMAND --help' tells more about each command.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Displays help on commandline options.\n"
+    "  -v, --version  Displays version information.\n"
+    "\n"
+    "Arguments:\n"
+    "  command        keys, encrypt, decrypt, sign, verify, primes, break, attack or\n"
+    "                 worksheet.\n";
 
-[[noreturn]] void Usage(const QString& message) { throw EUsage(message.toStdString()); }
+const char* const kKeysHelp =
+    "Usage: rsa-demo [options] keys P Q\n"
+    "Lists the key pairs of p and q as CSV on standard output: a header line e,d,\n"
+    "then one line per key pair, in the order of the public exponents e, each\n"
+    "with its private exponent d. It streams: any row is written at once and a\n"
+    "list of a billion rows takes no memory.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   Displays help on commandline options.\n"
+    "  --first <K>  Start at row K (from 1; default 1). Past the end: only the\n"
+    "               header.\n"
+    "  --count <N>  Write N rows at most (default: to the end).\n"
+    "\n"
+    "Arguments:\n"
+    "  keys         List key pairs.\n"
+    "  P            The prime p, as the window's field reads it (a negative one\n"
+    "               after \"--\").\n"
+    "  Q            The prime q.\n";
 
-// Parses the arguments or fails with the parser's message, which for a
-// negative number (read as options) tells how to give one.
-void Parse(QCommandLineParser& parser, const QStringList& arguments) {
-  if (parser.parse(arguments)) return;
-  QString message = parser.errorText();
-  for (const QString& argument : arguments) {
-    if (argument.size() > 1 && argument[0] == '-' && argument[1].isDigit()) {
-      message += QStringLiteral(" (A negative number goes after \"--\".)");
-      break;
-    }
-  }
-  Usage(message);
+// The options and arguments that encrypt and decrypt share.
+const char* const kCipherOptionsHelp =
+    "  --modulus <N>   The modulus N.\n"
+    "  --numbers       The cipher in the numbers form.\n"
+    "  --block <K>     Blocks of K symbols, each one number (numbers form only;\n"
+    "                  default 1).\n"
+    "  --alphabet <A>  The symbols of the blocks: Bytes (the default: every byte,\n"
+    "                  its code), A-Z (A = 0 ... Z = 25), \"Space, A-Z\" (space = 0,\n"
+    "                  A = 1 ... Z = 26), or the symbols typed, in their order.\n"
+    "  --base <B>      The base of a block's number: the alphabet's size (b-adic,\n"
+    "                  the default) or 100 (decimal pairs: each symbol two decimal\n"
+    "                  digits).\n"
+    "\n"
+    "Arguments:\n";
+
+const char* const kCipherFilesHelp =
+    "  IN              The file to read (default or \"-\": standard input).\n"
+    "  OUT             The file to write (default or \"-\": standard output): a\n"
+    "                  regular file is replaced whole or not at all and keeps its\n"
+    "                  permissions; a device or FIFO is written directly.\n";
+
+const char* const kBlocksHelp =
+    "Blocks (--block, --alphabet, --base, with --numbers): k symbols with values\n"
+    "v1 ... vk make the number v1*B^(k-1) + ... + vk, encrypted as one; each block\n"
+    "must be below N. With k >= 2 the last block is padded: after the text's\n"
+    "symbols one of value 1, then 0s up to k symbols (a whole block 1, 0, ..., 0\n"
+    "when the text fills its blocks), which decrypting takes off again.\n";
+
+// The help of encrypt or decrypt.
+std::string CipherHelp(bool encrypt) {
+  std::string help = encrypt
+                         ? "Usage: rsa-demo [options] encrypt [IN [OUT]]\n"
+                           "Encrypts the bytes of IN to OUT: each byte b becomes b^E mod N.\n"
+                           "Bytes form (default): one byte per byte, the low 8 bits of the\n"
+                           "value, so |N| must be 256 at most. Numbers form (--numbers): the\n"
+                           "values in decimal, separated by blanks, a line feed at the end.\n"
+                         : "Usage: rsa-demo [options] decrypt [IN [OUT]]\n"
+                           "Decrypts IN to the bytes of OUT: each cipher byte, or each number\n"
+                           "with --numbers (separated by any white space), c becomes c^D mod N.\n"
+                           "Bytes form: the low 8 bits, |N| 256 at most. Numbers form: each\n"
+                           "number must decrypt to a byte, 0 to 255, or to a block.\n";
+  help += kBlocksHelp;
+  help += "\nOptions:\n  -h, --help      Displays help on commandline options.\n";
+  help += encrypt ? "  --key <E>       The public exponent E.\n"
+                  : "  --key <D>       The private exponent D.\n";
+  help += kCipherOptionsHelp;
+  help += encrypt ? "  encrypt         Encrypt.\n" : "  decrypt         Decrypt.\n";
+  return help + kCipherFilesHelp;
 }
+
+const char* const kHashRule =
+    "The hash rule: h is the SHA-256 digest of IN's bytes, exactly as they are,\n"
+    "read as one big-endian number of 256 bits and reduced modulo N; the\n"
+    "signature is s = h^D mod N, and it verifies under (N, E) when s < N and\n"
+    "s^E mod N = h. Textbook RSA: the hash is cut to the size of n, so anyone\n"
+    "can find another message with the same h, and with it the same signature.\n";
+
+// The help of sign or verify.
+std::string SignatureHelp(bool sign) {
+  std::string help =
+      sign ? "Usage: rsa-demo [options] sign [IN]\n"
+             "Signs the bytes of IN with the private key (N, D) and prints the\n"
+             "signature s in decimal.\n"
+           : "Usage: rsa-demo [options] verify [IN]\n"
+             "Verifies the signature S of the bytes of IN under the public key (N, E):\n"
+             "prints \"valid\" and exits with 0 when it holds; otherwise exits with 1 and\n"
+             "names the two numbers compared, s^E mod N and h, on standard error.\n";
+  help += kHashRule;
+  help += "\nOptions:\n  -h, --help        Displays help on commandline options.\n";
+  help += sign ? "  --key <D>         The private exponent D.\n"
+               : "  --key <E>         The public exponent E.\n";
+  help += "  --modulus <N>     The modulus N (1 or more).\n";
+  if (!sign) help += "  --signature <S>   The signature s.\n";
+  help += sign ? "\nArguments:\n  sign              Sign.\n"
+                 "  IN                The file to sign (default or \"-\": standard input).\n"
+               : "\nArguments:\n  verify            Verify.\n"
+                 "  IN                The signed file (default or \"-\": standard input).\n";
+  return help;
+}
+
+const char* const kPrimesHelp =
+    "Usage: rsa-demo [options] primes --digits D [--seed TEXT]\n"
+    "Prints two distinct primes p and q of D decimal digits: \"P Q\", a blank\n"
+    "between, and a line feed. With --seed, the same two on every machine: those\n"
+    "the Exercise page gives for the name TEXT (the class code and name as\n"
+    "CODE/NAME, the seed of 'rsa-demo worksheet --seed CODE' for NAME), drawn\n"
+    "from a counter-mode stream over SHA-256 of TEXT's bytes exactly as typed\n"
+    "(the window drops the blanks around a name and a code first). Without it,\n"
+    "random primes.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Displays help on commandline options.\n"
+    "  --digits <D>   The decimal digits of p and q, 2 to 9.\n"
+    "  --seed <TEXT>  The seed text.\n"
+    "\n"
+    "Arguments:\n"
+    "  primes         Draw two primes.\n";
+
+const char* const kBreakHelp =
+    "Usage: rsa-demo [options] break --modulus N [--key E] [C ...]\n"
+    "Breaks the public key (N, E) as an eavesdropper would: factors |N| into two\n"
+    "distinct primes and prints the lines\n"
+    "  p: P      the smaller prime\n"
+    "  q: Q      the larger\n"
+    "  phi: F    (p - 1)(q - 1)\n"
+    "  d: D      E's inverse modulo phi (with --key)\n"
+    "  plain: M  each cipher number C decrypted, M = C^D mod N, blank separated\n"
+    "            (with --key and cipher numbers)\n"
+    "Exits with 1 and the reason when N is no product of two distinct primes\n"
+    "(a prime, a prime power, three primes or more), or when E has no inverse\n"
+    "modulo phi (then after the lines p, q and phi).\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Displays help on commandline options.\n"
+    "  --modulus <N>  The modulus N.\n"
+    "  --key <E>      The public exponent E.\n"
+    "\n"
+    "Arguments:\n"
+    "  break          Break the key.\n"
+    "  C              Cipher numbers to decrypt (negative ones after \"--\").\n";
+
+const char* const kAttackHelp =
+    "Usage: rsa-demo [options] attack common-factor FILE\n"
+    "       rsa-demo [options] attack wiener --modulus N --key E\n"
+    "common-factor: reads the class list FILE (\"-\": standard input), a CSV file\n"
+    "of public keys name,n,e as the window's Exchange page reads it, finds by\n"
+    "batch GCD every key whose modulus shares a prime with another's, and prints\n"
+    "CSV: a header name,p,q,d, then one line per broken key (d empty when e has\n"
+    "no inverse). Rows that do not read are named on standard error with their\n"
+    "line number and left out.\n"
+    "wiener: Wiener's attack on a small private exponent: the continued fraction\n"
+    "of E/N gives d when d < n^(1/4)/3 and q < p < 2q; prints the lines d: D,\n"
+    "p: P and q: Q, or exits with 1 and the reason when it does not apply.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Displays help on commandline options.\n"
+    "  --modulus <N>  The modulus N (wiener).\n"
+    "  --key <E>      The public exponent E (wiener).\n"
+    "\n"
+    "Arguments:\n"
+    "  attack         Attack keys.\n"
+    "  ATTACK         common-factor or wiener.\n"
+    "  FILE           The class list (common-factor).\n";
+
+[[noreturn]] void Usage(const std::string& message) { throw EUsage(message); }
 
 // The value of a number argument by a field's rule, or a usage error with the
 // field's message, cut and escaped for a terminal (a number of a million digits
 // is quoted by its ends, as the window's box quotes it).
 template <typename Read>
-std::int64_t Number(const QString& text, Read read) {
+std::int64_t Number(const std::string& text, Read read) {
   try {
-    return read(text.toStdString());
+    return read(text);
   } catch (const EConvertError& failure) {
-    Usage(QString::fromStdString(ForTerminal(failure.what())));
+    Usage(ForTerminal(failure.what()));
   }
 }
 
-std::int64_t Field(const QString& text) { return Number(text, FieldInteger); }
-std::int64_t Field32(const QString& text) { return Number(text, FieldInteger32); }
+std::int64_t Field(const std::string& text) { return Number(text, FieldInteger); }
+std::int64_t Field32(const std::string& text) { return Number(text, FieldInteger32); }
 
 // A text to print, ending in a line feed.
-Command Text(const QString& text) {
+Command Text(std::string text) {
   Command command;
   command.kind = CommandKind::Text;
-  command.text = text.endsWith('\n') ? text : text + '\n';
+  command.text = std::move(text);
+  if (command.text.empty() || command.text.back() != '\n') command.text += '\n';
   return command;
 }
 
-// The program's own options: --help and --version, and the command.
-Command ParseProgram(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(kCommandsHelp);
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  parser.addPositionalArgument("command", "keys, encrypt or decrypt.", "COMMAND");
-  Parse(parser, arguments);
-  if (parser.isSet(help) || parser.isSet("help-all")) return Text(parser.helpText());
-  if (parser.isSet(version)) {
-    return Text(QStringLiteral("rsa-demo %1\n").arg(QStringLiteral(RSA_DEMO_VERSION)));
-  }
-  const QStringList positional = parser.positionalArguments();
-  if (positional.isEmpty()) Usage("No command given");
-  Usage(QStringLiteral("Unknown command '%1'").arg(positional.first()));
+const Option kHelp{{"h", "help", "help-all"}, ""};
+
+// The words after the program, read against the options, or the help when it is asked for.
+struct Read {
+  Arguments arguments;
+  bool help;
+};
+Read Parse(const std::vector<std::string>& arguments, std::vector<Option> options) {
+  options.push_back(kHelp);
+  const std::vector<std::string> words(arguments.begin() + 1, arguments.end());
+  Arguments read(words, options);
+  const bool help = read.IsSet("help");
+  return {std::move(read), help};
 }
 
-Command ParseKeys(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      "Lists the key pairs of p and q as CSV on standard output: a header line e,d,\n"
-      "then one line per key pair, in the order of the public exponents e, each\n"
-      "with its private exponent d. It streams: any row is written at once and a\n"
-      "list of a billion rows takes no memory.");
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption first(
-      "first", "Start at row K (from 1; default 1). Past the end: only the header.", "K");
-  const QCommandLineOption count("count", "Write N rows at most (default: to the end).", "N");
-  parser.addOption(first);
-  parser.addOption(count);
-  parser.addPositionalArgument("keys", "List key pairs.", "keys");
-  parser.addPositionalArgument(
-      "P", "The prime p, as the window's field reads it (a negative one after \"--\").");
-  parser.addPositionalArgument("Q", "The prime q.");
-  Parse(parser, arguments);
-  if (parser.isSet(help) || parser.isSet("help-all")) return Text(parser.helpText());
+// The positional arguments after the command (and `words` more), at most `most` of them.
+std::vector<std::string> After(const Arguments& arguments, std::size_t words, std::size_t most) {
+  const std::vector<std::string>& positional = arguments.Positional();
+  if (positional.size() > words + most) {
+    Usage("Unexpected argument '" + ForTerminal(positional[words + most]) + "'");
+  }
+  return {positional.begin() + static_cast<std::ptrdiff_t>(words), positional.end()};
+}
 
-  const QStringList positional = parser.positionalArguments();
-  if (positional.size() < 3) Usage("keys needs P and Q");
-  if (positional.size() > 3) Usage(QStringLiteral("Unexpected argument '%1'").arg(positional[3]));
+// The value of a number option that the command needs.
+std::int64_t Needed(const Arguments& arguments, const std::string& command,
+                    const std::string& option) {
+  const std::optional<std::string> value = arguments.Value(option);
+  if (!value) Usage(command + " needs --" + option);
+  return Field(*value);
+}
+
+std::optional<std::int64_t> Optional(const Arguments& arguments, const std::string& option) {
+  const std::optional<std::string> value = arguments.Value(option);
+  if (!value) return std::nullopt;
+  return Field(*value);
+}
+
+Command ParseProgram(const std::vector<std::string>& arguments) {
+  auto [read, help] = Parse(arguments, {{{"v", "version"}, ""}});
+  if (help) return Text(kProgramHelp);
+  if (read.IsSet("version")) return Text("rsa-demo " RSA_DEMO_VERSION "\n");
+  if (read.Positional().empty()) Usage("No command given");
+  Usage("Unknown command '" + ForTerminal(read.Positional().front()) + "'");
+}
+
+Command ParseKeys(const std::vector<std::string>& arguments) {
+  auto [read, help] = Parse(arguments, {{{"first"}, "K"}, {{"count"}, "N"}});
+  if (help) return Text(kKeysHelp);
+  if (read.Positional().size() < 3) Usage("keys needs P and Q");
+  const std::vector<std::string> pq = After(read, 1, 2);
   Command command;
   command.kind = CommandKind::Keys;
-  command.p = Field32(positional[1]);
-  command.q = Field32(positional[2]);
-  if (parser.isSet(first)) {
-    command.first = Field(parser.value(first));
+  command.p = Field32(pq[0]);
+  command.q = Field32(pq[1]);
+  if (const auto first = Optional(read, "first")) {
+    command.first = *first;
     if (command.first < 1) Usage("--first must be 1 or more");
   }
-  if (parser.isSet(count)) {
-    command.count = Field(parser.value(count));
+  if (const auto count = Optional(read, "count")) {
+    command.count = *count;
     if (command.count < 0) Usage("--count must be 0 or more");
   }
   return command;
 }
 
-Command ParseCipher(const QStringList& arguments, CommandKind kind) {
+Command ParseCipher(const std::vector<std::string>& arguments, CommandKind kind) {
   const bool encrypt = kind == CommandKind::Encrypt;
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      encrypt ? "Encrypts the bytes of IN to OUT: each byte b becomes b^E mod N.\n"
-                "Bytes form (default): one byte per byte, the low 8 bits of the\n"
-                "value, so |N| must be 256 at most. Numbers form (--numbers): the\n"
-                "values in decimal, separated by blanks, a line feed at the end."
-              : "Decrypts IN to the bytes of OUT: each cipher byte, or each number\n"
-                "with --numbers (separated by any white space), c becomes c^D mod N.\n"
-                "Bytes form: the low 8 bits, |N| 256 at most. Numbers form: each\n"
-                "number must decrypt to a byte, 0 to 255.");
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption key(
-      "key", encrypt ? "The public exponent E." : "The private exponent D.", encrypt ? "E" : "D");
-  const QCommandLineOption modulus("modulus", "The modulus N.", "N");
-  const QCommandLineOption numbers("numbers", "The cipher in the numbers form.");
-  parser.addOption(key);
-  parser.addOption(modulus);
-  parser.addOption(numbers);
-  const QString name = encrypt ? "encrypt" : "decrypt";
-  parser.addPositionalArgument(name, encrypt ? "Encrypt." : "Decrypt.", name);
-  parser.addPositionalArgument("IN", "The file to read (default or \"-\": standard input).", "[IN");
-  parser.addPositionalArgument(
-      "OUT",
-      "The file to write (default or \"-\": standard output): a regular file is replaced "
-      "whole or not at all and keeps its permissions; a device or FIFO is written directly.",
-      "[OUT]]");
-  Parse(parser, arguments);
-  if (parser.isSet(help) || parser.isSet("help-all")) return Text(parser.helpText());
-
-  if (!parser.isSet(key)) Usage(QStringLiteral("%1 needs --key").arg(name));
-  if (!parser.isSet(modulus)) Usage(QStringLiteral("%1 needs --modulus").arg(name));
-  const QStringList positional = parser.positionalArguments();
-  if (positional.size() > 3) Usage(QStringLiteral("Unexpected argument '%1'").arg(positional[3]));
+  auto [read, help] = Parse(arguments, {{{"key"}, encrypt ? "E" : "D"},
+                                        {{"modulus"}, "N"},
+                                        {{"numbers"}, ""},
+                                        {{"block"}, "K"},
+                                        {{"alphabet"}, "A"},
+                                        {{"base"}, "B"}});
+  if (help) return Text(CipherHelp(encrypt));
+  const std::string name = encrypt ? "encrypt" : "decrypt";
+  if (!read.IsSet("key")) Usage(name + " needs --key");
+  if (!read.IsSet("modulus")) Usage(name + " needs --modulus");
+  const std::vector<std::string> files = After(read, 1, 2);
   Command command;
   command.kind = kind;
-  command.key = Field(parser.value(key));
-  command.modulus = Field(parser.value(modulus));
-  command.numbers = parser.isSet(numbers);
-  if (positional.size() > 1) command.in = positional[1];
-  if (positional.size() > 2) command.out = positional[2];
+  command.key = Needed(read, name, "key");
+  command.modulus = Needed(read, name, "modulus");
+  command.numbers = read.IsSet("numbers");
+  command.block = Optional(read, "block");
+  command.alphabet = read.Value("alphabet");
+  command.base = Optional(read, "base");
+  if ((command.block || command.alphabet || command.base) && !command.numbers) {
+    Usage("--block, --alphabet and --base are for the numbers form: add --numbers");
+  }
+  if (!files.empty()) command.in = files[0];
+  if (files.size() > 1) command.out = files[1];
+  return command;
+}
+
+Command ParseSignature(const std::vector<std::string>& arguments, CommandKind kind) {
+  const bool sign = kind == CommandKind::Sign;
+  std::vector<Option> options = {{{"key"}, sign ? "D" : "E"}, {{"modulus"}, "N"}};
+  if (!sign) options.push_back({{"signature"}, "S"});
+  auto [read, help] = Parse(arguments, options);
+  if (help) return Text(SignatureHelp(sign));
+  const std::string name = sign ? "sign" : "verify";
+  Command command;
+  command.kind = kind;
+  command.key = Needed(read, name, "key");
+  command.modulus = Needed(read, name, "modulus");
+  if (!sign) command.signature = Needed(read, name, "signature");
+  const std::vector<std::string> files = After(read, 1, 1);
+  if (!files.empty()) command.in = files[0];
+  return command;
+}
+
+Command ParsePrimes(const std::vector<std::string>& arguments) {
+  auto [read, help] = Parse(arguments, {{{"digits"}, "D"}, {{"seed"}, "TEXT"}});
+  if (help) return Text(kPrimesHelp);
+  After(read, 1, 0);
+  const std::optional<std::string> digits = read.Value("digits");
+  if (!digits) Usage("primes needs --digits");
+  Command command;
+  command.kind = CommandKind::Primes;
+  std::int64_t value = 0;
+  try {
+    value = FieldInteger(*digits);
+  } catch (const EConvertError&) {
+    value = -1;
+  }
+  if (value < kLeastPrimeDigits || value > kMostPrimeDigits) {
+    Usage("--digits takes a number from " + std::to_string(kLeastPrimeDigits) + " to " +
+          std::to_string(kMostPrimeDigits) + ", not '" + ForTerminal(*digits) + "'");
+  }
+  command.digits = static_cast<int>(value);
+  command.seed = read.Value("seed");
+  return command;
+}
+
+Command ParseBreak(const std::vector<std::string>& arguments) {
+  auto [read, help] = Parse(arguments, {{{"modulus"}, "N"}, {{"key"}, "E"}});
+  if (help) return Text(kBreakHelp);
+  Command command;
+  command.kind = CommandKind::Break;
+  command.modulus = Needed(read, "break", "modulus");
+  command.key = Optional(read, "key");
+  for (const std::string& cipher : After(read, 1, read.Positional().size())) {
+    command.ciphers.push_back(Field(cipher));
+  }
+  if (!command.ciphers.empty() && !command.key) {
+    Usage("break needs --key to decrypt the cipher numbers");
+  }
+  return command;
+}
+
+Command ParseAttack(const std::vector<std::string>& arguments) {
+  auto [read, help] = Parse(arguments, {{{"modulus"}, "N"}, {{"key"}, "E"}});
+  if (help) return Text(kAttackHelp);
+  const std::vector<std::string>& positional = read.Positional();
+  if (positional.size() < 2) Usage("attack needs common-factor FILE or wiener");
+  Command command;
+  if (positional[1] == "common-factor") {
+    if (read.IsSet("modulus") || read.IsSet("key")) {
+      Usage("attack common-factor takes no --modulus or --key: the keys come from FILE");
+    }
+    if (positional.size() < 3) Usage("attack common-factor needs FILE");
+    command.kind = CommandKind::CommonFactor;
+    command.in = After(read, 2, 1).front();
+  } else if (positional[1] == "wiener") {
+    After(read, 2, 0);
+    command.kind = CommandKind::Wiener;
+    command.modulus = Needed(read, "attack wiener", "modulus");
+    command.key = Needed(read, "attack wiener", "key");
+  } else {
+    Usage("Unknown attack '" + ForTerminal(positional[1]) + "': common-factor or wiener");
+  }
   return command;
 }
 
 }  // namespace
 
-Command ParseCommand(const QStringList& arguments) {
-  const QString name = arguments.size() > 1 ? arguments[1] : QString();
+const std::vector<std::string>& CommandNames() {
+  static const std::vector<std::string> names = {"keys",   "encrypt", "decrypt", "sign",
+                                                 "verify", "primes",  "break",   "attack"};
+  return names;
+}
+
+Command ParseCommand(const std::vector<std::string>& arguments) {
+  const std::string name = arguments.size() > 1 ? arguments[1] : std::string();
   if (name == "keys") return ParseKeys(arguments);
   if (name == "encrypt") return ParseCipher(arguments, CommandKind::Encrypt);
   if (name == "decrypt") return ParseCipher(arguments, CommandKind::Decrypt);
+  if (name == "sign") return ParseSignature(arguments, CommandKind::Sign);
+  if (name == "verify") return ParseSignature(arguments, CommandKind::Verify);
+  if (name == "primes") return ParsePrimes(arguments);
+  if (name == "break") return ParseBreak(arguments);
+  if (name == "attack") return ParseAttack(arguments);
   return ParseProgram(arguments);
 }

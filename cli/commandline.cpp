@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commandline.h"
 
-#include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -10,6 +10,8 @@
 #include "cli/command.h"
 #include "cli/files.h"
 #include "cli/keylist.h"
+#include "cli/numbercommands.h"
+#include "text/blockcipher.h"
 #include "text/cipher.h"
 #include "text/failuretext.h"
 #include "text/numberstext.h"
@@ -28,10 +30,12 @@ void PrintError(const std::string& message) {
   std::fprintf(stderr, "rsa-demo: %s\n", message.c_str());
 }
 
+void PrintWarning(const std::string& message) {
+  std::fprintf(stderr, "rsa-demo: warning: %s\n", message.c_str());
+}
+
 void RunKeys(const Command& command) {
-  for (const std::string& warning : KeyListWarnings(command.p, command.q)) {
-    std::fprintf(stderr, "rsa-demo: warning: %s\n", warning.c_str());
-  }
+  for (const std::string& warning : KeyListWarnings(command.p, command.q)) PrintWarning(warning);
   Output out({});
   WriteKeyList(command.p, command.q, command.first, command.count,
                [&out](std::string_view piece) { out.Write(piece); });
@@ -39,9 +43,10 @@ void RunKeys(const Command& command) {
 }
 
 // Every piece of the input through map(piece, mapped), then finish(mapped), to
-// the output; a failure of the data is named after the input.
+// the output; a failure of the data is named after the input, escaped as
+// `escape` says.
 template <typename Map, typename Finish>
-void Stream(const Command& command, Map map, Finish finish) {
+void Stream(const Command& command, Escape escape, Map map, Finish finish) {
   Input in(command.in);
   Output out(command.out);
   std::vector<char> piece(kPiece);
@@ -55,9 +60,9 @@ void Stream(const Command& command, Map map, Finish finish) {
     mapped.clear();
     finish(mapped);
   } catch (const ENumbersText& failure) {
-    // A token of the input may hold any byte: each outside printable ASCII is escaped.
-    throw EInputData(in.Name().toStdString() + ": " +
-                     Escaped(failure.what(), Escape::ControlsAndHigh));
+    throw EInputData(in.Name() + ": " + Escaped(failure.what(), escape));
+  } catch (const ENotInAlphabet& failure) {
+    throw EInputData(in.Name() + ": " + Escaped(failure.what(), escape));
   }
   out.Write(mapped);
   out.Commit();
@@ -74,18 +79,19 @@ void RunBytes(const Command& command) {
                        std::string(". Use --numbers to encrypt and decrypt with this modulus"));
   }
   Stream(
-      command,
+      command, Escape::ControlsAndHigh,
       [&](std::string_view piece, std::string& mapped) {
-        mapped = EncryptBytes(piece, command.key, command.modulus);
+        mapped = EncryptBytes(piece, *command.key, command.modulus);
       },
       [](std::string&) {});
 }
 
+// A token of the input may hold any byte: each outside printable ASCII is escaped.
 void RunEncryptNumbers(const Command& command) {
-  NumbersEncryptor encryptor(command.key, command.modulus);
+  NumbersEncryptor encryptor(*command.key, command.modulus);
   bool any = false;
   Stream(
-      command,
+      command, Escape::ControlsAndHigh,
       [&](std::string_view piece, std::string& mapped) {
         encryptor.Append(piece, mapped);
         any = true;
@@ -96,28 +102,99 @@ void RunEncryptNumbers(const Command& command) {
 }
 
 void RunDecryptNumbers(const Command& command) {
-  NumbersDecryptor decryptor(command.key, command.modulus);
+  NumbersDecryptor decryptor(*command.key, command.modulus);
   Stream(
-      command, [&](std::string_view piece, std::string& mapped) { decryptor.Read(piece, mapped); },
+      command, Escape::ControlsAndHigh,
+      [&](std::string_view piece, std::string& mapped) { decryptor.Read(piece, mapped); },
       [&](std::string& mapped) { decryptor.Finish(mapped); });
 }
 
+// A failure of the blocks' setting, its alphabet's symbols shown as UTF-8.
+class EBlocks : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The blocks that --block, --alphabet and --base name: Bytes, a block of one
+// symbol and the alphabet's size as the base unless given.
+BlockForm Blocks(const Command& command) {
+  try {
+    BlockForm form;
+    form.alphabet = Alphabet::Named(command.alphabet.value_or("Bytes"));
+    form.base = command.base.value_or(static_cast<std::int64_t>(form.alphabet.Size()));
+    form.length = command.block.value_or(1);
+    RequireBlockForm(form, command.modulus);
+    return form;
+  } catch (const EBlockSetting& failure) {
+    throw EBlocks(Escaped(failure.what(), Escape::ControlsAndInvalid));
+  }
+}
+
+// The numbers form in blocks, the messages naming alphabets in UTF-8; every
+// text, an empty one too, ends in a line feed once anything is written.
+void RunBlocks(const Command& command) {
+  const BlockForm form = Blocks(command);
+  if (command.kind == CommandKind::Encrypt) {
+    BlockEncryptor encryptor(form, *command.key, command.modulus);
+    bool any = false;
+    Stream(
+        command, Escape::ControlsAndInvalid,
+        [&](std::string_view piece, std::string& mapped) {
+          encryptor.Append(piece, mapped);
+          any = any || !mapped.empty();
+        },
+        [&](std::string& mapped) {
+          encryptor.Finish(mapped);
+          if (any || !mapped.empty()) mapped += '\n';
+        });
+    return;
+  }
+  BlockDecryptor decryptor(form, *command.key, command.modulus);
+  Stream(
+      command, Escape::ControlsAndInvalid,
+      [&](std::string_view piece, std::string& mapped) { decryptor.Read(piece, mapped); },
+      [&](std::string& mapped) { decryptor.Finish(mapped); });
+}
+
+bool HasBlocks(const Command& command) { return command.block || command.alphabet || command.base; }
+
 void Run(const Command& command) {
   switch (command.kind) {
-    case CommandKind::Text: {
-      Output out({});
-      out.Write(command.text.toStdString());
-      out.Commit();
+    case CommandKind::Text:
+      PrintOut(command.text);
       break;
-    }
     case CommandKind::Keys:
       RunKeys(command);
       break;
     case CommandKind::Encrypt:
-      command.numbers ? RunEncryptNumbers(command) : RunBytes(command);
-      break;
     case CommandKind::Decrypt:
-      command.numbers ? RunDecryptNumbers(command) : RunBytes(command);
+      if (!command.numbers) {
+        RunBytes(command);
+      } else if (HasBlocks(command)) {
+        RunBlocks(command);
+      } else if (command.kind == CommandKind::Encrypt) {
+        RunEncryptNumbers(command);
+      } else {
+        RunDecryptNumbers(command);
+      }
+      break;
+    case CommandKind::Sign:
+      RunSign(command);
+      break;
+    case CommandKind::Verify:
+      RunVerify(command);
+      break;
+    case CommandKind::Primes:
+      RunPrimes(command);
+      break;
+    case CommandKind::Break:
+      RunBreak(command);
+      break;
+    case CommandKind::CommonFactor:
+      RunCommonFactor(command, [](const std::string& warning) { PrintWarning(warning); });
+      break;
+    case CommandKind::Wiener:
+      RunWiener(command);
       break;
   }
 }
@@ -125,17 +202,17 @@ void Run(const Command& command) {
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[]) {
-  const QCoreApplication application(argc, argv);
+  const std::vector<std::string> arguments(argv, argv + argc);
   Command command;
   try {
-    command = ParseCommand(QCoreApplication::arguments());
+    command = ParseCommand(arguments);
   } catch (const EUsage& usage) {
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString name = arguments.size() > 1 ? arguments[1] : QString();
-    const bool known = name == "keys" || name == "encrypt" || name == "decrypt";
+    const std::string name = arguments.size() > 1 ? arguments[1] : std::string();
+    const std::vector<std::string>& known = CommandNames();
+    const bool named = std::find(known.begin(), known.end(), name) != known.end();
     PrintError(usage.what());
     std::fprintf(stderr, "Try 'rsa-demo %s--help' for more information.\n",
-                 known ? (name + ' ').toStdString().c_str() : "");
+                 named ? (name + ' ').c_str() : "");
     return 2;
   }
   try {

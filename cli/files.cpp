@@ -3,64 +3,66 @@
 
 #include <unistd.h>
 
-#include <QFile>
+#include <vector>
+
+#include "text/failuretext.h"
 
 namespace {
 
-QString Quoted(const QString& path) { return QStringLiteral("'%1'").arg(path); }
+// A path as messages quote it: 'path', its control bytes escaped.
+std::string Quoted(const std::string& path) { return "'" + Escaped(path, Escape::Controls) + "'"; }
 
-// A path as the system takes it.
-std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-FileReader OpenInput(const QString& path) {
+FileReader OpenInput(const std::string& path) {
   if (IsStandardStream(path)) return FileReader::StandardInput();
   try {
-    return FileReader(Local(path), Opening::Wait);
+    return FileReader(path, Opening::Wait);
   } catch (const EFileSystem& failure) {
-    throw EFile(
-        QStringLiteral("cannot open %1: %2").arg(Quoted(path), failure.what()).toStdString());
+    throw EFile("cannot open " + Quoted(path) + ": " + failure.what());
   }
 }
 
-FileWriter OpenOutput(const QString& path) {
-  if (IsStandardStream(path) || IsSameFile(Local(path), STDOUT_FILENO)) {
+FileWriter OpenOutput(const std::string& path) {
+  if (IsStandardStream(path) || IsSameFile(path, STDOUT_FILENO)) {
     return FileWriter::StandardOutput();
   }
   try {
-    return FileWriter(Local(path), Opening::Wait);
+    return FileWriter(path, Opening::Wait);
   } catch (const EFileSystem& failure) {
-    throw EFile(
-        QStringLiteral("cannot write %1: %2").arg(Quoted(path), failure.what()).toStdString());
+    throw EFile("cannot write " + Quoted(path) + ": " + failure.what());
   }
 }
 
 }  // namespace
 
-bool IsStandardStream(const QString& path) { return path.isEmpty() || path == "-"; }
+bool IsStandardStream(const std::string& path) { return path.empty() || path == "-"; }
 
-Input::Input(const QString& path)
-    : path_(IsStandardStream(path) ? QString() : path), file_(OpenInput(path)) {}
+Input::Input(const std::string& path)
+    : path_(IsStandardStream(path) ? std::string() : path), file_(OpenInput(path)) {}
 
-QString Input::Name() const {
-  return path_.isEmpty() ? QStringLiteral("standard input") : Quoted(path_);
-}
+std::string Input::Name() const { return path_.empty() ? "standard input" : Quoted(path_); }
 
 std::size_t Input::Read(char* buffer, std::size_t size) {
   try {
     return file_.Read(buffer, size);
   } catch (const EFileSystem& failure) {
-    throw EFile(QStringLiteral("cannot read %1: %2").arg(Name(), failure.what()).toStdString());
+    throw EFile("cannot read " + Name() + ": " + failure.what());
   }
 }
 
-Output::Output(const QString& path)
-    : path_(IsStandardStream(path) ? QString() : path), file_(OpenOutput(path)) {}
+std::string Input::All() {
+  std::string bytes;
+  std::vector<char> piece(std::size_t{1} << 20);
+  while (const std::size_t size = Read(piece.data(), piece.size()))
+    bytes.append(piece.data(), size);
+  return bytes;
+}
+
+Output::Output(const std::string& path)
+    : path_(IsStandardStream(path) ? std::string() : path), file_(OpenOutput(path)) {}
 
 void Output::Fail(const std::string& reason) const {
-  throw EFile(path_.isEmpty() ? "cannot write to standard output: " + reason
-                              : QStringLiteral("cannot write %1: %2")
-                                    .arg(Quoted(path_), QString::fromStdString(reason))
-                                    .toStdString());
+  throw EFile(path_.empty() ? "cannot write to standard output: " + reason
+                            : "cannot write " + Quoted(path_) + ": " + reason);
 }
 
 void Output::Write(std::string_view bytes) {
@@ -77,4 +79,10 @@ void Output::Commit() {
   } catch (const EFileSystem& failure) {
     Fail(failure.what());
   }
+}
+
+void PrintOut(std::string_view text) {
+  Output out({});
+  out.Write(text);
+  out.Commit();
 }

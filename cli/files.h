@@ -8,7 +8,6 @@
 #ifndef CLI_FILES_H
 #define CLI_FILES_H
 
-#include <QString>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -23,21 +22,23 @@ class EFile : public std::runtime_error {
 };
 
 // IsStandardStream(path): whether a path names standard input or output ("" or "-").
-bool IsStandardStream(const QString& path);
+bool IsStandardStream(const std::string& path);
 
 // The bytes of a file, or of standard input.
 class Input {
  public:
   // Input(path): opens the file; fails with EFile "cannot open 'path': reason".
-  explicit Input(const QString& path);
+  explicit Input(const std::string& path);
   // Read(buffer, size): up to size bytes into buffer, fewer only at the end;
   // 0 at the end. Fails with EFile "cannot read 'path': reason".
   std::size_t Read(char* buffer, std::size_t size);
   // Name(): 'path', or "standard input", as messages name it.
-  QString Name() const;
+  std::string Name() const;
+  // All(): every byte to the end.
+  std::string All();
 
  private:
-  QString path_;
+  std::string path_;
   FileReader file_;
 };
 
@@ -48,7 +49,7 @@ class Output {
  public:
   // Output(path): starts the file (a regular one stays as it was until
   // Commit); fails with EFile "cannot write 'path': reason".
-  explicit Output(const QString& path);
+  explicit Output(const std::string& path);
   // Write(bytes): writes them all, or fails with EFile.
   void Write(std::string_view bytes);
   // Commit(): the file takes the bytes' place; fails with EFile.
@@ -57,8 +58,11 @@ class Output {
  private:
   [[noreturn]] void Fail(const std::string& reason) const;
 
-  QString path_;  // empty: standard output
+  std::string path_;  // empty: standard output
   FileWriter file_;
 };
+
+// PrintOut(text): writes the text to standard output; fails with EFile.
+void PrintOut(std::string_view text);
 
 #endif

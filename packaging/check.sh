@@ -20,7 +20,7 @@ fail() {
   exit 1
 }
 
-echo "== build rsa-demo in build-pkg/"
+echo "== build rsa-demo and rsa-demo-window in build-pkg/"
 cmake --preset package >/dev/null
 cmake --build --preset package -j"$(nproc)"
 
@@ -28,12 +28,21 @@ echo "== install into a temporary prefix"
 cmake --install "$build" --prefix "$stage" >/dev/null
 for file in \
   bin/rsa-demo \
+  libexec/rsa-demo/rsa-demo-window \
   share/applications/rsa-demo.desktop \
   share/icons/hicolor/scalable/apps/rsa-demo.svg \
   share/metainfo/$app_id.metainfo.xml; do
   [ -f "$stage/$file" ] || fail "not installed: $file"
 done
 [ -x "$stage/bin/rsa-demo" ] || fail "bin/rsa-demo is not executable"
+[ -x "$stage/libexec/rsa-demo/rsa-demo-window" ] || fail "the window program is not executable"
+# The command line loads no Qt; the installed rsa-demo finds its window program.
+if ldd "$stage/bin/rsa-demo" | grep -q libQt; then fail "bin/rsa-demo links Qt"; fi
+"$stage/bin/rsa-demo" --version >/dev/null || fail "bin/rsa-demo --version failed"
+help=$(QT_QPA_PLATFORM=offscreen "$stage/bin/rsa-demo" worksheet --help) ||
+  fail "bin/rsa-demo worksheet --help failed"
+[[ $help == "Usage: rsa-demo worksheet"* ]] ||
+  fail "bin/rsa-demo does not run libexec/rsa-demo/rsa-demo-window"
 
 echo "== desktop-file-validate"
 desktop-file-validate "$stage/share/applications/rsa-demo.desktop"
@@ -58,6 +67,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 contents=$(dpkg-deb -c "$deb")
 for file in \
   ./usr/bin/rsa-demo \
+  ./usr/libexec/rsa-demo/rsa-demo-window \
   ./usr/share/applications/rsa-demo.desktop \
   ./usr/share/icons/hicolor/scalable/apps/rsa-demo.svg \
   ./usr/share/metainfo/$app_id.metainfo.xml; do

@@ -7,17 +7,26 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
-QStringList Arguments(std::initializer_list<const char*> words) {
-  QStringList arguments{"rsa-demo"};
-  for (const char* word : words) arguments << QString::fromUtf8(word);
+using Words = std::vector<std::string>;
+
+Words Arguments(std::initializer_list<const char*> words) {
+  Words arguments{"rsa-demo"};
+  arguments.insert(arguments.end(), words.begin(), words.end());
   return arguments;
 }
 
+std::string Joined(const Words& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
 // The usage error of a command line, or none.
-std::optional<std::string> UsageError(const QStringList& arguments) {
+std::optional<std::string> UsageError(const Words& arguments) {
   try {
     ParseCommand(arguments);
   } catch (const EUsage& usage) {
@@ -51,9 +60,9 @@ TEST(CommandTest, KeysReadsPAndQAsTheFieldsAndTheRowsToWrite) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    const QStringList arguments = Arguments(c.words);
+    const Words arguments = Arguments(c.words);
     const Command command = ParseCommand(arguments);
-    const auto where = arguments.join(' ').toStdString();
+    const auto where = Joined(arguments);
     EXPECT_EQ(command.kind, CommandKind::Keys) << where;
     EXPECT_EQ(command.p, c.p) << where;
     EXPECT_EQ(command.q, c.q) << where;
@@ -81,16 +90,45 @@ TEST(CommandTest, EncryptAndDecryptReadKeyModulusFormAndFiles) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    const QStringList arguments = Arguments(c.words);
+    const Words arguments = Arguments(c.words);
     const Command command = ParseCommand(arguments);
-    const auto where = arguments.join(' ').toStdString();
+    const auto where = Joined(arguments);
     EXPECT_EQ(command.kind, c.kind) << where;
     EXPECT_EQ(command.key, c.key) << where;
     EXPECT_EQ(command.modulus, c.modulus) << where;
     EXPECT_EQ(command.numbers, c.numbers) << where;
-    EXPECT_EQ(command.in.toStdString(), c.in) << where;
-    EXPECT_EQ(command.out.toStdString(), c.out) << where;
+    EXPECT_EQ(command.in, c.in) << where;
+    EXPECT_EQ(command.out, c.out) << where;
   }
+}
+
+TEST(CommandTest, NumberCommandsReadTheirFields) {
+  Command c = ParseCommand(
+      Arguments({"verify", "x.txt", "--signature=$10", "--key", "17", "--modulus", "3233"}));
+  EXPECT_EQ(c.kind, CommandKind::Verify);
+  EXPECT_EQ(c.key, 17);
+  EXPECT_EQ(c.modulus, 3233);
+  EXPECT_EQ(c.signature, 16);
+  EXPECT_EQ(c.in, "x.txt");
+  c = ParseCommand(Arguments({"primes", "--digits", "9", "--seed", " 5B/Anna "}));
+  EXPECT_EQ(c.kind, CommandKind::Primes);
+  EXPECT_EQ(c.digits, 9);
+  EXPECT_EQ(c.seed, " 5B/Anna ");  // as typed: the seed's bytes exactly
+  EXPECT_EQ(ParseCommand(Arguments({"primes", "--digits", "2"})).seed, std::nullopt);
+  c = ParseCommand(Arguments({"break", "--modulus", "3233", "--key", "17", "1", "--", "-2"}));
+  EXPECT_EQ(c.kind, CommandKind::Break);
+  EXPECT_EQ(c.ciphers, (std::vector<std::int64_t>{1, -2}));
+  EXPECT_EQ(ParseCommand(Arguments({"break", "--modulus", "3233"})).key, std::nullopt);
+  c = ParseCommand(Arguments({"attack", "common-factor", "-"}));
+  EXPECT_EQ(c.kind, CommandKind::CommonFactor);
+  EXPECT_EQ(c.in, "-");
+  c = ParseCommand(Arguments({"encrypt", "--numbers", "--key", "17", "--modulus", "3713",
+                              "--alphabet", "Space, A-Z", "--block", "2", "--base", "100"}));
+  EXPECT_EQ(c.alphabet, "Space, A-Z");
+  EXPECT_EQ(c.block, 2);
+  EXPECT_EQ(c.base, 100);
+  EXPECT_EQ(ParseCommand(Arguments({"decrypt", "--numbers", "--key", "1", "--modulus", "3"})).block,
+            std::nullopt);
 }
 
 TEST(CommandTest, HelpAndVersionAreTextsToPrint) {
@@ -104,16 +142,20 @@ TEST(CommandTest, HelpAndVersionAreTextsToPrint) {
       {{"keys", "1", "--help"}, "--first <K>"},  // help wins over what is missing
       {{"encrypt", "--help"}, "--modulus <N>"},
       {{"decrypt", "-h"}, "The private exponent D."},
+      {{"encrypt", "--help"}, "--block <K>"},
+      {{"sign", "--help"}, "SHA-256"},
+      {{"primes", "--help"}, "--digits <D>"},
+      {{"break", "-h"}, "phi: F"},
+      {{"attack", "wiener", "--help"}, "name,p,q,d"},
   };
   // clang-format on
   for (const auto& [words, part] : cases) {
-    const QStringList arguments = Arguments(words);
+    const Words arguments = Arguments(words);
     const Command command = ParseCommand(arguments);
-    EXPECT_EQ(command.kind, CommandKind::Text) << arguments.join(' ').toStdString();
-    EXPECT_TRUE(command.text.contains(QString::fromUtf8(part)))
-        << arguments.join(' ').toStdString() << "\n"
-        << command.text.toStdString();
-    EXPECT_TRUE(command.text.endsWith('\n')) << arguments.join(' ').toStdString();
+    EXPECT_EQ(command.kind, CommandKind::Text) << Joined(arguments);
+    EXPECT_TRUE(command.text.find(part) != std::string::npos) << Joined(arguments) << "\n"
+                                                              << command.text;
+    EXPECT_TRUE(command.text.ends_with('\n')) << Joined(arguments);
   }
 }
 
@@ -141,13 +183,18 @@ TEST(CommandTest, UsageErrorsNameWhatIsWrong) {
       {{"encrypt", "--key", "9223372036854775808", "--modulus", "3"}, "'9223372036854775808' is not a valid integer value"},
       {{"encrypt", "--key", "3", "--modulus", "253", "a", "b", "c"}, "Unexpected argument 'c'"},
       {{"encrypt", "--key", "3", "--modulus", "253", "--first", "2"}, "Unknown option 'first'."},
+      {{"attack", "common-factor", "a.csv", "--key", "3"}, "attack common-factor takes no --modulus or --key: the keys come from FILE"},
+      {{"attack", "common-factor", "a.csv", "b.csv"}, "Unexpected argument 'b.csv'"},
+      {{"attack", "wiener", "--key", "3", "--modulus", "3233", "x"}, "Unexpected argument 'x'"},
+      {{"decrypt", "--key", "3", "--modulus", "253", "--alphabet", "A-Z"}, "--block, --alphabet and --base are for the numbers form: add --numbers"},
+      {{"encrypt", "--numbers", "--key", "3", "--modulus", "253", "--block", "two"}, "'two' is not a valid integer value"},
   };
   // clang-format on
   for (const auto& [words, message] : cases) {
-    const QStringList arguments = Arguments(words);
-    EXPECT_EQ(UsageError(arguments), message) << arguments.join(' ').toStdString();
+    const Words arguments = Arguments(words);
+    EXPECT_EQ(UsageError(arguments), message) << Joined(arguments);
   }
-  EXPECT_EQ(UsageError(QStringList{"rsa-demo"}), "No command given");
+  EXPECT_EQ(UsageError(Words{"rsa-demo"}), "No command given");
 }
 
 }  // namespace

@@ -1,66 +1,40 @@
 // SPDX-License-Identifier: MIT
 // The built rsa-demo run with arguments, as a user runs it: exit statuses,
 // standard output and error, files, and no display needed.
-#include "cli/commandline.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <initializer_list>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "process.h"
 
 namespace {
 
 using namespace std::string_literals;
+using process::Joined;
+using process::ReadFile;
+using process::Result;
+using process::WriteFile;
+using Words = std::vector<std::string>;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs rsa-demo with the arguments and input, without any display: a window
-// or a GUI application would fail there.
-Result RsaDemo(const QStringList& arguments, const std::string& input = {}) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    environment.remove(name);
-  }
-  process.setProcessEnvironment(environment);
-  process.start(RSA_DEMO_PROGRAM, arguments);
-  EXPECT_TRUE(process.waitForStarted());
-  process.write(input.data(), static_cast<qint64>(input.size()));
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  const QByteArray out = process.readAllStandardOutput();
-  const QByteArray err = process.readAllStandardError();
-  return {process.exitCode(), out.toStdString(), err.toStdString()};
-}
-
-QStringList Arguments(std::initializer_list<const char*> words) {
-  QStringList arguments;
-  for (const char* word : words) arguments << word;
-  return arguments;
+// Runs rsa-demo with the arguments and input, without any display.
+Result RsaDemo(const Words& arguments, const std::string& input = {}) {
+  return process::Run(RSA_DEMO_PROGRAM, arguments, input);
 }
 
 // Standard output streams: what came before a failure stays written there.
 struct RunCase {
-  std::initializer_list<const char*> words;
+  Words words;
   std::string input;
   int status;
   std::string out;
@@ -115,9 +89,8 @@ const RunCase kCases[] = {
 
 TEST(CommandLineTest, StatusOutputAndMessages) {
   for (const auto& c : kCases) {
-    const QStringList arguments = Arguments(c.words);
-    const Result result = RsaDemo(arguments, c.input);
-    const auto where = arguments.join(' ').toStdString();
+    const Result result = RsaDemo(c.words, c.input);
+    const auto where = Joined(c.words);
     EXPECT_EQ(result.status, c.status) << where;
     EXPECT_EQ(result.out, c.out) << where;
     EXPECT_EQ(result.err, c.err) << where;
@@ -126,7 +99,7 @@ TEST(CommandLineTest, StatusOutputAndMessages) {
 
 // A number of 100,000 digits is quoted by its ends, as the window's box quotes it.
 TEST(CommandLineTest, LongNumberIsCutOnStandardError) {
-  const QString digits(100000, '7');
+  const std::string digits(100000, '7');
   const Result result = RsaDemo({"keys", digits, "11"});
   EXPECT_EQ(result.status, 2);
   const std::string line = result.err.substr(0, result.err.find('\n'));
@@ -137,10 +110,12 @@ TEST(CommandLineTest, LongNumberIsCutOnStandardError) {
 }
 
 TEST(CommandLineTest, HelpGoesToStandardOutput) {
-  for (const auto& words : {QStringList{"--help"}, QStringList{"keys", "--help"},
-                            QStringList{"encrypt", "-h"}, QStringList{"decrypt", "--help"}}) {
+  for (const Words& words :
+       {Words{"--help"}, Words{"keys", "--help"}, Words{"encrypt", "-h"},
+        Words{"decrypt", "--help"}, Words{"sign", "--help"}, Words{"verify", "-h"},
+        Words{"primes", "--help"}, Words{"break", "--help"}, Words{"attack", "--help"}}) {
     const Result result = RsaDemo(words);
-    EXPECT_EQ(result.status, 0) << words.join(' ').toStdString();
+    EXPECT_EQ(result.status, 0) << Joined(words);
     EXPECT_NE(result.out.find("Usage: "), std::string::npos) << result.out;
     EXPECT_EQ(result.err, "");
   }
@@ -148,25 +123,13 @@ TEST(CommandLineTest, HelpGoesToStandardOutput) {
 
 class CommandLineFilesTest : public testing::Test {
  protected:
-  QString Path(const char* name) const { return directory_.filePath(name); }
-  static void Write(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  }
-  static std::string Read(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll().toStdString();
-  }
+  std::string Path(const char* name) const { return folder_.Path(name); }
+  static void Write(const std::string& path, const std::string& bytes) { WriteFile(path, bytes); }
+  static std::string Read(const std::string& path) { return ReadFile(path); }
   // The names in the folder, so that no temporary file is left behind.
-  QStringList Names() const {
-    return QDir(directory_.path())
-        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                   QDir::Name);
-  }
+  std::string Names() const { return folder_.Names(); }
 
-  QTemporaryDir directory_;
+  process::Folder folder_;
 };
 
 // Files of every byte, larger than one piece read at a time, go through
@@ -178,7 +141,7 @@ TEST_F(CommandLineFilesTest, RoundTripInBothForms) {
   for (int i = 0; i < (3 << 20) / 2; ++i) plain += static_cast<char>(random() % 253);
   Write(Path("plain"), plain);
   struct Form {
-    QStringList encrypt, decrypt;
+    Words encrypt, decrypt;
   };
   const Form forms[] = {
       {{"encrypt", "--key", "3", "--modulus", "253"},
@@ -186,11 +149,14 @@ TEST_F(CommandLineFilesTest, RoundTripInBothForms) {
       {{"encrypt", "--numbers", "--key", "$11", "--modulus", "3233"},
        {"decrypt", "--numbers", "--key", "2753", "--modulus", "3233"}},
   };
+  const auto with = [](Words words, const Words& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+  };
   for (const Form& form : forms) {
-    const auto where = form.encrypt.join(' ').toStdString();
-    ASSERT_EQ(RsaDemo(form.encrypt + QStringList{Path("plain"), Path("cipher")}).status, 0)
-        << where;
-    ASSERT_EQ(RsaDemo(form.decrypt + QStringList{Path("cipher"), Path("back")}).status, 0) << where;
+    const auto where = Joined(form.encrypt);
+    ASSERT_EQ(RsaDemo(with(form.encrypt, {Path("plain"), Path("cipher")})).status, 0) << where;
+    ASSERT_EQ(RsaDemo(with(form.decrypt, {Path("cipher"), Path("back")})).status, 0) << where;
     EXPECT_TRUE(Read(Path("back")) == plain) << where;
     const Result piped = RsaDemo(form.encrypt, plain);
     EXPECT_TRUE(piped.out == Read(Path("cipher"))) << where;
@@ -204,7 +170,7 @@ TEST_F(CommandLineFilesTest, RoundTripInBothForms) {
                 .status,
             0);
   EXPECT_TRUE(Read(Path("cipher")) == plain);
-  EXPECT_EQ(Names(), (QStringList{"back", "cipher", "plain"}));
+  EXPECT_EQ(Names(), "back cipher plain");
 }
 
 // A failure leaves OUT as it was, or absent, and no temporary file.
@@ -215,35 +181,35 @@ TEST_F(CommandLineFilesTest, FailureLeavesNoOutput) {
   numbers += "12a 2790\n";
   Write(Path("numbers"), numbers);
   Write(Path("old"), "old");
-  const QStringList decrypt{"decrypt", "--numbers", "--key", "2753", "--modulus", "3233"};
+  const auto decrypt = [](const std::string& in, const std::string& out) {
+    return Words{"decrypt", "--numbers", "--key", "2753", "--modulus", "3233", in, out};
+  };
 
-  Result result = RsaDemo(decrypt + QStringList{Path("numbers"), Path("old")});
+  Result result = RsaDemo(decrypt(Path("numbers"), Path("old")));
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "rsa-demo: '" + Path("numbers").toStdString() +
-                            "': Number 400001, '12a', is not a decimal number\n");
+  EXPECT_EQ(result.err,
+            "rsa-demo: '" + Path("numbers") + "': Number 400001, '12a', is not a decimal number\n");
   EXPECT_EQ(Read(Path("old")), "old");
 
-  result = RsaDemo(decrypt + QStringList{Path("numbers"), Path("new")});
+  result = RsaDemo(decrypt(Path("numbers"), Path("new")));
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
 
-  result = RsaDemo(decrypt + QStringList{Path("missing"), Path("new")});
+  result = RsaDemo(decrypt(Path("missing"), Path("new")));
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "rsa-demo: cannot open '" + Path("missing").toStdString() +
-                            "': No such file or directory\n");
+  EXPECT_EQ(result.err,
+            "rsa-demo: cannot open '" + Path("missing") + "': No such file or directory\n");
 
-  result = RsaDemo(decrypt + QStringList{Path("numbers"), Path("no folder/new")});
+  result = RsaDemo(decrypt(Path("numbers"), Path("no folder/new")));
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(
-      result.err.rfind("rsa-demo: cannot write '" + Path("no folder/new").toStdString() + "': ", 0),
-      0u)
+  EXPECT_EQ(result.err.rfind("rsa-demo: cannot write '" + Path("no folder/new") + "': ", 0), 0u)
       << result.err;
 
-  result = RsaDemo(decrypt + QStringList{directory_.path(), Path("new")});
+  result = RsaDemo(decrypt(folder_.Path(), Path("new")));
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.err.find(directory_.path().toStdString()), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(folder_.Path()), std::string::npos) << result.err;
 
-  EXPECT_EQ(Names(), (QStringList{"numbers", "old"}));
+  EXPECT_EQ(Names(), "numbers old");
 }
 
 // Reads a FIFO on a thread of its own, as `cat fifo` would, until its writer closes it.
@@ -283,9 +249,9 @@ class FifoReader {
 };
 
 // The status of a path, or of a link itself; all zero when there is none.
-struct stat Look(const QString& path, bool link = false) {
+struct stat Look(const std::string& path, bool link = false) {
   struct stat status {};
-  const std::string name = path.toStdString();
+  const std::string& name = path;
   if ((link ? ::lstat(name.c_str(), &status) : ::stat(name.c_str(), &status)) != 0) status = {};
   return status;
 }
@@ -306,7 +272,7 @@ TEST_F(CommandLineFilesTest, OutputTargets) {
   const bool root = ::geteuid() == 0;
   struct Target {
     const char* what;
-    QString path;
+    std::string path;
     std::function<void()> before;  // makes the target
     int status;
     std::string err;
@@ -322,7 +288,7 @@ TEST_F(CommandLineFilesTest, OutputTargets) {
       {"read-only file", Path("read-only"),
        [&] {
          Write(Path("read-only"), "old");
-         ASSERT_EQ(::chmod(Path("read-only").toStdString().c_str(), 0444), 0);
+         ASSERT_EQ(::chmod(Path("read-only").c_str(), 0444), 0);
        },
        0, "",
        [&](const Result&) {
@@ -332,13 +298,13 @@ TEST_F(CommandLineFilesTest, OutputTargets) {
       {"file of mode 0751", Path("script"),
        [&] {
          Write(Path("script"), "old");
-         ASSERT_EQ(::chmod(Path("script").toStdString().c_str(), 0751), 0);
+         ASSERT_EQ(::chmod(Path("script").c_str(), 0751), 0);
        },
        0, "", [&](const Result&) { EXPECT_EQ(Look(Path("script")).st_mode & 07777, 0751u); }},
       {"link to a file", Path("link"),
        [&] {
          Write(Path("linked"), "old");
-         ASSERT_EQ(::symlink("linked", Path("link").toStdString().c_str()), 0);
+         ASSERT_EQ(::symlink("linked", Path("link").c_str()), 0);
        },
        0, "",
        [&](const Result&) {
@@ -347,8 +313,8 @@ TEST_F(CommandLineFilesTest, OutputTargets) {
        }},
       {"FIFO", Path("fifo"),
        [&] {
-         ASSERT_EQ(::mkfifo(Path("fifo").toStdString().c_str(), 0600), 0);
-         reader = std::make_unique<FifoReader>(Path("fifo").toStdString());
+         ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+         reader = std::make_unique<FifoReader>(Path("fifo"));
        },
        0, "",
        [&](const Result&) {
@@ -368,17 +334,14 @@ TEST_F(CommandLineFilesTest, OutputTargets) {
       // A device node of our own (mknod needs root), which root could
       // replace by mistake: a copy of /dev/null.
       {"device node", Path("null"),
-       [&] {
-         ASSERT_EQ(::mknod(Path("null").toStdString().c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
-       },
-       0, "",
+       [&] { ASSERT_EQ(::mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); }, 0, "",
        [&](const Result&) {
          EXPECT_TRUE(S_ISCHR(Look(Path("null")).st_mode));
          EXPECT_EQ(Look(Path("null")).st_rdev, makedev(1, 3));
        }},
   };
   for (const Target& target : targets) {
-    if (!root && QString(target.what) == "device node") continue;
+    if (!root && std::string(target.what) == "device node") continue;
     SCOPED_TRACE(target.what);
     target.before();
     const Result result =
@@ -387,9 +350,9 @@ TEST_F(CommandLineFilesTest, OutputTargets) {
     EXPECT_EQ(result.err, target.err);
     target.after(result);
   }
-  const QString names = root ? "fifo link linked new null plain read-only script"
-                             : "fifo link linked new plain read-only script";
-  EXPECT_EQ(Names().join(' ').toStdString(), names.toStdString());  // and no temporary file
+  const std::string names = root ? "fifo link linked new null plain read-only script"
+                                 : "fifo link linked new plain read-only script";
+  EXPECT_EQ(Names(), names);  // and no temporary file
 }
 
 // A full file system (a tmpfs of 64 KiB in a mount namespace of its own,
@@ -398,25 +361,23 @@ TEST_F(CommandLineFilesTest, FullFileSystem) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
   std::string plain(1 << 20, 'A');
   Write(Path("plain"), plain);
-  ASSERT_TRUE(QDir(directory_.path()).mkdir("small"));
-  const QString small = Path("small");
+  ASSERT_TRUE(std::filesystem::create_directory(Path("small")));
+  const std::string small = Path("small");
   // In the namespace: mount, keep an old file, fail to replace it and to
   // write a new one, then list what is left and show the old file.
-  const QString script = QStringLiteral(
+  const std::string script =
       "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 99; printf old > \"$1/old\"; "
       "\"$0\" encrypt --key 3 --modulus 253 \"$2\" \"$1/old\"; a=$?; "
       "\"$0\" encrypt --key 3 --modulus 253 \"$2\" \"$1/new\"; b=$?; "
-      "ls -A \"$1\"; cat \"$1/old\"; exit $((a * 10 + b))");
-  QProcess process;
-  process.start("unshare", {"--mount", "sh", "-c", script, RSA_DEMO_PROGRAM, small, Path("plain")});
-  ASSERT_TRUE(process.waitForFinished(60000));
-  if (process.exitCode() == 99) GTEST_SKIP() << "no tmpfs here";
-  EXPECT_EQ(process.exitCode(), 11);
-  EXPECT_EQ(process.readAllStandardOutput().toStdString(), "old\nold");
-  const std::string err = process.readAllStandardError().toStdString();
+      "ls -A \"$1\"; cat \"$1/old\"; exit $((a * 10 + b))";
+  const Result run = process::Run(
+      "unshare", {"--mount", "sh", "-c", script, RSA_DEMO_PROGRAM, small, Path("plain")});
+  if (run.status == 99) GTEST_SKIP() << "no tmpfs here";
+  EXPECT_EQ(run.status, 11);
+  EXPECT_EQ(run.out, "old\nold");
   const std::string full = ": No space left on device\n";
-  EXPECT_EQ(err, "rsa-demo: cannot write '" + small.toStdString() + "/old'" + full +
-                     "rsa-demo: cannot write '" + small.toStdString() + "/new'" + full);
+  EXPECT_EQ(run.err, "rsa-demo: cannot write '" + small + "/old'" + full +
+                         "rsa-demo: cannot write '" + small + "/new'" + full);
 }
 
 }  // namespace

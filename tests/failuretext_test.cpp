@@ -57,6 +57,25 @@ TEST(FailureTextTest, EscapedBytesAreHexadecimal) {
   EXPECT_EQ(Escaped(std::string(1, '\0'), Escape::Controls), "\\x00");
 }
 
+// Valid UTF-8 stays as it is; a lone, cut or overlong byte, a surrogate, a
+// code point above U+10FFFF and a C1 control (U+0085) are escaped byte by byte.
+TEST(FailureTextTest, EscapedKeepsValidUtf8) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"A\xE2\x80\x93Z \xC3\xA9 \xF0\x9F\x94\x91", "A\xE2\x80\x93Z \xC3\xA9 \xF0\x9F\x94\x91"},
+      {"1\xE9\x01", "1\\xE9\\x01"},
+      {"\xE2\x80", "\\xE2\\x80"},
+      {"\xC0\xAF", "\\xC0\\xAF"},
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      {"\xC2\x85", "\\xC2\\x85"},
+      {"\xC2\xA0\x7F", "\xC2\xA0\\x7F"},
+  };
+  for (const auto& [text, escaped] : cases) {
+    EXPECT_EQ(Escaped(text, Escape::ControlsAndInvalid), escaped);
+    EXPECT_EQ(Escaped(escaped, Escape::ControlsAndInvalid), escaped);
+  }
+}
+
 // A number of a million digits with a byte above 0x7F at each end: the
 // terminal gets the ends of the text, printable.
 TEST(FailureTextTest, ForTerminalCutsThenEscapes) {

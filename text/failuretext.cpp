@@ -25,18 +25,63 @@ std::string ShortForBox(std::string_view text) {
   return std::string(text.substr(0, half)) + " ... " + std::string(text.substr(text.size() - half));
 }
 
+namespace {
+
+// The length of the valid UTF-8 character at the start of text, other than a
+// C1 control; 0 when there is none (a lone or malformed byte, an overlong
+// form, a surrogate, a code point above U+10FFFF).
+std::size_t Utf8Character(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  char32_t code = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0u) != 0x80u) return 0;
+    code = code << 6 | (byte(i) & 0x3Fu);
+  }
+  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  if (code < 0xA0) return 0;  // U+0080-U+009F: C1 controls
+  return length;
+}
+
+void AppendEscape(std::string& escaped, unsigned char code) {
+  char escape[5];
+  std::snprintf(escape, sizeof escape, "\\x%02X", code);
+  escaped += escape;
+}
+
+}  // namespace
+
 std::string Escaped(std::string_view text, Escape which) {
   std::string escaped;
   escaped.reserve(text.size());
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x20 || code == 0x7F || (code >= 0x80 && which == Escape::ControlsAndHigh)) {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02X", code);
-      escaped += escape;
-    } else {
-      escaped += c;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    if (code >= 0x80 && which == Escape::ControlsAndInvalid) {
+      const std::size_t length = Utf8Character(text.substr(i));
+      if (length > 0) {
+        escaped += text.substr(i, length);
+        i += length;
+        continue;
+      }
     }
+    if (code < 0x20 || code == 0x7F || (code >= 0x80 && which != Escape::Controls)) {
+      AppendEscape(escaped, code);
+    } else {
+      escaped += text[i];
+    }
+    ++i;
   }
   return escaped;
 }

@@ -29,7 +29,10 @@ inline constexpr const char* kInsertLineMessage = "Unable to insert a line";
 // and with Escape::ControlsAndHigh each byte 0x80-0xFF too, written \xNN (two
 // upper-case hexadecimal digits); every other byte as it is, so that the
 // result is printable and escaping it again changes nothing.
-enum class Escape { Controls, ControlsAndHigh };
+// Escape::ControlsAndInvalid keeps the characters of valid UTF-8 ("A–Z") and
+// escapes the controls, the C1 controls U+0080-U+009F (each of their bytes)
+// and every byte that is not part of a valid UTF-8 character.
+enum class Escape { Controls, ControlsAndHigh, ControlsAndInvalid };
 std::string Escaped(std::string_view text, Escape which);
 
 // ForTerminal(message): a message as a terminal shows it: cut as ShortForBox

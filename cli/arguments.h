@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// The words of a command line read against the options a command takes, by
+// the rules of GNU-style programs: "--name VALUE" or "--name=VALUE" for an
+// option with a value, "-abc" for the one-letter switches a, b and c, "--"
+// before words that begin with "-" but are no option (a negative number),
+// and "-" alone as a word of its own (standard input or output). Any other
+// word, wherever it stands, is a positional argument.
+#ifndef CLI_ARGUMENTS_H
+#define CLI_ARGUMENTS_H
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Arguments that name no command, or name one wrongly: the usage error.
+class EUsage : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An option: its names ("h", "help"; one letter is a short name) and the name
+// of its value in the help ("K"), empty for a switch.
+struct Option {
+  std::vector<std::string> names;
+  std::string value;
+};
+
+// The words after the program, read against the options.
+class Arguments {
+ public:
+  // Arguments(words, options): reads the words (the program's name not among
+  // them). Fails with EUsage: "Unknown option 'x'." (or "Unknown options: a,
+  // b." for several), "Missing value after '--first'.", "Unexpected value
+  // after '--numbers'."; a word such as "-7" among them adds "(A negative
+  // number goes after "--".)".
+  Arguments(const std::vector<std::string>& words, const std::vector<Option>& options);
+
+  // IsSet(name): whether the option of that name was given.
+  bool IsSet(std::string_view name) const;
+  // Value(name): the value given last to the option of that name, none when
+  // it was not given.
+  std::optional<std::string> Value(std::string_view name) const;
+  // Positional(): the words that are no option, in their order.
+  const std::vector<std::string>& Positional() const { return positional_; }
+
+ private:
+  // The index of the option of that name, none for an unknown name.
+  std::optional<std::size_t> Find(std::string_view name) const;
+
+  std::vector<Option> options_;
+  std::vector<std::vector<std::string>> values_;  // per option, in the order given
+  std::vector<bool> set_;
+  std::vector<std::string> positional_;
+};
+
+#endif
