@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Checks the installation and the Debian package: builds rsa-demo in build-pkg/,
-# installs it into a temporary prefix, validates the menu entry and the AppStream
+# Checks the installation and the Debian package: builds rsa-demo and
+# rsa-demo-window in the default build (build/, which ./test has built just
+# before, so nothing is compiled twice), installs them into a temporary prefix, validates the menu entry and the AppStream
 # metadata there, makes the .deb with CPack and looks inside it.
 # Exits non-zero as soon as a step fails.
 set -euo pipefail
@@ -10,7 +11,7 @@ root=$PWD
 source tools/deps.sh
 rsa_ensure_packages "${RSA_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev file
 
-build=$root/build-pkg
+build=$root/build
 app_id=io.github.rsademo.RsaDemo
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -20,9 +21,9 @@ fail() {
   exit 1
 }
 
-echo "== build rsa-demo and rsa-demo-window in build-pkg/"
-cmake --preset package >/dev/null
-cmake --build --preset package -j"$(nproc)"
+echo "== build rsa-demo and rsa-demo-window in build/"
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$(nproc)" --target rsa-demo rsa-demo-window
 
 echo "== install into a temporary prefix"
 cmake --install "$build" --prefix "$stage" >/dev/null
