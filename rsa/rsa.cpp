@@ -80,6 +80,9 @@ void TForm1::BindHandlers() {
   };
   connect(CipherNumbers, &QCheckBox::toggled, this, blocksFollow);
   blocksFollow(CipherNumbers->isChecked());
+  // Where the symbols of an alphabet are typed in: a screen reader names it too.
+  Alphabet->lineEdit()->setAccessibleName(Alphabet->accessibleName());
+  Alphabet->lineEdit()->setAccessibleDescription(Alphabet->toolTip());
   bind(RandomPrimes, &QPushButton::clicked, &TForm1::RandomPrimesClick);
   // Enter in p or q generates, as a click on Generate would.
   for (TEdit* field : {p, q})

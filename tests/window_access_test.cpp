@@ -15,16 +15,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
-#include <QSignalSpy>
-#include <QTest>
 #include <limits>
 #include <memory>
 
@@ -79,6 +79,10 @@ class AccessTest : public QObject, private WindowDriver {
     // A combo box speaks its value as its name, with its label's relation.
     QCOMPARE(Find<QWidget>("Alphabet")->accessibleName(), QString("Alphabet"));
     QCOMPARE(Find<QWidget>("BlockBase")->accessibleName(), QString("Base"));
+    // The field where an alphabet's symbols are typed is named as well.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find<QComboBox>("Alphabet")->lineEdit())
+                 ->text(QAccessible::Name),
+             QString("Alphabet"));
     Click("Button1");
     ClickRow("e", 4);
     QCOMPARE(QAccessible::queryAccessibleInterface(List("e"))->text(QAccessible::Description),
