@@ -500,7 +500,8 @@ Document Eavesdrop(std::int64_t n, std::optional<std::int64_t> publicExponent,
   const auto d = static_cast<std::int64_t>(working.inverse);
   if (other) {
     document.push_back(Paragraph("Eve has the private key (n, d) = (" + Signed(n) + ", " +
-                                 Signed(d) + "). What only " + Who(*other) +
+                                 Signed(d) + "). What only " +
+                                 (other->owner.empty() ? "the owner" : other->owner) +
                                  " could do, Eve now does too: read what anyone encrypts for " +
                                  Who(*other) + ", and sign in " + Whose(*other) + " name."));
   } else if (!listedD) {

@@ -288,8 +288,10 @@ TEST(AttackSessionTest, MadeKeyFallsToWiener) {
     const std::uint64_t q = std::stoull(found.at(names::kFoundQ));
     const std::uint64_t d = std::stoull(found.at(names::kFoundD));
     EXPECT_EQ(static_cast<unsigned __int128>(p) * q, n) << seed;
-    EXPECT_GE(p, 100000u);  // six digits each
-    EXPECT_LT(q, 1000000u);
+    EXPECT_GE(q, 1000u);  // four digits each, balanced as Wiener assumes
+    EXPECT_LT(p, 10000u);
+    EXPECT_LT(q, p);
+    EXPECT_LT(p, 2 * q);
     EXPECT_EQ(static_cast<unsigned __int128>(e) * d % ((p - 1) * (q - 1)), 1u) << seed;
     EXPECT_LT(static_cast<unsigned __int128>(81) * d * d * d * d, n) << seed;
     EXPECT_TRUE(Contains(Explained(made), std::to_string(d))) << seed;
