@@ -7,10 +7,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <string_view>
 #include <utility>
 
 #include "arith/seedstream.h"
@@ -173,7 +175,7 @@ bool Shows(const FieldSpec& spec, AttackKind kind) {
 }
 
 // What the attack does, in one or two sentences above its inputs.
-QString Summary(AttackKind kind, const session::Exchange& exchange) {
+QString Summary(AttackKind kind) {
   switch (kind) {
     case K::FactorN:
       return "Eve factors n (trial division, then Pollard's rho), computes φ and d as the owner "
@@ -181,18 +183,9 @@ QString Summary(AttackKind kind, const session::Exchange& exchange) {
     case K::Dictionary:
       return "With the public key alone, Eve encrypts every possible block and looks each cipher "
              "value up: no factoring at all.";
-    case K::CommonFactor: {
-      const auto& keys = exchange.ClassKeys();
-      if (keys.list.keys.empty()) {
-        return "Over the class list of the Exchange page, which has none yet: open one there "
-               "(Alt+2, Open class list…).";
-      }
-      return QString(
-                 "Over the class list of the Exchange page, %1 keys from %2: a gcd of two "
-                 "moduli above 1 is a prime both share, and it breaks both.")
-          .arg(keys.list.keys.size())
-          .arg(QString::fromStdString(keys.file));
-    }
+    case K::CommonFactor:
+      return "Over the class list of the Exchange page: a gcd of two moduli above 1 is a prime "
+             "both share, and it breaks both keys.";
     case K::SmallExponent:
       return "e = 3 and m³ < n: the cipher was never reduced modulo n, so its ordinary cube root "
              "is m.";
@@ -213,6 +206,15 @@ QString Summary(AttackKind kind, const session::Exchange& exchange) {
              "signature fits it too.";
   }
   return {};
+}
+
+// The class list that common factor works on.
+QString ClassListText(const session::Exchange& exchange) {
+  const auto& keys = exchange.ClassKeys();
+  if (keys.list.keys.empty()) return "none yet: open one on the Exchange page (Alt+2).";
+  return QString("%1 keys from %2")
+      .arg(QLocale().toString(static_cast<qulonglong>(keys.list.keys.size())))
+      .arg(QString::fromStdString(keys.file));
 }
 
 // What the found message is called for each attack.
@@ -266,9 +268,21 @@ void TAttacksPage::SetUp() {
   // What Eve knows.
   auto* knows = new QGroupBox("What Eve knows");
   inputs_ = new QFormLayout(knows);
+  classList_ = new QLabel(this);
+  classList_->setObjectName("AttackClassList");
+  classList_->setTextFormat(Qt::PlainText);
+  inputs_->addRow("Class list:", classList_);
+  message_ = Named(new TLinesMemo(this), names::kMessage, "Signed message",
+                   "The message that was signed: from the Exchange page's last Sign or valid "
+                   "Verify.");
+  message_->setTabChangesFocus(true);
+  message_->setMaximumHeight(message_->fontMetrics().height() * 4);
   for (const FieldSpec& spec : kInputs) {
     auto* field = Named(new TEdit(this), spec.name, spec.spoken, spec.tip);
     fields_[spec.name] = field;
+    // The signed message comes before its signature.
+    if (std::string_view(spec.name) == names::kSignature)
+      inputs_->addRow(Caption("Messa&ge:", message_), message_);
     inputs_->addRow(Caption(spec.caption, field), field);
   }
   alphabet_ = Named(new QComboBox(this), "AttackAlphabet", "Alphabet",
@@ -287,12 +301,6 @@ void TAttacksPage::SetUp() {
   inputs_->addRow(Caption("Al&phabet:", alphabet_), alphabet_);
   inputs_->addRow(Caption("&Block length:", blockLength_), blockLength_);
   inputs_->addRow(Caption("Ba&se:", base_), base_);
-  message_ = Named(new TLinesMemo(this), names::kMessage, "Signed message",
-                   "The message that was signed: from the Exchange page's last Sign or valid "
-                   "Verify.");
-  message_->setTabChangesFocus(true);
-  message_->setMaximumHeight(message_->fontMetrics().height() * 4);
-  inputs_->addRow(Caption("Messa&ge:", message_), message_);
 
   run_ = button("RunAttack", "&Run attack",
                 "Run the chosen attack on these numbers (Enter in a field runs it too). The "
@@ -331,8 +339,6 @@ void TAttacksPage::SetUp() {
   verdict_->setWordWrap(true);
   verdict_->setTextFormat(Qt::PlainText);
   verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  results_->addRow(verdict_);
-  results_->addRow(openKeys_);
 
   auto* help = new QLabel(
       "F1 shows each step of the attack beside the page: the condition under "
@@ -346,6 +352,9 @@ void TAttacksPage::SetUp() {
   left->addStretch();
   auto* right = new QVBoxLayout;
   right->addWidget(finds);
+  // Outside the form, whose height for a width miscounts the rows it hides.
+  right->addWidget(verdict_);
+  right->addWidget(openKeys_);
   right->addWidget(help);
   right->addStretch();
   auto* columns = new QHBoxLayout;
@@ -357,11 +366,13 @@ void TAttacksPage::SetUp() {
 
   // The tab order: the choice, the inputs top to bottom, the buttons, the results.
   std::vector<QWidget*> order{kind_};
-  for (const FieldSpec& spec : kInputs) order.push_back(fields_.at(spec.name));
-  for (QWidget* control :
-       {static_cast<QWidget*>(alphabet_), static_cast<QWidget*>(blockLength_),
-        static_cast<QWidget*>(base_), static_cast<QWidget*>(message_), static_cast<QWidget*>(run_),
-        static_cast<QWidget*>(cancel_), static_cast<QWidget*>(makeKey_)})
+  for (const FieldSpec& spec : kInputs) {
+    if (std::string_view(spec.name) == names::kSignature) order.push_back(message_);
+    order.push_back(fields_.at(spec.name));
+  }
+  for (QWidget* control : {static_cast<QWidget*>(alphabet_), static_cast<QWidget*>(blockLength_),
+                           static_cast<QWidget*>(base_), static_cast<QWidget*>(run_),
+                           static_cast<QWidget*>(cancel_), static_cast<QWidget*>(makeKey_)})
     order.push_back(control);
   for (const FieldSpec& spec : kResults) order.push_back(findChild<QWidget*>(spec.name));
   order.push_back(keys);
@@ -510,6 +521,7 @@ void TAttacksPage::KindChosen() {
                            static_cast<QWidget*>(base_)})
     inputs_->setRowVisible(control, kind == K::Dictionary);
   inputs_->setRowVisible(message_, kind == K::Forgery);
+  inputs_->setRowVisible(classList_, kind == K::CommonFactor);
   makeKey_->setVisible(kind == K::SmallD);
   for (const FieldSpec& spec : kResults) {
     results_->setRowVisible(findChild<QWidget*>(spec.name), Shows(spec, kind));
@@ -518,7 +530,8 @@ void TAttacksPage::KindChosen() {
   if (auto* label =
           qobject_cast<QLabel*>(results_->labelForField(findChild<QWidget*>(names::kFoundMessage))))
     label->setText(MessageCaption(kind));
-  summary_->setText(Summary(kind, session_.Exchange()));
+  summary_->setText(Summary(kind));
+  classList_->setText(ClassListText(session_.Exchange()));
   Fill();
 }
 
@@ -560,6 +573,6 @@ void TAttacksPage::Offer() {
 }
 
 void TAttacksPage::SessionChanged() {
-  summary_->setText(Summary(Kind(), session_.Exchange()));
+  classList_->setText(ClassListText(session_.Exchange()));
   Fill();
 }

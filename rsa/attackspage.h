@@ -77,6 +77,7 @@ class TAttacksPage : public TPage {
   session::Session& session_;
   QComboBox* kind_ = nullptr;
   QLabel* summary_ = nullptr;
+  QLabel* classList_ = nullptr;  // what common factor works on
   QFormLayout* inputs_ = nullptr;
   QFormLayout* results_ = nullptr;
   std::map<std::string, TEdit*> fields_;  // the inputs by object name

@@ -161,6 +161,9 @@ class AttacksTest : public QObject, private WindowDriver {
     };
     for (const auto& c : cases) {
       Choose(c.kind);
+      if (c.kind == CommonFactor) {
+        QVERIFY(Find<QLabel>("AttackClassList")->text().startsWith("3 keys from"));
+      }
       if (c.kind == Forgery) TypeInMemo("ForgeryMessage", "Hello");
       for (const auto& [field, text] : c.typed) {
         QVERIFY2(Find<QWidget>(field)->isVisible(), field);
@@ -292,6 +295,14 @@ class AttacksTest : public QObject, private WindowDriver {
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("RunAttack"));
     QTest::keyClick(form_.get(), Qt::Key_E, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("AttackExponent"));
+
+    // The signed message comes before its signature.
+    Choose(Forgery);
+    Find<QWidget>("AttackExponent")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("ForgeryMessage"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("ForgerySignature"));
 
     for (int k = FactorN; k <= Forgery; ++k) {
       Choose(static_cast<Kind>(k));

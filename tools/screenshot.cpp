@@ -8,6 +8,7 @@
 //     rsa-screenshot window.png [explanation.png [attacks.png]]
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -51,7 +52,11 @@ int main(int argc, char* argv[]) {
   QTest::qWait(200);
   if (!form.grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
   if (argc <= 3) return 0;
-  Click(form, "Button4");  // the numbers with e = 7, for Eve to read
+  // "Hell" in the plain numbers, encrypted with e = 7 for Eve to read.
+  const char* hell[] = {"72", "101", "108", "108"};
+  for (int i = 0; i < 4; ++i)
+    form.findChild<QLineEdit*>(QString("H%1").arg(i + 1))->setText(hell[i]);
+  Click(form, "Button4");
   form.findChild<QTabWidget*>("Pages")->setCurrentIndex(3);
   auto* attacks = form.findChild<TAttacksPage*>("AttacksPage");
   Click(form, "RunAttack");
