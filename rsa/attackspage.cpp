@@ -196,8 +196,8 @@ QString Summary(AttackKind kind) {
       return "One n, two exponents that share no factor, the same message: Bezout's coefficients "
              "combine the two ciphers into m.";
     case K::SmallD:
-      return "d < n^(1/4)/3: k/d is a convergent of the continued fraction of e/n. Make a key "
-             "with a small d to try it on.";
+      return "d < n^(1/4)/3 and q < p < 2q: k/d is a convergent of the continued fraction of "
+             "e/n. Make a key with a small d to try it on.";
     case K::Malleability:
       return "Eve multiplies c by tᵉ mod n; the owner's decryption gives t·m, and she divides by "
              "t.";

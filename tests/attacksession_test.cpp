@@ -121,7 +121,8 @@ TEST(AttackSessionTest, EachAttackOnAKeyMadeForIt) {
       {"small d",
        wiener,
        {{names::kFoundP, "379"}, {names::kFoundQ, "239"}, {names::kFoundD, "5"}},
-       "d = 5",
+       // 17993/90581 = [0; 5, 29, …]: the convergent 1/5 gives φ = 89964 = 238 · 378.
+       "d = 5 from the convergent k/d = 1/5 of e/n: n = 239 · 379",
        "continued fraction"},
       {"malleability",
        malleable,
