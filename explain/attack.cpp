@@ -2,6 +2,7 @@
 #include "explain/attack.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -117,7 +118,9 @@ u64 Divisions(u64 n, u64 count) {
   return divided;
 }
 
-volatile u64 divisionSink = 0;  // keeps the timed divisions from being optimised away
+// Keeps the timed divisions from being optimised away; atomic, since attacks
+// may run on several threads at once.
+std::atomic<u64> divisionSink{0};
 
 // Up to this the primes are counted, above it estimated.
 constexpr u64 kMostPrimesCounted = u64{1} << 20;
@@ -162,7 +165,7 @@ std::string WouldTake(const PrimeCount& count) {
 
 void SafetyTable(Document& document, u64 m, const Clock& clock) {
   const std::int64_t start = clock();
-  divisionSink = Divisions(m, kRateDivisions);
+  divisionSink.store(Divisions(m, kRateDivisions), std::memory_order_relaxed);
   const std::int64_t end = clock();
   const double log10Rate =
       std::log10(static_cast<double>(kRateDivisions)) - Log10Seconds(end - start);

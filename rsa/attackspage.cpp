@@ -503,9 +503,13 @@ void TAttacksPage::OpenFoundKeysClick() {
 }
 
 void TAttacksPage::keyPressEvent(QKeyEvent* event) {
-  // Enter in a field (which passes it on) runs the attack.
+  // Enter in a field (which passes it on) runs the attack; Escape cancels a run.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     if (run_->isEnabled()) run_->click();
+    return event->accept();
+  }
+  if (event->key() == Qt::Key_Escape && Running()) {
+    cancel_->click();
     return event->accept();
   }
   TPage::keyPressEvent(event);

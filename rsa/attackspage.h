@@ -6,10 +6,11 @@
 // apply, never over what the user typed or a command wrote since. RunAttack
 // (or Enter) runs it off the window's thread, so that the long ones (common
 // factor over a large class list, the forgery search, a dictionary of 2^24
-// blocks) leave the window working; CancelAttack stops waiting for it. The
-// results come back to the window's thread: what was found in the result
-// fields, the verdict, and the explanation in the pane. A key whose primes
-// were found is offered to the Keys page. Its commands are session::Attacks'.
+// blocks) leave the window working; CancelAttack (or Escape) stops waiting
+// for it. The results come back to the window's thread: what was found in
+// the result fields, the verdict, and the explanation in the pane. A key
+// whose primes were found is offered to the Keys page. Its commands are
+// session::Attacks'.
 #ifndef RSA_ATTACKSPAGE_H
 #define RSA_ATTACKSPAGE_H
 

@@ -364,9 +364,17 @@ class AttacksTest : public QObject, private WindowDriver {
     QCOMPARE(finished.count(), 1);
     QVERIFY(Find<QPushButton>("RunAttack")->isEnabled());
     QVERIFY(Verdict().startsWith("Cancelled"));
+    // Escape cancels too, from the field the run was started in.
+    QLineEdit* signature = Find<QLineEdit>("ForgerySignature");
+    signature->setFocus();
+    QTest::keyClick(signature, Qt::Key_Return);
+    QVERIFY(Attacks()->Running());
+    QTest::keyClick(signature, Qt::Key_Escape);
+    QVERIFY(!Attacks()->Running());
+    QCOMPARE(finished.count(), 2);
     QTest::qWait(300);
     QCOMPARE(Text("ForgedMessage"), QString());
-    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.count(), 2);
     QCOMPARE(failures_, QStringList());
   }
 
