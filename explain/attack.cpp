@@ -215,8 +215,12 @@ void SafetyTable(Document& document, u64 m, const Clock& clock) {
       "primes nobody can compute φ or d."));
 }
 
-// The owner of a key in a sentence: "Alice", or "them" without a name.
+// The owner of a key in a sentence: "Alice", or "them" without a name; as
+// its subject, "the owner".
 std::string Who(const Interception& other) { return other.owner.empty() ? "them" : other.owner; }
+std::string Owner(const Interception& other) {
+  return other.owner.empty() ? "the owner" : other.owner;
+}
 std::string Whose(const Interception& other) {
   return other.owner.empty() ? "their" : other.owner + "’s";
 }
@@ -226,7 +230,7 @@ void ReadsIntercepted(Document& document, const Interception& other, std::int64_
   document.push_back(Heading("3. Eve reads " + other.cipher));
   if (other.numbers && !other.numbers->empty()) {
     document.push_back(Paragraph("Eve has intercepted " + other.cipher + " sent to " + Who(other) +
-                                 ". With d she reads it as " + Who(other) +
+                                 ". With d she reads it as " + Owner(other) +
                                  " would, each number c to " + Power("c", "d") + " mod n:"));
     for (Block& table :
          NumbersDecryption(*other.numbers, static_cast<std::int64_t>(d), n, ShownUtf8)) {
@@ -503,8 +507,7 @@ Document Eavesdrop(std::int64_t n, std::optional<std::int64_t> publicExponent,
   const auto d = static_cast<std::int64_t>(working.inverse);
   if (other) {
     document.push_back(Paragraph("Eve has the private key (n, d) = (" + Signed(n) + ", " +
-                                 Signed(d) + "). What only " +
-                                 (other->owner.empty() ? "the owner" : other->owner) +
+                                 Signed(d) + "). What only " + Owner(*other) +
                                  " could do, Eve now does too: read what anyone encrypts for " +
                                  Who(*other) + ", and sign in " + Whose(*other) + " name."));
   } else if (!listedD) {

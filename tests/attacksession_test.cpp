@@ -137,6 +137,11 @@ TEST(AttackSessionTest, EachAttackOnAKeyMadeForIt) {
        "Valid signature"},
   };
   for (const Case& c : cases) Check(c);
+  // Eve's account speaks of the key's owner, who has no name here.
+  const std::string broken = Explained(session::RunAttack(factor, {}).outcome);
+  EXPECT_TRUE(Contains(broken, "What only the owner could do, Eve now does too"));
+  EXPECT_TRUE(Contains(broken, "With d she reads it as the owner would"));
+  EXPECT_TRUE(Lacks(broken, "Chiper Number"));
 
   // Common factor over a class list: 3233 = 53 · 61 and 4087 = 61 · 67 share 61.
   AttackTexts classList;
