@@ -56,7 +56,8 @@ Verification Verify(std::string_view message, u64 s, u64 e, u64 n) {
 
 std::string ForgerySuffix(u64 k) { return " #" + std::to_string(k); }
 
-ForgeryResult SearchForgery(std::string_view message, u64 target, u64 n, u64 maxTries) {
+ForgeryResult SearchForgery(std::string_view message, u64 target, u64 n, u64 maxTries,
+                            const std::atomic<bool>* stop) {
   RequireModulus(n);
   Sha256 prefix;
   prefix.Update(message);
@@ -64,6 +65,10 @@ ForgeryResult SearchForgery(std::string_view message, u64 target, u64 n, u64 max
   // The decimal counter is kept as text and incremented in place.
   std::string suffix = " #0";
   for (u64 k = 1; k <= maxTries; ++k) {
+    if (stop && k % 4096 == 0 && stop->load(std::memory_order_relaxed)) {
+      result.stopped = true;
+      return result;
+    }
     std::size_t i = suffix.size();
     while (suffix[--i] == '9') suffix[i] = '0';
     if (suffix[i] == '#') {

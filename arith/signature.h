@@ -8,6 +8,7 @@
 #ifndef ARITH_SIGNATURE_H
 #define ARITH_SIGNATURE_H
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +58,7 @@ std::string ForgerySuffix(std::uint64_t k);
 struct ForgeryResult {
   std::uint64_t tries = 0;             // how many messages were hashed
   std::optional<std::uint64_t> found;  // the k whose message hashes to the target
+  bool stopped = false;                // the stop flag ended it before maxTries
   friend bool operator==(const ForgeryResult&, const ForgeryResult&) = default;
 };
 
@@ -66,7 +68,9 @@ struct ForgeryResult {
 // Each try hits with a chance of 1/n (the digest modulo n is as good as
 // uniform: for n < 2^64 each value's chance differs from 1/n by less than
 // n/2^256 relative), so a search takes n tries on average. n = 0 fails with EDivByZero.
+// A stop flag, when given, is looked at every 4,096 tries: set, the search ends (stopped).
 ForgeryResult SearchForgery(std::string_view message, std::uint64_t target, std::uint64_t n,
-                            std::uint64_t maxTries = kForgeryTries);
+                            std::uint64_t maxTries = kForgeryTries,
+                            const std::atomic<bool>* stop = nullptr);
 
 #endif

@@ -2,6 +2,7 @@
 #include "explain/attack.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -10,6 +11,8 @@
 #include "arith/primes.h"
 #include "explain/euclid.h"
 #include "explain/format.h"
+#include "explain/text.h"
+#include "text/ansi.h"
 
 namespace explain {
 
@@ -115,7 +118,9 @@ u64 Divisions(u64 n, u64 count) {
   return divided;
 }
 
-volatile u64 divisionSink = 0;  // keeps the timed divisions from being optimised away
+// Keeps the timed divisions from being optimised away; atomic, since attacks
+// may run on several threads at once.
+std::atomic<u64> divisionSink{0};
 
 // Up to this the primes are counted, above it estimated.
 constexpr u64 kMostPrimesCounted = u64{1} << 20;
@@ -160,7 +165,7 @@ std::string WouldTake(const PrimeCount& count) {
 
 void SafetyTable(Document& document, u64 m, const Clock& clock) {
   const std::int64_t start = clock();
-  divisionSink = Divisions(m, kRateDivisions);
+  divisionSink.store(Divisions(m, kRateDivisions), std::memory_order_relaxed);
   const std::int64_t end = clock();
   const double log10Rate =
       std::log10(static_cast<double>(kRateDivisions)) - Log10Seconds(end - start);
@@ -210,6 +215,38 @@ void SafetyTable(Document& document, u64 m, const Clock& clock) {
       "primes nobody can compute φ or d."));
 }
 
+// The owner of a key in a sentence: "Alice", or "them" without a name; as
+// its subject, "the owner".
+std::string Who(const Interception& other) { return other.owner.empty() ? "them" : other.owner; }
+std::string Owner(const Interception& other) {
+  return other.owner.empty() ? "the owner" : other.owner;
+}
+std::string Whose(const Interception& other) {
+  return other.owner.empty() ? "their" : other.owner + "’s";
+}
+
+// Section 3 on someone's key: Eve reads the whole intercepted cipher with her d.
+void ReadsIntercepted(Document& document, const Interception& other, std::int64_t n, u64 d) {
+  document.push_back(Heading("3. Eve reads " + other.cipher));
+  if (other.numbers && !other.numbers->empty()) {
+    document.push_back(Paragraph("Eve has intercepted " + other.cipher + " sent to " + Who(other) +
+                                 ". With d she reads it as " + Owner(other) +
+                                 " would, each number c to " + Power("c", "d") + " mod n:"));
+    for (Block& table :
+         NumbersDecryption(*other.numbers, static_cast<std::int64_t>(d), n, ShownUtf8)) {
+      document.push_back(std::move(table));
+    }
+  } else {
+    document.push_back(Paragraph(
+        other.numbers ? other.cipher + " is empty: whatever anyone encrypts for " + Who(other) +
+                            " with this key from now on, Eve reads."
+                      : other.cipher +
+                            " does not read as numbers, so Eve reads nothing of it; whatever "
+                            "anyone encrypts for " +
+                            Who(other) + " with this key, she reads."));
+  }
+}
+
 // Whether c can be a cipher of a key with modulus m >= 2 (and an exponent of 2
 // or more): the program's powers lie between −m and m.
 bool CanBeCipher(std::int64_t c, u64 m) { return Magnitude(c) < m; }
@@ -222,9 +259,14 @@ std::int64_t SteadyNanoseconds() {
       .count();
 }
 
-Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
-                std::optional<std::int64_t> listedD, const NumberFields& cipherNumbers,
-                std::optional<PublicKey> writtenWith, const Clock& clock) {
+namespace {
+
+// Eavesdrop(…, other): Attack's work; other, when given, is whose key it is and
+// what Eve intercepted instead of the Keys page's row and Chiper Numbers.
+Document Eavesdrop(std::int64_t n, std::optional<std::int64_t> publicExponent,
+                   std::optional<std::int64_t> listedD, const NumberFields& cipherNumbers,
+                   std::optional<PublicKey> writtenWith, const Clock& clock,
+                   const Interception* other) {
   Document document;
   document.push_back(Heading(publicExponent
                                  ? "Break: Eve knows only the public key (n, e) = (" + Signed(n) +
@@ -233,14 +275,20 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
   // Without a selected key Eve still factors n and finds φ; only d waits for an e.
   const std::int64_t e = publicExponent.value_or(2);
   document.push_back(Paragraph(
-      "Eve, the eavesdropper, knows what everyone knows: the Modul n and the public exponent "
-      "e. She has intercepted the numbers in Chiper Number 1 … 4. She does not know p, q or φ. "
-      "To compute d she needs φ, and for φ the primes of n."));
+      other ? "Eve, the eavesdropper, knows what everyone knows: " + Whose(*other) +
+                  " public key (n, e), " + other->keyFrom + ", and " + other->cipher + " sent to " +
+                  Who(*other) +
+                  ". She does not know p, q or φ. To compute d she needs φ, and for φ the primes "
+                  "of n."
+            : "Eve, the eavesdropper, knows what everyone knows: the Modul n and the public "
+              "exponent e. She has intercepted the numbers in Chiper Number 1 … 4. She does not "
+              "know p, q or φ. To compute d she needs φ, and for φ the primes of n."));
 
   // Whose numbers Eve holds: those of this key, of another key, or of no key known.
   const bool otherKey =
       publicExponent && writtenWith && (writtenWith->n != n || writtenWith->e != e);
   const auto whose = [&] {
+    if (other) return true;  // the interception says whose cipher it is
     if (otherKey) {
       document.push_back(Warning(
           "The Chiper Numbers were encrypted with another key, (n, e) = (" +
@@ -296,7 +344,9 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
     document.push_back(
         Paragraph("e = 1: the program gives every message as it is, not even reduced, so a "
                   "cipher of this key is the message itself."));
-    if (whose()) {
+    if (other) {
+      document.push_back(Paragraph("So " + other->cipher + " is the message itself."));
+    } else if (whose()) {
       document.push_back(
           Working(cipherLines([](std::int64_t c) { return "the message " + Signed(c); }, false)));
     }
@@ -455,7 +505,12 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
     return document;
   }
   const auto d = static_cast<std::int64_t>(working.inverse);
-  if (!listedD) {
+  if (other) {
+    document.push_back(Paragraph("Eve has the private key (n, d) = (" + Signed(n) + ", " +
+                                 Signed(d) + "). What only " + Owner(*other) +
+                                 " could do, Eve now does too: read what anyone encrypts for " +
+                                 Who(*other) + ", and sign in " + Whose(*other) + " name."));
+  } else if (!listedD) {
     document.push_back(Paragraph("Eve has the private key (n, d) = (" + Signed(n) + ", " +
                                  Signed(d) +
                                  "). No key row is selected, so there is no listed "
@@ -472,6 +527,11 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
   }
 
   // 3. The message.
+  if (other) {
+    ReadsIntercepted(document, *other, n, working.inverse);
+    SafetyTable(document, m, clock);
+    return document;
+  }
   document.push_back(Heading("3. Eve reads the intercepted numbers"));
   if (whose()) {
     bool sameAsOwner = true, read = false;
@@ -497,6 +557,24 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
   }
   SafetyTable(document, m, clock);
   return document;
+}
+
+}  // namespace
+
+Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
+                std::optional<std::int64_t> listedD, const NumberFields& cipherNumbers,
+                std::optional<PublicKey> writtenWith, const Clock& clock) {
+  return Eavesdrop(n, publicExponent, listedD, cipherNumbers, writtenWith, clock, nullptr);
+}
+
+Document Attack(std::int64_t n, std::int64_t e, const Interception& interception,
+                const Clock& clock) {
+  NumberFields first{};
+  for (std::size_t i = 0;
+       interception.numbers && i < first.size() && i < interception.numbers->size(); ++i) {
+    first[i] = (*interception.numbers)[i];
+  }
+  return Eavesdrop(n, e, std::nullopt, first, std::nullopt, clock, &interception);
 }
 
 }  // namespace explain

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "explain/document.h"
 #include "explain/numbers.h"
@@ -52,6 +54,22 @@ struct PublicKey {
 Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
                 std::optional<std::int64_t> listedD, const NumberFields& cipherNumbers,
                 std::optional<PublicKey> writtenWith, const Clock& clock = SteadyNanoseconds);
+
+// Whose key Eve breaks and what she intercepted, when it is someone's key
+// (not the Keys page's row) and a cipher of any length (not Chiper Number 1 … 4).
+struct Interception {
+  std::string owner;    // whose key, UTF-8: "Alice"; empty: "them"
+  std::string keyFrom;  // how everyone has the key: "from the class list or a key line"
+  std::string cipher;   // what she intercepted: "the Cipher"
+  // Its numbers, read in section 3 with her d; none when it does not read as numbers.
+  std::optional<std::vector<std::int64_t>> numbers;
+};
+
+// Attack(n, e, interception, clock): the same work on someone's key: Eve's
+// knowledge and what she can do with the private key told of its owner, and
+// section 3 reading the whole intercepted cipher (a table of the first numbers).
+Document Attack(std::int64_t n, std::int64_t e, const Interception& interception,
+                const Clock& clock = SteadyNanoseconds);
 
 }  // namespace explain
 

@@ -215,6 +215,17 @@ Document Verify(std::string_view message, std::string_view theirName, std::int64
 
 Document Forgery(std::string_view message, std::int64_t n, std::int64_t e, std::int64_t s,
                  u64 maxTries) {
+  ForgeryResult search;
+  if (n >= 1 && e >= 0 && s >= 0 && static_cast<u64>(s) < static_cast<u64>(n)) {
+    search = SearchForgery(message,
+                           PowMod(static_cast<u64>(s), static_cast<u64>(e), static_cast<u64>(n)),
+                           static_cast<u64>(n), maxTries);
+  }
+  return Forgery(message, n, e, s, search);
+}
+
+Document Forgery(std::string_view message, std::int64_t n, std::int64_t e, std::int64_t s,
+                 const ForgeryResult& search) {
   Document document;
   document.push_back(Heading("Forgery: another message with the same hash modulo n"));
   document.push_back(Working({"n = " + Signed(n) + ", e = " + Signed(e) + ", s = " + Signed(s)}));
@@ -243,7 +254,7 @@ Document Forgery(std::string_view message, std::int64_t n, std::int64_t e, std::
                                " mod n = " + Unsigned(target) + ", h = " + Unsigned(h) +
                                "); Eve searches for a message that it fits."));
   }
-  const ForgeryResult result = SearchForgery(message, target, modulus, maxTries);
+  const ForgeryResult& result = search;
   if (!result.found) {
     document.push_back(Paragraph("After " + Grouped(result.tries) +
                                  " tries no message hit. For n = " + Grouped(modulus) +

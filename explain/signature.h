@@ -62,6 +62,10 @@ std::string SignatureVerdict(const Verification& verification, std::uint64_t s, 
 // (n) when maxTries ran out; and why real signatures do not fall this way.
 Document Forgery(std::string_view message, std::int64_t n, std::int64_t e, std::int64_t s,
                  std::uint64_t maxTries = kForgeryTries);
+// Forgery(message, n, e, s, search): the same from a search already made
+// (SearchForgery for s^e mod n on this message and n).
+Document Forgery(std::string_view message, std::int64_t n, std::int64_t e, std::int64_t s,
+                 const ForgeryResult& search);
 
 // SharedPrime(firstName, firstN, secondName, secondN): the warning for two
 // keys of a class list whose moduli (both >= 2) share a factor: that factor

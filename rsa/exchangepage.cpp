@@ -32,6 +32,7 @@
 #include "controls/warningmark.h"
 #include "explain/document.h"
 #include "explain/format.h"
+#include "rsa/pagecontrols.h"
 
 namespace {
 
@@ -51,22 +52,6 @@ QString DroppedFile(const QMimeData* data) {
     if (url.isLocalFile()) return url.toLocalFile();
   }
   return {};
-}
-
-// A control of the page: its object name, accessible name and tooltip.
-template <typename Control>
-Control* Named(Control* control, const char* name, const QString& accessible, const QString& tip) {
-  control->setObjectName(name);
-  control->setAccessibleName(accessible);
-  control->setToolTip(tip);
-  return control;
-}
-
-// Caption(text, control): a label whose letter reaches the control.
-QLabel* Caption(const QString& text, QWidget* control) {
-  auto* label = new QLabel(text);
-  label->setBuddy(control);
-  return label;
 }
 
 // AddField(grid, row, label, field, mark): a row of the grid: the caption,
@@ -368,8 +353,7 @@ void TExchangePage::SetUp() {
 
 void TExchangePage::BindCommands() {
   const auto bind = [this](QPushButton* button, void (TExchangePage::*handler)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
+    BindClick(this, button, handler);
   };
   bind(encryptForThem_, &TExchangePage::EncryptForThemClick);
   bind(decryptMine_, &TExchangePage::DecryptMineClick);

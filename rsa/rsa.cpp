@@ -13,6 +13,7 @@
 #include "arith/seedstream.h"
 #include "controls/failure.h"
 #include "controls/qtext.h"
+#include "rsa/attackspage.h"
 #include "rsa/exchangepage.h"
 #include "rsa/exercisepage.h"
 #include "rsa/keycolumn.h"
@@ -226,6 +227,7 @@ void TForm1::SetUpPages() {
 
   AddPage(new TExchangePage(session_), "Exchange");
   AddPage(new TExercisePage(session_.Exercises()), "Exercise");
+  AddPage(new TAttacksPage(session_), "Attacks");
 }
 
 void TForm1::AddPage(TPage* page, const QString& title) {

@@ -44,27 +44,8 @@ constexpr std::size_t kClassListCapacity = kMemoCapacity;
 // Utf8(bytes): a field's bytes (Windows-1252) in UTF-8, as the explanations write.
 std::string Utf8(std::string_view bytes) { return PlainFileBytes(bytes, PlainEncoding::Utf8); }
 
-// Bytes(utf8): a UTF-8 text as a field's bytes: each character's Windows-1252
-// byte, "?" for a character that has none (and for a byte that is no UTF-8).
-std::string Bytes(std::string_view utf8) {
-  std::string bytes;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    bool valid = lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4 && i + length <= utf8.size());
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      valid = (next & 0xC0) == 0x80;
-      c = c << 6 | (next & 0x3F);
-    }
-    const int byte = valid ? Windows1252Byte(c) : -1;
-    bytes += byte < 0 ? '?' : static_cast<char>(byte);
-    i += valid ? length : 1;
-  }
-  return bytes;
-}
+// Bytes(utf8): a UTF-8 text as a field's bytes.
+std::string Bytes(std::string_view utf8) { return Windows1252Bytes(utf8); }
 
 // Field(what, text): the text's value by the fields' rule; fails naming the field.
 std::int64_t Field(const char* what, const std::string& text) {
@@ -375,64 +356,6 @@ std::string MyLine(std::string_view myName, const OwnKey* mine) {
   return KeyLine(Utf8(myName), key.n, key.e);
 }
 
-// --- Break ------------------------------------------------------------------------------
-
-// ForTheirKey(attack, name, n, d, cipher): explain::Attack's account, which
-// speaks of the Keys page, told of their key on this page: Eve's knowledge,
-// the private key she now has, and section 3 reading the whole Cipher with
-// her d. A part not found (the attack stopped before d) stays as it is.
-explain::Document ForTheirKey(explain::Document attack, const std::string& name, std::int64_t n,
-                              std::optional<std::int64_t> d,
-                              const std::optional<std::vector<std::int64_t>>& cipher) {
-  explain::Document document;
-  bool reading = false;  // within section 3, which is replaced
-  for (explain::Block& block : attack) {
-    if (block.kind == explain::Block::Kind::Heading) {
-      if (reading) reading = false;
-      if (block.text.starts_with("3. ") && d) {
-        reading = true;
-        document.push_back(explain::Heading("3. Eve reads the Cipher"));
-        if (cipher && !cipher->empty()) {
-          document.push_back(explain::Paragraph(
-              "Eve has intercepted the Cipher sent to " + Who(name) + ". With d she reads it as " +
-              Who(name) + " would, each number c to " + explain::Power("c", "d") + " mod n:"));
-          for (explain::Block& table : explain::NumbersDecryption(*cipher, *d, n, ShownUtf8)) {
-            document.push_back(std::move(table));
-          }
-        } else {
-          document.push_back(explain::Paragraph(
-              cipher ? "The Cipher is empty: whatever anyone encrypts for " + Who(name) +
-                           " with this key from now on, Eve reads."
-                     : "The Cipher does not read as numbers, so Eve reads nothing of it; "
-                       "whatever anyone encrypts for " +
-                           Who(name) + " with this key, she reads."));
-        }
-        continue;
-      }
-    }
-    if (reading) continue;
-    if (block.kind == explain::Block::Kind::Paragraph &&
-        block.text.starts_with("Eve, the eavesdropper,")) {
-      block.text = "Eve, the eavesdropper, knows what everyone knows: " + Whose(name) +
-                   " public key (n, e), from the class list or a key line, and the Cipher sent "
-                   "to " +
-                   Who(name) +
-                   ". She does not know p, q or φ. To compute d she needs φ, and for φ the "
-                   "primes of n.";
-    }
-    static constexpr std::string_view kNoRow =
-        ". No key row is selected, so there is no listed d to compare it with.";
-    if (const std::size_t at = block.text.find(kNoRow); at != std::string::npos) {
-      block.text.replace(at, kNoRow.size(),
-                         ". What only " + Who(name) +
-                             " could do, Eve now does too: read what anyone encrypts for " +
-                             Who(name) + ", and sign in " + Whose(name) + " name.");
-    }
-    document.push_back(std::move(block));
-  }
-  return document;
-}
-
 // EveOffers(key, name): the paragraph that offers the primes on the Keys page.
 explain::Block EveOffers(const FactoredKey& key) {
   const u64 phi = static_cast<u64>(key.p - 1) * static_cast<u64>(key.q - 1);
@@ -575,7 +498,7 @@ Outcome Exchange::EncryptForThem(const ExchangeTexts& texts) {
     n = Field("Their n", texts.theirN);
     e = Field("Their e", texts.theirE);
     std::string cipher = EncryptToNumbersText(texts.message, *e, *n, kMemoCapacity);
-    cipherWritten_ = WrittenCipher{*n, *e, cipher};
+    cipherWritten_ = SentCipher{Utf8(texts.theirName), *n, *e, cipher};
     outcome.Set("Cipher", std::move(cipher));
   });
   if (!n || !e) return outcome;
@@ -602,7 +525,7 @@ Outcome Exchange::DecryptMine(const ExchangeTexts& texts, const OwnKey* mine) co
   return outcome;
 }
 
-Outcome Exchange::Sign(const ExchangeTexts& texts, const OwnKey* mine) const {
+Outcome Exchange::Sign(const ExchangeTexts& texts, const OwnKey* mine) {
   Outcome outcome;
   Guarded(outcome, [&] {
     const OwnKey& key = Mine(mine);
@@ -611,6 +534,8 @@ Outcome Exchange::Sign(const ExchangeTexts& texts, const OwnKey* mine) const {
                                ") cannot sign: a signature is a number modulo n >= 1");
     }
     const u64 s = ::Sign(texts.message, static_cast<u64>(key.d), static_cast<u64>(key.n));
+    signed_ = SignedMessage{std::string(texts.message), key.n, key.e, static_cast<std::int64_t>(s),
+                            Utf8(texts.myName)};
     outcome.Set("Signature", std::to_string(s));
     outcome.Set("Verdict", "");
     outcome.explanation = [message = std::string(texts.message), name = Utf8(texts.myName),
@@ -619,7 +544,7 @@ Outcome Exchange::Sign(const ExchangeTexts& texts, const OwnKey* mine) const {
   return outcome;
 }
 
-Outcome Exchange::Verify(const ExchangeTexts& texts) const {
+Outcome Exchange::Verify(const ExchangeTexts& texts) {
   Outcome outcome;
   Guarded(outcome, [&] {
     const std::int64_t n = Field("Their n", texts.theirN);
@@ -633,6 +558,10 @@ Outcome Exchange::Verify(const ExchangeTexts& texts) const {
       throw std::runtime_error("Their e = " + DecimalText(e) +
                                " is negative: no signature is checked with it");
     }
+    const bool valid = s >= 0 && ::Verify(texts.message, static_cast<u64>(s), static_cast<u64>(e),
+                                          static_cast<u64>(n))
+                                     .valid;
+    if (valid) signed_ = SignedMessage{std::string(texts.message), n, e, s, Utf8(texts.theirName)};
     const std::string verdict =
         s < 0 ? "Not a valid signature: s = " + Signed(s) +
                     " is negative, and a signature is a number from 0 to n − 1"
@@ -654,36 +583,20 @@ Outcome Exchange::BreakTheirs(const ExchangeTexts& texts) {
   Guarded(outcome, [&] {
     const std::int64_t n = Field("Their n", texts.theirN);
     const std::int64_t e = Field("Their e", texts.theirE);
-    // What Eve intercepted: the Cipher's numbers, and the key that wrote them when known.
+    // What Eve intercepted: the Cipher's numbers.
     std::optional<std::vector<std::int64_t>> cipher;
     try {
       cipher = ReadNumbers(texts.cipher);
     } catch (const std::exception&) {
     }
-    explain::NumberFields first{};
-    for (std::size_t i = 0; cipher && i < first.size() && i < cipher->size(); ++i) {
-      first[i] = (*cipher)[i];
-    }
-    std::optional<explain::PublicKey> writtenWith;
-    if (cipherWritten_ && cipherWritten_->text == texts.cipher) {
-      writtenWith = explain::PublicKey{cipherWritten_->n, cipherWritten_->e};
-    }
-    // Her d, when n's primes give a φ that e is coprime to.
-    std::optional<std::int64_t> d;
-    const std::vector<PrimePower> powers = Factorize(Magnitude(n));
-    const u64 phi = Totient(powers);
-    if (e >= 2 && Magnitude(n) >= 2 && phi >= 2 && std::gcd(static_cast<u64>(e), phi) == 1) {
-      d = static_cast<std::int64_t>(InverseMod(static_cast<u64>(e) % phi, phi));
-    }
-    if (const auto primes = TwoPrimes(powers);
+    if (const auto primes = TwoPrimes(Factorize(Magnitude(n)));
         primes && n > 0 && primes->second <= std::numeric_limits<std::int32_t>::max()) {
       broken_ = FactoredKey{n, e, static_cast<std::int32_t>(primes->first),
                             static_cast<std::int32_t>(primes->second)};
     }
-    outcome.explanation = [name = Utf8(texts.theirName), n, e, d, cipher, first, writtenWith,
-                           broken = broken_] {
+    outcome.explanation = [name = Utf8(texts.theirName), n, e, cipher, broken = broken_] {
       explain::Document document =
-          ForTheirKey(explain::Attack(n, e, std::nullopt, first, writtenWith), name, n, d, cipher);
+          explain::Attack(n, e, {name, "from the class list or a key line", "the Cipher", cipher});
       if (broken) document.push_back(EveOffers(*broken));
       return document;
     };

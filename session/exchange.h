@@ -55,6 +55,22 @@ struct FactoredKey {
   friend bool operator==(const FactoredKey&, const FactoredKey&) = default;
 };
 
+// A message with its signature and the public key that checks it: what a
+// forger starts from.
+struct SignedMessage {
+  std::string message;  // bytes
+  std::int64_t n = 0, e = 0, s = 0;
+  std::string signer;  // UTF-8; empty without a name
+};
+
+// The Cipher as EncryptForThem wrote it, with their key.
+struct SentCipher {
+  std::string name;  // UTF-8
+  std::int64_t n = 0;
+  std::int64_t e = 0;
+  std::string text;
+};
+
 // The class's keys as last opened.
 struct ClassKeyList {
   std::string file;  // the file's name, UTF-8; empty before one is opened
@@ -119,11 +135,13 @@ class Exchange {
   Outcome DecryptMine(const ExchangeTexts& texts, const OwnKey* mine) const;
   // Sign(texts, mine): s = h^d mod n of the Message with my key (arith's
   // Sign) into Signature, the Verdict emptied; fails without a key or for n < 1.
-  Outcome Sign(const ExchangeTexts& texts, const OwnKey* mine) const;
+  // It becomes LastSigned().
+  Outcome Sign(const ExchangeTexts& texts, const OwnKey* mine);
   // Verify(texts): s^e mod n with their key against h of the Message, the
   // verdict (SignatureVerdict) into Verdict; a negative s is not valid.
   // Fails naming a field that does not read, for their n < 1 or their e < 0.
-  Outcome Verify(const ExchangeTexts& texts) const;
+  // A valid signature becomes LastSigned().
+  Outcome Verify(const ExchangeTexts& texts);
   // BreakTheirs(texts): Eve's attack on their n and e (explain::Attack, which
   // reads the first four numbers of the Cipher), then the whole Cipher read
   // with the d she found; the pane opens. Broken() is their key with its
@@ -144,18 +162,17 @@ class Exchange {
   std::uint64_t ClassKeysVersion() const { return version_; }
   // Broken(): their key as the last BreakTheirs found it; none when it found no two primes.
   const std::optional<FactoredKey>& Broken() const { return broken_; }
+  // LastSigned(): the message last signed, or last verified as valid; none before.
+  const std::optional<SignedMessage>& LastSigned() const { return signed_; }
+  // Sent(): the Cipher as EncryptForThem last wrote it; none before.
+  const std::optional<SentCipher>& Sent() const { return cipherWritten_; }
 
  private:
-  struct WrittenCipher {
-    std::int64_t n = 0;
-    std::int64_t e = 0;
-    std::string text;
-  };
-
   ClassKeyList classKeys_;
   std::uint64_t version_ = 0;
   std::optional<FactoredKey> broken_;
-  std::optional<WrittenCipher> cipherWritten_;  // the key EncryptForThem last wrote the Cipher with
+  std::optional<SentCipher> cipherWritten_;  // the key EncryptForThem last wrote the Cipher with
+  std::optional<SignedMessage> signed_;
 };
 
 // MyKeyLine(myName, mine): my public key as the page shows it, KeyLine of

@@ -19,6 +19,8 @@
 
 #include "explain/attack.h"
 #include "explain/warnings.h"
+#include "session/attacks.h"
+#include "session/blocktexts.h"
 #include "session/exchange.h"
 #include "session/outcome.h"
 #include "session/practice.h"
@@ -47,16 +49,6 @@ struct NumberTexts {
   KeyRowTexts key;
   std::string n;
   std::array<std::string, 4> sources;
-};
-
-// How the numbers form cuts a text into blocks, as its controls read: the
-// alphabet's name or symbols (bytes), the block length and the base, b-adic
-// (the alphabet's size) or decimal pairs. Bytes in blocks of 1 is the numbers
-// form of one number per byte.
-struct BlockTexts {
-  std::string alphabet = "Bytes";
-  std::int64_t length = 1;
-  bool decimalPairs = false;
 };
 
 // What a text command reads: the key row, the modulus, the source memo's text
@@ -148,6 +140,10 @@ class Session {
   session::Exchange& Exchange() { return exchange_; }
   const session::Exchange& Exchange() const { return exchange_; }
 
+  // The Attacks page's state and commands.
+  session::Attacks& Attacks() { return attacks_; }
+  const session::Attacks& Attacks() const { return attacks_; }
+
  private:
   Outcome TransformNumbers(const NumberTexts& texts, bool encrypting);
   // CipherKey(cipherNumbers): the key that wrote these cipher numbers, when
@@ -161,6 +157,7 @@ class Session {
   std::optional<OwnKey> key_;
   std::array<std::optional<CipherOrigin>, 4> cipherOrigins_;
   session::Exchange exchange_;
+  session::Attacks attacks_;
   Practice practice_;
 };
 

@@ -275,10 +275,17 @@ TEST(ExchangeTest, EncryptForThemDecryptWithMine) {
 // Alice signs with d, Bob verifies with e; a changed message, a signature at
 // or above n and a negative one are not valid.
 TEST(ExchangeTest, SignThenVerify) {
-  const Exchange exchange;
+  Exchange exchange;
   // SHA-256("Hello") mod 3233 = 1544, 1544^2753 mod 3233 = 229.
   const Outcome signed_ = exchange.Sign(Texts("", "", "Hello"), &kAlice);
   EXPECT_EQ(Writes(signed_), (std::vector<std::string>{"Signature=229", "Verdict="}));
+  // What a forger starts from: the message, its signature and the key that checks it.
+  ASSERT_TRUE(exchange.LastSigned());
+  EXPECT_EQ(exchange.LastSigned()->message, "Hello");
+  EXPECT_EQ(exchange.LastSigned()->s, 229);
+  EXPECT_EQ(exchange.LastSigned()->n, 3233);
+  EXPECT_EQ(exchange.LastSigned()->e, 17);
+  EXPECT_EQ(exchange.LastSigned()->signer, "Bob");
   EXPECT_TRUE(Contains(Explained(signed_), "h = that number mod n = 1544"));
   EXPECT_TRUE(Contains(*exchange.Sign(Texts("", "", "Hello"), nullptr).failure, "No key of mine"));
   const struct {

@@ -86,7 +86,6 @@ int AnsiByte(char32_t c) {
   return c < 0x10000 ? kInverse[c] : -1;
 }
 
-
 char32_t Windows1252Char(unsigned char byte) {
   if (byte < 0x80 || byte >= 0xA0) return byte;
   const char16_t c = kWindows1252High[static_cast<std::size_t>(byte - 0x80)];
@@ -99,4 +98,24 @@ int Windows1252Byte(char32_t c) {
     if (Windows1252Char(static_cast<unsigned char>(byte)) == c) return byte;
   }
   return -1;
+}
+
+std::string Windows1252Bytes(std::string_view utf8) {
+  std::string bytes;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    bool valid = lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4 && i + length <= utf8.size());
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      c = c << 6 | (next & 0x3F);
+    }
+    const int byte = valid ? Windows1252Byte(c) : -1;
+    bytes += byte < 0 ? '?' : static_cast<char>(byte);
+    i += valid ? length : 1;
+  }
+  return bytes;
 }

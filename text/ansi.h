@@ -16,6 +16,7 @@
 #define TEXT_ANSI_H
 
 #include <string>
+#include <string_view>
 
 // ShownChar(byte): the character that shows the byte; every byte has its own.
 char16_t ShownChar(unsigned char byte);
@@ -36,7 +37,6 @@ char16_t RealChar(unsigned char byte);
 // AnsiByte(c): the byte that the character c stands for, or -1 when none.
 int AnsiByte(char32_t c);
 
-
 // The code page alone, as text files and other programs use it (the WHATWG
 // windows-1252 encoding): bytes 0x00-0x7F and 0xA0-0xFF are the characters
 // of the same code, 0x80-0x9F those of the Windows-1252 table, and the five
@@ -47,5 +47,8 @@ char32_t Windows1252Char(unsigned char byte);
 // Windows1252Byte(c): the byte of the character, or -1 when it has none
 // (U+0080 and every character outside the code page, such as U+4E2D).
 int Windows1252Byte(char32_t c);
+// Windows1252Bytes(utf8): a UTF-8 text as bytes of the code page: each
+// character's byte, "?" for a character that has none (and for a byte that is no UTF-8).
+std::string Windows1252Bytes(std::string_view utf8);
 
 #endif

@@ -2,14 +2,19 @@
 // Makes the README's pictures, grabbed to PNG files:
 //   the window: after Generate, the first key row picked, a text round trip
 //   and the numbers encrypted;
-//   the explanation: the second key row picked (e = 7) with the pane open.
-//     rsa-screenshot window.png [explanation.png]
+//   the explanation: the second key row picked (e = 7) with the pane open;
+//   the attacks: the Attacks page after Factor n on that key and the cipher
+//   numbers, with the pane open.
+//     rsa-screenshot window.png [explanation.png [attacks.png]]
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 
+#include "rsa/attackspage.h"
 #include "rsa/rsa.h"
 
 namespace {
@@ -45,5 +50,17 @@ int main(int argc, char* argv[]) {
   ClickRow(form, 1);
   Click(form, "ExplainButton");
   QTest::qWait(200);
-  return form.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+  if (!form.grab().save(QString::fromLocal8Bit(argv[2]))) return 1;
+  if (argc <= 3) return 0;
+  // "Hell" in the plain numbers, encrypted with e = 7 for Eve to read.
+  const char* hell[] = {"72", "101", "108", "108"};
+  for (int i = 0; i < 4; ++i)
+    form.findChild<QLineEdit*>(QString("H%1").arg(i + 1))->setText(hell[i]);
+  Click(form, "Button4");
+  form.findChild<QTabWidget*>("Pages")->setCurrentIndex(3);
+  auto* attacks = form.findChild<TAttacksPage*>("AttacksPage");
+  Click(form, "RunAttack");
+  if (!QTest::qWaitFor([&] { return !attacks->Running(); }, 10000)) return 1;
+  QTest::qWait(200);
+  return form.grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }
