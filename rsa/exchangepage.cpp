@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,6 +19,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
@@ -29,6 +31,7 @@
 #include "controls/edit.h"
 #include "controls/failure.h"
 #include "controls/memo.h"
+#include "controls/qtext.h"
 #include "controls/warningmark.h"
 #include "explain/document.h"
 #include "explain/format.h"
@@ -300,6 +303,39 @@ void TExchangePage::SetUp() {
   memoGrid->addLayout(Row({encryptForThem_, decryptMine_, mark(decryptMine_)}), 2, 0);
   memoGrid->addWidget(Caption("C&ipher (numbers):", cipher_), 3, 0);
   memoGrid->addWidget(cipher_, 4, 0);
+  // The cipher's blocks, as the Keys page's numbers form cuts them.
+  blockLength_ = new QSpinBox(this);
+  blockLength_->setObjectName("ExchangeBlockLength");
+  blockLength_->setRange(1, 64);
+  blockLength_->setAccessibleName("Block length");
+  blockLength_->setToolTip(
+      "Block length k: k symbols of the alphabet make one block, a number below their n, and "
+      "each block is encrypted as one number. 1: one number per symbol.");
+  blockBase_ = new QComboBox(this);
+  blockBase_->setObjectName("ExchangeBlockBase");
+  blockBase_->addItems({"b-adic", "decimal pairs"});
+  blockBase_->setAccessibleName("Base");
+  blockBase_->setToolTip(
+      "How a block's symbols make its number: b-adic (digits in base the alphabet's size) or "
+      "decimal pairs (each symbol two decimal digits, as textbooks write letters).");
+  alphabet_ = new QComboBox(this);
+  alphabet_->setObjectName("ExchangeAlphabet");
+  alphabet_->setEditable(true);
+  alphabet_->setInsertPolicy(QComboBox::NoInsert);
+  alphabet_->addItems({"Bytes", QString::fromUtf8("A–Z"), QString::fromUtf8("Space, A–Z")});
+  alphabet_->setAccessibleName("Alphabet");
+  alphabet_->setToolTip(QString::fromUtf8(
+      "The alphabet of the blocks: Bytes (every byte, its code), A–Z (A = 0 … Z = 25), Space, "
+      "A–Z (space = 0, A = 1 … Z = 26), or type the symbols of your own, in order."));
+  alphabet_->lineEdit()->setAccessibleName("Alphabet");
+  alphabet_->lineEdit()->setAccessibleDescription(alphabet_->toolTip());
+  auto* blocks = new QHBoxLayout;
+  blocks->addWidget(Caption("B&lock:", blockLength_));
+  blocks->addWidget(blockLength_);
+  blocks->addWidget(blockBase_);
+  blocks->addWidget(Caption("Alp&habet:", alphabet_));
+  blocks->addWidget(alphabet_, 1);
+  memoGrid->addLayout(blocks, 5, 0);
   memoGrid->setRowStretch(1, 1);
   memoGrid->setRowStretch(4, 1);
 
@@ -347,7 +383,8 @@ void TExchangePage::SetUp() {
   QWidget* order[] = {theirName_,     theirModulus_, theirExponent_,  breakTheirs_, openTheirKeys_,
                       openClassKeys_, classKeys_,    myName_,         myKeyLine_,   copyMyKey_,
                       saveMyKey_,     message_,      encryptForThem_, decryptMine_, cipher_,
-                      signature_,     sign_,         verify_};
+                      blockLength_,   blockBase_,    alphabet_,       signature_,   sign_,
+                      verify_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -405,8 +442,15 @@ void TExchangePage::Run(const session::Outcome& outcome) {
 }
 
 session::ExchangeTexts TExchangePage::Snapshot() const {
-  return {theirName_->Text(), theirModulus_->Text(), theirExponent_->Text(), myName_->Text(),
-          message_->Text(),   cipher_->Text(),       signature_->Text()};
+  return {
+      theirName_->Text(),
+      theirModulus_->Text(),
+      theirExponent_->Text(),
+      myName_->Text(),
+      message_->Text(),
+      cipher_->Text(),
+      signature_->Text(),
+      {AnsiText(alphabet_->currentText()), blockLength_->value(), blockBase_->currentIndex() == 1}};
 }
 
 const session::OwnKey* TExchangePage::Mine() const {

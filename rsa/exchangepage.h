@@ -18,7 +18,9 @@
 #include "session/session.h"
 
 class QAbstractButton;
+class QComboBox;
 class QLabel;
+class QSpinBox;
 class QPushButton;
 class QTableView;
 class TBytesMemo;
@@ -81,6 +83,10 @@ class TExchangePage : public TPage {
   QPushButton* saveMyKey_ = nullptr;
   TLinesMemo* message_ = nullptr;
   TBytesMemo* cipher_ = nullptr;
+  // How Message and Cipher cut the text into blocks, as on the Keys page.
+  QSpinBox* blockLength_ = nullptr;
+  QComboBox* blockBase_ = nullptr;
+  QComboBox* alphabet_ = nullptr;
   QPushButton* encryptForThem_ = nullptr;
   QPushButton* decryptMine_ = nullptr;
   QPushButton* sign_ = nullptr;

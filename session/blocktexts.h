@@ -5,7 +5,10 @@
 #define SESSION_BLOCKTEXTS_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "text/blockcipher.h"
 
 namespace session {
 
@@ -18,6 +21,11 @@ struct BlockTexts {
   std::int64_t length = 1;
   bool decimalPairs = false;
 };
+
+// BlockFormOf(texts): the block form the texts name, or none for one number
+// per byte (Bytes, length 1, b-adic), which stays the numbers form of the
+// cipher exactly. Fails with EBlockSetting for an alphabet that is none.
+std::optional<BlockForm> BlockFormOf(const BlockTexts& texts);
 
 }  // namespace session
 

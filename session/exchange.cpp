@@ -14,6 +14,7 @@
 #include "arith/primes.h"
 #include "arith/signature.h"
 #include "explain/attack.h"
+#include "explain/blocks.h"
 #include "explain/format.h"
 #include "explain/signature.h"
 #include "explain/text.h"
@@ -494,14 +495,30 @@ Outcome Exchange::SaveMyKey(const std::string& path, std::string_view shown,
 Outcome Exchange::EncryptForThem(const ExchangeTexts& texts) {
   Outcome outcome;
   std::optional<std::int64_t> n, e;
+  std::optional<BlockForm> form;
   Guarded(outcome, [&] {
     n = Field("Their n", texts.theirN);
     e = Field("Their e", texts.theirE);
-    std::string cipher = EncryptToNumbersText(texts.message, *e, *n, kMemoCapacity);
+    form = BlockFormOf(texts.blocks);
+    std::string cipher = form ? EncryptToBlocksText(texts.message, *form, *e, *n, kMemoCapacity)
+                              : EncryptToNumbersText(texts.message, *e, *n, kMemoCapacity);
     cipherWritten_ = SentCipher{Utf8(texts.theirName), *n, *e, cipher};
     outcome.Set("Cipher", std::move(cipher));
   });
   if (!n || !e) return outcome;
+  // Blocks that could not be cut are explained by the failure alone.
+  const BlockTexts& blocks = texts.blocks;
+  if (outcome.failure &&
+      (form || blocks.alphabet != "Bytes" || blocks.length != 1 || blocks.decimalPairs)) {
+    return outcome;
+  }
+  if (form) {
+    outcome.explanation = [message = std::string(texts.message), form = *form, n = *n, e = *e] {
+      return WithWarnings(explain::BlockEncryption(message, form, e, n, ShownUtf8),
+                          KeyWarnings(n, e));
+    };
+    return outcome;
+  }
   outcome.explanation = [message = std::string(texts.message), name = Utf8(texts.theirName), n = *n,
                          e = *e] {
     return WithWarnings(explain::EncryptForThem(message, name, n, e, ShownUtf8), KeyWarnings(n, e));
@@ -513,10 +530,20 @@ Outcome Exchange::DecryptMine(const ExchangeTexts& texts, const OwnKey* mine) co
   Outcome outcome;
   Guarded(outcome, [&] {
     const OwnKey& key = Mine(mine);
-    const std::string bytes = DecryptNumbersText(texts.cipher, key.d, key.n);
+    const std::optional<BlockForm> form = BlockFormOf(texts.blocks);
+    const std::string bytes =
+        form ? DecryptBlocksText(texts.cipher, *form, key.d, key.n, kMemoCapacity)
+             : DecryptNumbersText(texts.cipher, key.d, key.n);
     std::string message = DecryptedLines(bytes);
     if (message.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
     outcome.Set("Message", std::move(message));
+    if (form) {
+      outcome.explanation = [values = ReadNumbers(texts.cipher), form = *form, n = key.n,
+                             d = key.d] {
+        return explain::BlockDecryption(values, form, d, n, ShownUtf8);
+      };
+      return;
+    }
     outcome.explanation = [values = ReadNumbers(texts.cipher), name = Utf8(texts.myName), n = key.n,
                            d = key.d] {
       return explain::DecryptMine(values, name, n, d, ShownUtf8);

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "session/blocktexts.h"
 #include "session/outcome.h"
 #include "text/classlist.h"
 
@@ -35,6 +36,7 @@ struct ExchangeTexts {
   std::string_view message;  // the Message memo's bytes, valid while the command runs
   std::string_view cipher;   // the Cipher memo's bytes: decimal numbers separated by blanks
   std::string signature;     // Signature
+  BlockTexts blocks;  // how Message and Cipher cut the text into blocks (one byte each at start)
 };
 
 // A warning beside one of the page's controls, named by its object name: UTF-8,

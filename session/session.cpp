@@ -80,17 +80,6 @@ std::string MemoText(std::string text) {
   return text;
 }
 
-// The block form the texts name, or none for one number per byte (Bytes,
-// length 1, b-adic), which stays the numbers form of the cipher exactly.
-// Fails with EBlockSetting for an alphabet that is none.
-std::optional<BlockForm> Blocks(const BlockTexts& texts) {
-  const Alphabet alphabet = Alphabet::Named(texts.alphabet);
-  const std::int64_t size = static_cast<std::int64_t>(alphabet.Size());
-  if (alphabet.GetKind() == Alphabet::Kind::Bytes && texts.length == 1 && !texts.decimalPairs)
-    return std::nullopt;
-  return BlockForm{alphabet, texts.decimalPairs ? kDecimalPairs : size, texts.length};
-}
-
 }  // namespace
 
 Session::Session() = default;
@@ -194,7 +183,7 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
         throw ETextModulus(failure.what() + std::string(kNumbersFormHint));
       }
     } else {
-      blocks = Blocks(texts.blocks);
+      blocks = BlockFormOf(texts.blocks);
     }
     std::string target;
     if (blocks) {
@@ -222,7 +211,7 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
   const explain::Glyph glyph = ShownUtf8;
   const auto form = texts.numbersForm ? explain::CipherForm::Numbers : explain::CipherForm::Bytes;
   try {
-    if (texts.numbersForm) blocks = Blocks(texts.blocks);
+    if (texts.numbersForm) blocks = BlockFormOf(texts.blocks);
     if (blocks && encrypting) {
       outcome.explanation = [source = std::string(texts.source), form = *blocks, e = *exponent,
                              n = *modulus,

@@ -272,6 +272,33 @@ TEST(ExchangeTest, EncryptForThemDecryptWithMine) {
   }
 }
 
+// In blocks, as a textbook sets it: letters A = 0 … Z = 25 in decimal pairs,
+// two a block, n = 3713 = 47 · 79; HELLO is HE LL O + the padding 1:
+// 0704 1111 1401 (values from Python: pow(m, 17, 3713)). A block length too
+// large for their n is refused and nothing is written.
+TEST(ExchangeTest, EncryptForThemInBlocks) {
+  Exchange exchange;
+  const session::BlockTexts pairs{"A-Z", 2, true};
+  ExchangeTexts texts = Texts("3713", "17", "HELLO");
+  texts.blocks = pairs;
+  const Outcome encrypted = exchange.EncryptForThem(texts);
+  EXPECT_EQ(Writes(encrypted), (std::vector<std::string>{"Cipher=1503 3394 3098"}));
+  EXPECT_TRUE(Contains(Explained(encrypted), "1111"));
+  const OwnKey bob{3713, 17, 3377, 47, 79};
+  texts = Texts("", "", "", "1503 3394 3098");
+  texts.blocks = pairs;
+  EXPECT_EQ(Writes(exchange.DecryptMine(texts, &bob)), (std::vector<std::string>{"Message=HELLO"}));
+
+  texts = Texts("3713", "17", "HELLO");
+  texts.blocks = {"A-Z", 3, true};
+  const Outcome refused = exchange.EncryptForThem(texts);
+  EXPECT_TRUE(refused.writes.empty());
+  EXPECT_TRUE(Contains(refused.failure.value_or(""), "Block length 3 is too large for n = 3713"));
+  texts.blocks = {"A-Z", 2, true};
+  texts.message = "HELLo";
+  EXPECT_TRUE(Contains(exchange.EncryptForThem(texts).failure.value_or(""), "'o' at position 5"));
+}
+
 // Alice signs with d, Bob verifies with e; a changed message, a signature at
 // or above n and a negative one are not valid.
 TEST(ExchangeTest, SignThenVerify) {

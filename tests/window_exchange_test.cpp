@@ -8,17 +8,20 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QTest>
 #include <fstream>
 #include <memory>
 #include <utility>
@@ -150,6 +153,33 @@ class ExchangeTest : public QObject, private WindowDriver {
     QCOMPARE(failures_, QStringList());
     // d was never written anywhere Bob can read it.
     QVERIFY(!Text("MyKeyLine").contains("2753"));
+  }
+
+  // A textbook's exercise in blocks, done by keyboard: letters A = 0 … Z = 25
+  // in decimal pairs, two a block, for n = 3713 = 47 · 79 (e = 17, d = 3377);
+  // HELLO is HE LL O + the padding 1 (values from Python).
+  void blocksForTheirKey() {
+    PickKey("47", "79", 0);
+    QCOMPARE(Row("e", 0), QString("5"));
+    OpenExchange();
+    Type("TheirModulus", "3713");
+    Type("TheirExponent", "17");
+    TypeInMemo("Message", "HELLO");
+    Find<QSpinBox>("ExchangeBlockLength")->setValue(2);
+    Find<QComboBox>("ExchangeBlockBase")->setCurrentIndex(1);
+    auto* alphabet = Find<QComboBox>("ExchangeAlphabet");
+    alphabet->setFocus();
+    alphabet->lineEdit()->selectAll();
+    QTest::keyClicks(alphabet->lineEdit(), "A-Z");
+    Click("EncryptForThem");
+    QCOMPARE(QString::fromStdString(Memo("Cipher")->Text()), QString("1503 3394 3098"));
+    QCOMPARE(failures_, QStringList());
+    // Too long a block for n: refused, the cipher as it was.
+    Find<QSpinBox>("ExchangeBlockLength")->setValue(3);
+    Click("EncryptForThem");
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY(failures_[0].contains("Block length 3 is too large for n = 3713"));
+    QCOMPARE(QString::fromStdString(Memo("Cipher")->Text()), QString("1503 3394 3098"));
   }
 
   // Eve opens a class list, picks Alice's row, breaks it, and opens the
@@ -313,10 +343,25 @@ class ExchangeTest : public QObject, private WindowDriver {
     QTest::keyClick(form_.get(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(Pages()->currentIndex(), 0);
     OpenExchange();
-    const QStringList order = {"TheirName",     "TheirModulus", "TheirExponent", "BreakTheirs",
-                               "OpenClassKeys", "ClassKeys",    "MyName",        "MyKeyLine",
-                               "CopyMyKey",     "SaveMyKey",    "Message",       "EncryptForThem",
-                               "DecryptMine",   "Cipher",       "Signature",     "Sign",
+    const QStringList order = {"TheirName",
+                               "TheirModulus",
+                               "TheirExponent",
+                               "BreakTheirs",
+                               "OpenClassKeys",
+                               "ClassKeys",
+                               "MyName",
+                               "MyKeyLine",
+                               "CopyMyKey",
+                               "SaveMyKey",
+                               "Message",
+                               "EncryptForThem",
+                               "DecryptMine",
+                               "Cipher",
+                               "ExchangeBlockLength",
+                               "ExchangeBlockBase",
+                               "ExchangeAlphabet",
+                               "Signature",
+                               "Sign",
                                "Verify"};
     Find<QWidget>("TheirName")->setFocus();
     for (int i = 1; i < order.size(); ++i) {
