@@ -5,22 +5,13 @@
 #include <cstdio>
 
 #include "explain/document.h"
+#include "text/numbertext.h"
 
 namespace explain {
 
 namespace {
 
 constexpr const char* kMinus = "\u2212";
-
-std::string Digits(unsigned __int128 value) {
-  if (value == 0) return "0";
-  std::string digits;
-  while (value != 0) {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-    value /= 10;
-  }
-  return digits;
-}
 
 }  // namespace
 
@@ -30,11 +21,12 @@ std::string NumberName(bool plain, int index) {
 
 std::string Signed(std::int64_t value) { return Wide(value); }
 
-std::string Unsigned(std::uint64_t value) { return Digits(value); }
+std::string Unsigned(std::uint64_t value) { return UnsignedDecimalText(value); }
 
 std::string Wide(__int128 value) {
-  if (value >= 0) return Digits(static_cast<unsigned __int128>(value));
-  return kMinus + Digits(static_cast<unsigned __int128>(0) - static_cast<unsigned __int128>(value));
+  if (value >= 0) return UnsignedDecimalText(static_cast<unsigned __int128>(value));
+  return kMinus + UnsignedDecimalText(static_cast<unsigned __int128>(0) -
+                                      static_cast<unsigned __int128>(value));
 }
 
 std::string Operand(std::int64_t value) {
@@ -42,7 +34,7 @@ std::string Operand(std::int64_t value) {
 }
 
 std::string Grouped(std::uint64_t value) {
-  const std::string digits = Digits(value);
+  const std::string digits = UnsignedDecimalText(value);
   if (value < 10000) return digits;
   std::string text;
   for (std::size_t i = 0; i < digits.size(); ++i) {

@@ -107,4 +107,12 @@ TEST(DecimalTextTest, WritesSignedSixtyFourBitValues) {
     EXPECT_EQ(FieldInteger(DecimalText(value)), value);
 }
 
+TEST(DecimalTextTest, WritesUnsignedHundredTwentyEightBitValues) {
+  EXPECT_EQ(UnsignedDecimalText(0), "0");
+  EXPECT_EQ(UnsignedDecimalText(std::uint64_t{18446744073709551615u}), "18446744073709551615");
+  // 2^128 − 1, from Python: str(2**128 - 1).
+  EXPECT_EQ(UnsignedDecimalText(~static_cast<unsigned __int128>(0)),
+            "340282366920938463463374607431768211455");
+}
+
 }  // namespace

@@ -8,22 +8,12 @@
 #include "arith/arith.h"
 #include "arith/blocks.h"
 #include "text/memotext.h"
+#include "text/numbertext.h"
 
 namespace {
 
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
-
-// v in decimal.
-std::string Decimal(u128 v) {
-  std::string digits;
-  do {
-    digits += static_cast<char>('0' + static_cast<int>(v % 10));
-    v /= 10;
-  } while (v != 0);
-  std::reverse(digits.begin(), digits.end());
-  return digits;
-}
 
 std::string Symbols(u64 count) {
   return std::to_string(count) + (count == 1 ? " symbol" : " symbols");
@@ -97,9 +87,9 @@ void RequireBlockForm(const BlockForm& form, std::int64_t modulus) {
   }
   throw EBlockSetting(head + "at most " + std::to_string(largest) + ", since each block must be " +
                       below + " (the greatest block of " + Symbols(largest) + " is " +
-                      Decimal(GreatestBlock(base, symbols, largest)) + ", of " +
+                      UnsignedDecimalText(GreatestBlock(base, symbols, largest)) + ", of " +
                       Symbols(largest + 1) + " " +
-                      Decimal(GreatestBlock(base, symbols, largest + 1)) + ")");
+                      UnsignedDecimalText(GreatestBlock(base, symbols, largest + 1)) + ")");
 }
 
 // --- encrypting ------------------------------------------------------------
@@ -200,7 +190,7 @@ void BlockDecryptor::Take(std::int64_t number, std::string& bytes) {
     std::string why = "a block is 0 or more";
     if (split.fault == BlockFault::TooLarge) {
       why = "blocks of " + Symbols(length_) + " in base " + std::to_string(base_) + " are below " +
-            Decimal(BlockRange(base_, length_));
+            UnsignedDecimalText(BlockRange(base_, length_));
     } else if (split.fault == BlockFault::NotSymbol) {
       why = "its digit " + std::to_string(split.digit) + " in base " + std::to_string(base_) +
             " is no symbol";

@@ -81,3 +81,13 @@ std::string DecimalText(std::int64_t value) {
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
+
+std::string UnsignedDecimalText(unsigned __int128 value) {
+  char digits[40];  // 2^128 has 39 digits
+  char* first = digits + sizeof digits;
+  do {
+    *--first = static_cast<char>('0' + static_cast<int>(value % 10));
+    value /= 10;
+  } while (value != 0);
+  return std::string(first, digits + sizeof digits);
+}

@@ -29,5 +29,7 @@ std::int64_t FieldInteger(std::string_view text);
 
 // DecimalText(value): "-" for negative values, no leading zeros, no grouping.
 std::string DecimalText(std::int64_t value);
+// UnsignedDecimalText(value): every digit of an unsigned 128-bit value.
+std::string UnsignedDecimalText(unsigned __int128 value);
 
 #endif
