@@ -197,26 +197,35 @@ int Join(const QStringList& arguments) {
       });
   QObject::connect(&member, &classroom::ClassMember::Lost, &member,
                    [] { Complain("the connection to the class is lost; joining again"); });
-  // Standard input, a line a frame, read as it comes.
+  // Standard input, a line a frame, read as it comes; lines read before the
+  // welcome wait for it (and for a rejoin after a lost connection).
   auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &member);
   auto pending = std::make_shared<std::string>();
-  QObject::connect(input, &QSocketNotifier::activated, &member, [&member, input, pending] {
-    char piece[65536];
-    const ssize_t got = ::read(STDIN_FILENO, piece, sizeof piece);
-    if (got <= 0) {
-      input->setEnabled(false);  // the end of the input: go on listening
-      return;
-    }
-    pending->append(piece, static_cast<std::size_t>(got));
-    std::size_t end;
-    while ((end = pending->find('\n')) != std::string::npos) {
-      const std::string line = pending->substr(0, end);
-      pending->erase(0, end + 1);
-      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-      if (!member.SendText(QString::fromStdString(line)))
-        Complain("not joined: the line is not sent");
-    }
-  });
+  auto waiting = std::make_shared<std::vector<QString>>();
+  const auto sendWaiting = [&member, waiting] {
+    std::size_t sent = 0;
+    while (sent < waiting->size() && member.SendText((*waiting)[sent])) ++sent;
+    waiting->erase(waiting->begin(), waiting->begin() + static_cast<std::ptrdiff_t>(sent));
+  };
+  QObject::connect(&member, &classroom::ClassMember::Welcomed, &member, sendWaiting);
+  QObject::connect(input, &QSocketNotifier::activated, &member,
+                   [input, pending, waiting, sendWaiting] {
+                     char piece[65536];
+                     const ssize_t got = ::read(STDIN_FILENO, piece, sizeof piece);
+                     if (got <= 0) {
+                       input->setEnabled(false);  // the end of the input: go on listening
+                       return;
+                     }
+                     pending->append(piece, static_cast<std::size_t>(got));
+                     std::size_t end;
+                     while ((end = pending->find('\n')) != std::string::npos) {
+                       const std::string line = pending->substr(0, end);
+                       pending->erase(0, end + 1);
+                       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+                       waiting->push_back(QString::fromStdString(line));
+                     }
+                     sendWaiting();
+                   });
   OnSignals(&member, [&member] {
     member.Leave();
     QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(0); });

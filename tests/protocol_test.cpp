@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 using namespace classroom;
 
@@ -113,6 +115,49 @@ TEST(ProtocolTest, DecimalStringsAndNames) {
   EXPECT_EQ(NameProblem(std::string(40, 'x')), std::nullopt);
   EXPECT_EQ(NameProblem("\xc2\x85"),
             "a name must not hold control characters");  // U+0085, a C1 control
+}
+
+}  // namespace
+
+namespace {
+
+// The fenced blocks of docs/protocol.md with the given info string, line by line.
+std::vector<std::string> DocumentedLines(const std::string& info) {
+  std::ifstream file(PROTOCOL_DOCUMENT);
+  std::vector<std::string> lines;
+  std::string line;
+  bool inside = false;
+  while (std::getline(file, line)) {
+    if (line.starts_with("```")) {
+      inside = !inside && line.substr(3) == info;
+      continue;
+    }
+    if (inside && !line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+// Every example of the protocol's reference is what the codec writes, and
+// every refusal it shows is the codec's reason.
+TEST(ProtocolTest, TheReferenceShowsWhatTheCodecWritesAndRefuses) {
+  const auto members = DocumentedLines("json member");
+  const auto hosts = DocumentedLines("json host");
+  const auto refusals = DocumentedLines("refusals");
+  EXPECT_GE(members.size(), 6u);
+  EXPECT_GE(hosts.size(), 7u);
+  EXPECT_GE(refusals.size(), 5u);
+  for (const std::string& line : members) EXPECT_EQ(Encode(DecodeMemberFrame(line)), line);
+  for (const std::string& line : hosts) EXPECT_EQ(Encode(DecodeHostFrame(line)), line);
+  for (const std::string& line : refusals) {
+    const std::size_t arrow = line.find(" ⟶ ");
+    ASSERT_NE(arrow, std::string::npos) << line;
+    try {
+      DecodeMemberFrame(line.substr(0, arrow));
+      ADD_FAILURE() << line;
+    } catch (const EProtocol& refused) {
+      EXPECT_EQ(refused.what(), line.substr(arrow + std::string(" ⟶ ").size()));
+    }
+  }
 }
 
 }  // namespace
