@@ -64,59 +64,8 @@ QString CheckHint(const WorksheetSetting& setting) {
              "answer, with a hint when one is wrong.")
       .arg(setting.classSeed.empty()
                ? QString()
-               : QString(", the class code %1").arg(Escaped(setting.classSeed)))
+               : QString(", the class code %1").arg(QString::fromStdString(setting.classSeed)))
       .arg(setting.digits);
-}
-
-QString SheetHtml(const Sheet& sheet, const WorksheetSetting& setting, std::size_t index,
-                  std::size_t count) {
-  const ExerciseNumbers& x = sheet.numbers;
-  QString html = QString(
-                     "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                     "<td><span style=\"font-size:18pt; font-weight:bold\">RSA by hand</span></td>"
-                     "<td align=\"right\" style=\"color:#555555\">Sheet %1 of %2</td></tr></table>"
-                     "<p style=\"font-size:15pt\">Name: <b>%3</b></p>")
-                     .arg(index + 1)
-                     .arg(count)
-                     .arg(Escaped(sheet.name));
-  html += setting.classSeed.empty()
-              ? QString("<p>Primes of %1 digits</p>").arg(setting.digits)
-              : QString("<p>Class code: <b>%1</b> &nbsp;·&nbsp; primes of %2 digits</p>")
-                    .arg(Escaped(setting.classSeed))
-                    .arg(setting.digits);
-  html +=
-      "<p>Your numbers:</p><table cellspacing=\"0\" cellpadding=\"2\" "
-      "style=\"margin-left:24px; font-size:14pt\">";
-  const std::pair<const char*, std::uint64_t> given[] = {
-      {"p", x.p}, {"q", x.q}, {"e", x.e}, {"m", x.m}, {"c′", x.c2}};
-  for (const auto& [symbol, value] : given) {
-    html += QString("<tr><td>%1</td><td>&nbsp;=&nbsp;</td><td>%2</td></tr>")
-                .arg(QString::fromUtf8(symbol), Number(value));
-  }
-  html += "</table>";
-  const std::pair<const char*, const char*> tasks[] = {
-      {"The modulus n = p · q.", "n"},
-      {"φ = (p − 1)(q − 1).", "φ"},
-      {"The private exponent d, the inverse of e modulo φ: e · d ≡ 1 (mod φ), 1 &lt; d &lt; φ.",
-       "d"},
-      {"Encrypt m: c = m<sup>e</sup> mod n.", "c"},
-      {"Decrypt c′: m′ = c′<sup>d</sup> mod n.", "m′"},
-  };
-  html +=
-      "<p>Work out, with pencil, paper and a calculator:</p><table cellspacing=\"0\" "
-      "cellpadding=\"3\" width=\"100%\">";
-  for (std::size_t i = 0; i < std::size(tasks); ++i) {
-    html += QString(
-                "<tr><td width=\"4%\">%1.</td><td>%2</td></tr>"
-                "<tr><td></td><td style=\"padding-bottom:10px\">%3 = "
-                "______________________________________</td></tr>")
-                .arg(i + 1)
-                .arg(QString::fromUtf8(tasks[i].first), QString::fromUtf8(tasks[i].second));
-  }
-  html += "</table>";
-  html += QString("<p style=\"font-size:9pt; color:#555555\">%1</p>").arg(CheckHint(setting));
-  html += "<p><b>Working</b></p>";
-  return html;
 }
 
 // A PDF writer of the setting's page size into bytes, at the layout's
@@ -169,21 +118,142 @@ QSizeF PaintSize(const QPdfWriter& writer) {
 
 double Millimetres(double mm) { return mm / 25.4 * kResolution; }
 
-void DrawSheet(QPainter& painter, QPdfWriter& writer, const QString& html) {
-  const QSizeF page = PaintSize(writer);
-  QTextDocument document;
-  Prepare(document, &writer, page, html);
+double Points(double points) { return points * kResolution / 72.0; }
+
+QFont SheetFont(double points, bool bold = false) {
+  QFont font(kFont);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// A line of text with superscripts, as parts: (text, raised). Drawn on the
+// baseline y from x; returns where it ends.
+using RichLine = std::vector<std::pair<QString, bool>>;
+double DrawRich(QPainter& painter, const QFont& font, double x, double y, const RichLine& line) {
+  QFont raised = font;
+  raised.setPointSizeF(font.pointSizeF() * 0.7);
+  const QFontMetricsF metrics(font, painter.device()), small(raised, painter.device());
+  for (const auto& [text, up] : line) {
+    painter.setFont(up ? raised : font);
+    painter.drawText(QPointF(x, up ? y - metrics.ascent() * 0.4 : y), text);
+    x += (up ? small : metrics).horizontalAdvance(text);
+  }
+  painter.setFont(font);
+  return x;
+}
+
+// Draws wrapped text across the width from the top y; returns the height it took.
+double DrawParagraph(QPainter& painter, const QFont& font, double y, double width,
+                     const QString& text) {
+  painter.setFont(font);
+  QRectF taken;
+  painter.drawText(QRectF(0, y, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text,
+                   &taken);
+  return taken.height();
+}
+
+// One student's page, drawn straight on the painter (a page's text laid out
+// by lines, so that each sheet takes the same short time): the title, her
+// name and numbers, the five tasks, the hint, then ruled room to write.
+void DrawSheet(QPainter& painter, QSizeF page, const Sheet& sheet, const WorksheetSetting& setting,
+               std::size_t index, std::size_t count) {
+  const ExerciseNumbers& x = sheet.numbers;
+  const QFont title = SheetFont(18, true), plain = SheetFont(11), bold = SheetFont(11, true),
+              large = SheetFont(15), largeBold = SheetFont(15, true), numbers = SheetFont(14),
+              small = SheetFont(9);
+  const auto metrics = [&painter](const QFont& font) {
+    return QFontMetricsF(font, painter.device());
+  };
+  const double gap = metrics(plain).height() * 0.6;  // between paragraphs
+  painter.setPen(Qt::black);
+
+  double y = metrics(title).ascent();
+  painter.setFont(title);
+  painter.drawText(QPointF(0, y), "RSA by hand");
+  painter.setFont(plain);
+  painter.setPen(QColor(0x55, 0x55, 0x55));
+  const QString of = QString("Sheet %1 of %2").arg(index + 1).arg(count);
+  painter.drawText(QPointF(page.width() - metrics(plain).horizontalAdvance(of), y), of);
+  painter.setPen(Qt::black);
+  y += metrics(title).descent() + gap;
+
+  painter.setFont(large);
+  painter.drawText(QPointF(0, y + metrics(large).ascent()), "Name: ");
+  const double nameX = metrics(large).horizontalAdvance("Name: ");
   painter.save();
-  document.drawContents(&painter, QRectF(QPointF(0, 0), page));
+  painter.translate(nameX, 0);
+  y += DrawParagraph(painter, largeBold, y, page.width() - nameX,
+                     QString::fromStdString(sheet.name)) +
+       gap;
   painter.restore();
+
+  y += metrics(plain).ascent();
+  if (setting.classSeed.empty()) {
+    DrawRich(painter, plain, 0, y, {{QString("Primes of %1 digits").arg(setting.digits), false}});
+  } else {
+    painter.setFont(plain);
+    painter.drawText(QPointF(0, y), "Class code: ");
+    double at = metrics(plain).horizontalAdvance("Class code: ");
+    const QString code = metrics(bold).elidedText(QString::fromStdString(setting.classSeed),
+                                                  Qt::ElideRight, page.width() / 2);
+    painter.setFont(bold);
+    painter.drawText(QPointF(at, y), code);
+    at += metrics(bold).horizontalAdvance(code);
+    painter.setFont(plain);
+    painter.drawText(QPointF(at, y),
+                     QString::fromUtf8("  ·  primes of %1 digits").arg(setting.digits));
+  }
+  y += metrics(plain).descent() + gap + metrics(plain).ascent();
+  painter.drawText(QPointF(0, y), "Your numbers:");
+  y += metrics(plain).descent();
+
+  const std::pair<const char*, std::uint64_t> given[] = {
+      {"p", x.p}, {"q", x.q}, {"e", x.e}, {"m", x.m}, {"c′", x.c2}};
+  const double indent = Points(18), symbolWidth = metrics(numbers).horizontalAdvance("c′  ");
+  painter.setFont(numbers);
+  for (const auto& [symbol, value] : given) {
+    y += metrics(numbers).lineSpacing();
+    painter.drawText(QPointF(indent, y), QString::fromUtf8(symbol));
+    painter.drawText(QPointF(indent + symbolWidth, y), "=  " + Number(value));
+  }
+  y += metrics(numbers).descent() + gap + metrics(plain).ascent();
+  painter.setFont(plain);
+  painter.drawText(QPointF(0, y), "Work out, with pencil, paper and a calculator:");
+  y += metrics(plain).descent();
+
+  const RichLine tasks[] = {
+      {{"The modulus n = p · q.", false}},
+      {{"φ = (p − 1)(q − 1).", false}},
+      {{"The private exponent d, the inverse of e modulo φ: e · d ≡ 1 (mod φ), 1 < d < φ.", false}},
+      {{"Encrypt m: c = m", false}, {"e", true}, {" mod n.", false}},
+      {{"Decrypt c′: m′ = c′", false}, {"d", true}, {" mod n.", false}},
+  };
+  const char* const answers[] = {"n", "φ", "d", "c", "m′"};
+  const double taskX = page.width() * 0.04, line = metrics(plain).lineSpacing();
+  for (std::size_t i = 0; i < std::size(tasks); ++i) {
+    y += line * 1.3;
+    painter.drawText(QPointF(0, y), QString("%1.").arg(i + 1));
+    DrawRich(painter, plain, taskX, y, tasks[i]);
+    y += line * 1.5;
+    painter.drawText(QPointF(taskX, y),
+                     QString::fromUtf8(answers[i]) + " = ______________________________________");
+  }
+  y += metrics(plain).descent() + gap;
+  painter.setPen(QColor(0x55, 0x55, 0x55));
+  y += DrawParagraph(painter, small, y, page.width(), CheckHint(setting)) + gap;
+  painter.setPen(Qt::black);
+  painter.setFont(bold);
+  y += metrics(bold).ascent();
+  painter.drawText(QPointF(0, y), "Working");
+  y += metrics(bold).descent();
+
   // The room to write: ruled lines from below the text to the foot of the page.
   const double spacing = Millimetres(kRuleSpacingMm);
   painter.save();
   painter.setPen(QPen(QColor(190, 190, 190), Millimetres(0.2)));
-  for (double y = document.documentLayout()->documentSize().height() + spacing; y <= page.height();
-       y += spacing) {
-    painter.drawLine(QPointF(0, y), QPointF(page.width(), y));
-  }
+  for (double rule = y + spacing; rule <= page.height(); rule += spacing)
+    painter.drawLine(QPointF(0, rule), QPointF(page.width(), rule));
   painter.restore();
 }
 
@@ -191,9 +261,10 @@ QByteArray SheetsPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& s
                      Steps& steps) {
   PdfPages pdf(setting, "RSA worksheets", QPageLayout::Portrait);
   QPainter painter(&pdf.Writer());
+  const QSizeF page = PaintSize(pdf.Writer());
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     if (i > 0) pdf.Writer().newPage();
-    DrawSheet(painter, pdf.Writer(), SheetHtml(sheets[i], setting, i, sheets.size()));
+    DrawSheet(painter, page, sheets[i], setting, i, sheets.size());
     steps.Step();
   }
   painter.end();
