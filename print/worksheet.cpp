@@ -7,15 +7,18 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <numeric>
 #include <optional>
 
@@ -127,19 +130,71 @@ QFont SheetFont(double points, bool bold = false) {
   return font;
 }
 
+// The texts every sheet repeats, shaped once for the whole export and drawn
+// as glyph runs (text in the PDF still), since shaping them again for each
+// page would take most of a page's time.
+class Shapes {
+ public:
+  explicit Shapes(QPaintDevice* device) : device_(device) {}
+
+  // Line(painter, font, baseline, text): draws the text from the point on its
+  // baseline; returns its width.
+  double Line(QPainter& painter, const QFont& font, QPointF baseline, const QString& text) {
+    const Shaped& shaped = Of(font, text, -1);
+    for (const QGlyphRun& run : shaped.runs)
+      painter.drawGlyphRun(baseline - QPointF(0, shaped.ascent), run);
+    return shaped.width;
+  }
+  // Wrapped(painter, font, y, width, text): draws the text in lines across
+  // the width from the top y; returns the height it took.
+  double Wrapped(QPainter& painter, const QFont& font, double y, double width,
+                 const QString& text) {
+    const Shaped& shaped = Of(font, text, width);
+    for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(QPointF(0, y), run);
+    return shaped.height;
+  }
+
+ private:
+  struct Shaped {
+    QList<QGlyphRun> runs;
+    double width = 0, height = 0, ascent = 0;
+  };
+  const Shaped& Of(const QFont& font, const QString& text, double width) {
+    const QString key = font.key() + '|' + QString::number(width) + '|' + text;
+    auto found = shaped_.find(key);
+    if (found != shaped_.end()) return found->second;
+    QTextLayout layout(text, font, device_);
+    QTextOption option;
+    option.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    Shaped shaped;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width < 0 ? 1e9 : width);
+      line.setPosition(QPointF(0, shaped.height));
+      if (shaped.height == 0) shaped.ascent = line.ascent();
+      shaped.height += line.height();
+      shaped.width = std::max(shaped.width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    shaped.runs = layout.glyphRuns();
+    return shaped_.emplace(key, std::move(shaped)).first->second;
+  }
+
+  QPaintDevice* device_;
+  std::map<QString, Shaped> shaped_;
+};
+
 // A line of text with superscripts, as parts: (text, raised). Drawn on the
 // baseline y from x; returns where it ends.
 using RichLine = std::vector<std::pair<QString, bool>>;
-double DrawRich(QPainter& painter, const QFont& font, double x, double y, const RichLine& line) {
+double DrawRich(QPainter& painter, Shapes& shapes, const QFont& font, double x, double y,
+                const RichLine& line) {
   QFont raised = font;
   raised.setPointSizeF(font.pointSizeF() * 0.7);
-  const QFontMetricsF metrics(font, painter.device()), small(raised, painter.device());
-  for (const auto& [text, up] : line) {
-    painter.setFont(up ? raised : font);
-    painter.drawText(QPointF(x, up ? y - metrics.ascent() * 0.4 : y), text);
-    x += (up ? small : metrics).horizontalAdvance(text);
-  }
-  painter.setFont(font);
+  const double lift = QFontMetricsF(font, painter.device()).ascent() * 0.4;
+  for (const auto& [text, up] : line)
+    x += shapes.Line(painter, up ? raised : font, QPointF(x, up ? y - lift : y), text);
   return x;
 }
 
@@ -156,8 +211,8 @@ double DrawParagraph(QPainter& painter, const QFont& font, double y, double widt
 // One student's page, drawn straight on the painter (a page's text laid out
 // by lines, so that each sheet takes the same short time): the title, her
 // name and numbers, the five tasks, the hint, then ruled room to write.
-void DrawSheet(QPainter& painter, QSizeF page, const Sheet& sheet, const WorksheetSetting& setting,
-               std::size_t index, std::size_t count) {
+void DrawSheet(QPainter& painter, Shapes& shapes, QSizeF page, const Sheet& sheet,
+               const WorksheetSetting& setting, std::size_t index, std::size_t count) {
   const ExerciseNumbers& x = sheet.numbers;
   const QFont title = SheetFont(18, true), plain = SheetFont(11), bold = SheetFont(11, true),
               large = SheetFont(15), largeBold = SheetFont(15, true), numbers = SheetFont(14),
@@ -169,8 +224,7 @@ void DrawSheet(QPainter& painter, QSizeF page, const Sheet& sheet, const Workshe
   painter.setPen(Qt::black);
 
   double y = metrics(title).ascent();
-  painter.setFont(title);
-  painter.drawText(QPointF(0, y), "RSA by hand");
+  shapes.Line(painter, title, QPointF(0, y), "RSA by hand");
   painter.setFont(plain);
   painter.setPen(QColor(0x55, 0x55, 0x55));
   const QString of = QString("Sheet %1 of %2").arg(index + 1).arg(count);
@@ -178,9 +232,8 @@ void DrawSheet(QPainter& painter, QSizeF page, const Sheet& sheet, const Workshe
   painter.setPen(Qt::black);
   y += metrics(title).descent() + gap;
 
-  painter.setFont(large);
-  painter.drawText(QPointF(0, y + metrics(large).ascent()), "Name: ");
-  const double nameX = metrics(large).horizontalAdvance("Name: ");
+  const double nameX =
+      shapes.Line(painter, large, QPointF(0, y + metrics(large).ascent()), "Name: ");
   painter.save();
   painter.translate(nameX, 0);
   y += DrawParagraph(painter, largeBold, y, page.width() - nameX,
@@ -190,22 +243,17 @@ void DrawSheet(QPainter& painter, QSizeF page, const Sheet& sheet, const Workshe
 
   y += metrics(plain).ascent();
   if (setting.classSeed.empty()) {
-    DrawRich(painter, plain, 0, y, {{QString("Primes of %1 digits").arg(setting.digits), false}});
+    shapes.Line(painter, plain, QPointF(0, y), QString("Primes of %1 digits").arg(setting.digits));
   } else {
-    painter.setFont(plain);
-    painter.drawText(QPointF(0, y), "Class code: ");
-    double at = metrics(plain).horizontalAdvance("Class code: ");
     const QString code = metrics(bold).elidedText(QString::fromStdString(setting.classSeed),
                                                   Qt::ElideRight, page.width() / 2);
-    painter.setFont(bold);
-    painter.drawText(QPointF(at, y), code);
-    at += metrics(bold).horizontalAdvance(code);
-    painter.setFont(plain);
-    painter.drawText(QPointF(at, y),
-                     QString::fromUtf8("  ·  primes of %1 digits").arg(setting.digits));
+    const double at = shapes.Line(painter, plain, QPointF(0, y), "Class code: ");
+    const double after = at + shapes.Line(painter, bold, QPointF(at, y), code);
+    shapes.Line(painter, plain, QPointF(after, y),
+                QString::fromUtf8("  ·  primes of %1 digits").arg(setting.digits));
   }
   y += metrics(plain).descent() + gap + metrics(plain).ascent();
-  painter.drawText(QPointF(0, y), "Your numbers:");
+  shapes.Line(painter, plain, QPointF(0, y), "Your numbers:");
   y += metrics(plain).descent();
 
   const std::pair<const char*, std::uint64_t> given[] = {
@@ -214,12 +262,13 @@ void DrawSheet(QPainter& painter, QSizeF page, const Sheet& sheet, const Workshe
   painter.setFont(numbers);
   for (const auto& [symbol, value] : given) {
     y += metrics(numbers).lineSpacing();
-    painter.drawText(QPointF(indent, y), QString::fromUtf8(symbol));
-    painter.drawText(QPointF(indent + symbolWidth, y), "=  " + Number(value));
+    shapes.Line(painter, numbers, QPointF(indent, y), QString::fromUtf8(symbol));
+    const double equals = shapes.Line(painter, numbers, QPointF(indent + symbolWidth, y), "=  ");
+    painter.drawText(QPointF(indent + symbolWidth + equals, y), Number(value));
   }
   y += metrics(numbers).descent() + gap + metrics(plain).ascent();
   painter.setFont(plain);
-  painter.drawText(QPointF(0, y), "Work out, with pencil, paper and a calculator:");
+  shapes.Line(painter, plain, QPointF(0, y), "Work out, with pencil, paper and a calculator:");
   y += metrics(plain).descent();
 
   const RichLine tasks[] = {
@@ -233,19 +282,18 @@ void DrawSheet(QPainter& painter, QSizeF page, const Sheet& sheet, const Workshe
   const double taskX = page.width() * 0.04, line = metrics(plain).lineSpacing();
   for (std::size_t i = 0; i < std::size(tasks); ++i) {
     y += line * 1.3;
-    painter.drawText(QPointF(0, y), QString("%1.").arg(i + 1));
-    DrawRich(painter, plain, taskX, y, tasks[i]);
+    shapes.Line(painter, plain, QPointF(0, y), QString("%1.").arg(i + 1));
+    DrawRich(painter, shapes, plain, taskX, y, tasks[i]);
     y += line * 1.5;
-    painter.drawText(QPointF(taskX, y),
-                     QString::fromUtf8(answers[i]) + " = ______________________________________");
+    shapes.Line(painter, plain, QPointF(taskX, y),
+                QString::fromUtf8(answers[i]) + " = ______________________________________");
   }
   y += metrics(plain).descent() + gap;
   painter.setPen(QColor(0x55, 0x55, 0x55));
-  y += DrawParagraph(painter, small, y, page.width(), CheckHint(setting)) + gap;
+  y += shapes.Wrapped(painter, small, y, page.width(), CheckHint(setting)) + gap;
   painter.setPen(Qt::black);
-  painter.setFont(bold);
   y += metrics(bold).ascent();
-  painter.drawText(QPointF(0, y), "Working");
+  shapes.Line(painter, bold, QPointF(0, y), "Working");
   y += metrics(bold).descent();
 
   // The room to write: ruled lines from below the text to the foot of the page.
@@ -262,9 +310,10 @@ QByteArray SheetsPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& s
   PdfPages pdf(setting, "RSA worksheets", QPageLayout::Portrait);
   QPainter painter(&pdf.Writer());
   const QSizeF page = PaintSize(pdf.Writer());
+  Shapes shapes(&pdf.Writer());
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     if (i > 0) pdf.Writer().newPage();
-    DrawSheet(painter, page, sheets[i], setting, i, sheets.size());
+    DrawSheet(painter, shapes, page, sheets[i], setting, i, sheets.size());
     steps.Step();
   }
   painter.end();
