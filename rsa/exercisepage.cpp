@@ -349,7 +349,7 @@ void TExercisePage::SetUpControls() {
   buttons->addStretch(1);
   worksheets_ = button("Worksheets", "&Worksheets…",
                        "For a teacher: a worksheet for each name of a class, with the answer "
-                       "key, as a PDF (and the key as CSV).");
+                       "key in a PDF of its own (and as CSV).");
   page->addLayout(buttons);
 
   auto* score = NamedLabel(names::kScore, QString(), this);
