@@ -158,10 +158,24 @@ void TRealKeysPage::SetUpControls() {
                             Caption("Si&gnature padding", signaturePadding_), signaturePadding_}));
   useLayout->addWidget(Caption("&Message", message_));
   useLayout->addWidget(message_);
-  useLayout->addLayout(Row({encrypt, decrypt}));
+  auto* saveCipher = Named(new QPushButton("Save cipher…"), "RealSaveCipher", "Save cipher",
+                           "The cipher as raw bytes, as openssl pkeyutl -decrypt -in reads it");
+  auto* openCipher = Named(new QPushButton("Open cipher…"), "RealOpenCipher", "Open cipher",
+                           "A cipher of raw bytes, as openssl pkeyutl -encrypt writes it");
+  auto* saveSignature =
+      Named(new QPushButton("Save signature…"), "RealSaveSignature", "Save signature",
+            "The signature as raw bytes, as openssl dgst -verify -signature reads it");
+  auto* openSignature =
+      Named(new QPushButton("Open signature…"), "RealOpenSignature", "Open signature",
+            "A signature of raw bytes, as openssl dgst -sign writes it");
+  BindClick(this, saveCipher, &TRealKeysPage::SaveCipherClick);
+  BindClick(this, openCipher, &TRealKeysPage::OpenCipherClick);
+  BindClick(this, saveSignature, &TRealKeysPage::SaveSignatureClick);
+  BindClick(this, openSignature, &TRealKeysPage::OpenSignatureClick);
+  useLayout->addLayout(Row({encrypt, decrypt, saveCipher, openCipher}));
   useLayout->addWidget(Caption("C&ipher", cipher_));
   useLayout->addWidget(cipher_);
-  useLayout->addLayout(Row({sign, verify}));
+  useLayout->addLayout(Row({sign, verify, saveSignature, openSignature}));
   useLayout->addWidget(Caption("Signa&ture", signature_));
   useLayout->addWidget(signature_);
   useLayout->addWidget(verdict_);
@@ -341,13 +355,18 @@ void TRealKeysPage::ExportClick() {
   const QString publicPath = QFileDialog::getSaveFileName(
       this, "Export the public key", "public.pem", "PEM files (*.pem);;All files (*)");
   if (publicPath.isEmpty()) return;
+  QString privatePath;
+  if (session_.Real().Key()) {
+    privatePath = QFileDialog::getSaveFileName(
+        this, "Export the private key (keep it secret; made by a teaching tool: for learning only)",
+        "private.pem", "PEM files (*.pem);;All files (*)");
+  }
+  ExportTo(publicPath, privatePath);
+}
+
+void TRealKeysPage::ExportTo(const QString& publicPath, const QString& privatePath) {
   WriteFileWhole(publicPath, session_.Real().PublicPem(), false);
-  if (!session_.Real().Key()) return;
-  const QString privatePath = QFileDialog::getSaveFileName(
-      this, "Export the private key (keep it secret; made by a teaching tool: for learning only)",
-      "private.pem", "PEM files (*.pem);;All files (*)");
-  if (privatePath.isEmpty()) return;
-  WriteFileWhole(privatePath, session_.Real().PrivatePem(), true);
+  if (!privatePath.isEmpty()) WriteFileWhole(privatePath, session_.Real().PrivatePem(), true);
 }
 
 void TRealKeysPage::ImportClick() {
@@ -362,3 +381,46 @@ void TRealKeysPage::ImportClick() {
   emit Done(session_.Real().Import(file.readAll().toStdString(), path.toStdString(), Texts()));
   ShowValues();
 }
+
+void TRealKeysPage::SaveBinary(TLinesMemo* memo, const QString& title, const QString& name) {
+  session::BytesOfHex(memo->Text());  // a cipher that does not read fails before the dialog
+  const QString path = QFileDialog::getSaveFileName(this, title, name, "All files (*)");
+  if (!path.isEmpty()) SaveBinaryTo(memo->objectName().toUtf8().constData(), path);
+}
+
+void TRealKeysPage::SaveBinaryTo(const char* name, const QString& path) {
+  auto* memo = findChild<TLinesMemo*>(name);
+  Bytes bytes;
+  try {
+    bytes = session::BytesOfHex(memo->Text());
+  } catch (const std::runtime_error& wrong) {
+    throw std::runtime_error(memo->accessibleName().toStdString() + ": " + wrong.what() + ".");
+  }
+  WriteFileWhole(path, std::string(bytes.begin(), bytes.end()), false);
+}
+
+void TRealKeysPage::OpenBinary(TLinesMemo* memo, const QString& title) {
+  const QString path = QFileDialog::getOpenFileName(this, title);
+  if (!path.isEmpty()) OpenBinaryFrom(memo->objectName().toUtf8().constData(), path);
+}
+
+void TRealKeysPage::OpenBinaryFrom(const char* name, const QString& path) {
+  auto* memo = findChild<TLinesMemo*>(name);
+  QFile file(path);
+  if (file.size() > (1 << 16) || !file.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error("Cannot open '" + path.toStdString() + "': " +
+                             (file.size() > (1 << 16)
+                                  ? std::string("larger than any cipher or signature")
+                                  : file.errorString().toStdString()) +
+                             ".");
+  }
+  const QByteArray bytes = file.readAll();
+  memo->SetText(session::HexOf(Bytes(bytes.begin(), bytes.end())));
+}
+
+void TRealKeysPage::SaveCipherClick() { SaveBinary(cipher_, "Save the cipher", "cipher.bin"); }
+void TRealKeysPage::OpenCipherClick() { OpenBinary(cipher_, "Open a cipher"); }
+void TRealKeysPage::SaveSignatureClick() {
+  SaveBinary(signature_, "Save the signature", "signature.bin");
+}
+void TRealKeysPage::OpenSignatureClick() { OpenBinary(signature_, "Open a signature"); }

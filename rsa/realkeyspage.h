@@ -51,6 +51,11 @@ class TRealKeysPage : public TPage {
   void LadderClick();
   void ExportClick();
   void ImportClick();
+  // The cipher and the signature as the raw bytes OpenSSL reads and writes.
+  void SaveCipherClick();
+  void OpenCipherClick();
+  void SaveSignatureClick();
+  void OpenSignatureClick();
 
   // Running(): a generation or the ladder is under way, its result not yet on the page.
   bool Running() const;
@@ -60,6 +65,15 @@ class TRealKeysPage : public TPage {
   session::RealTexts Texts() const;
   void ShowValues();
   void SetRunning(bool running, const QString& what);
+  // SaveBinary(memo, title), OpenBinary(memo, title): a memo's hexadecimal as raw bytes and back.
+  void SaveBinary(TLinesMemo* memo, const QString& title, const QString& name);
+  void OpenBinary(TLinesMemo* memo, const QString& title);
+
+ public:
+  // The same with the file named (what the dialogs do once a file is chosen).
+  void SaveBinaryTo(const char* memo, const QString& path);
+  void OpenBinaryFrom(const char* memo, const QString& path);
+  void ExportTo(const QString& publicPath, const QString& privatePath);
 
   session::Session& session_;
   std::shared_ptr<std::atomic<bool>> cancel_;

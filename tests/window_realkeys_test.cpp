@@ -5,9 +5,12 @@
 // verified and a changed message not, the lessons in the pane, the radix,
 // and a generation cancelled.
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -97,6 +100,50 @@ class RealKeysTest : public QObject, private WindowDriver {
     QVERIFY2(pane.contains("Fitted to the times above, it doubles every"), qPrintable(pane));
     QVERIFY(pane.contains("carried on to 2048 bits it would take"));
     QVERIFY(pane.contains("RSA-250, a modulus of 829 bits"));
+  }
+
+  // The page's files with OpenSSL on the other side: the exported private key
+  // decrypts the saved cipher, and the saved PSS signature verifies.
+  void filesWorkWithOpenSsl() {
+    Generate(2);  // 2048 bits
+    QTemporaryDir folder;
+    Page()->ExportTo(folder.filePath("public.pem"), folder.filePath("private.pem"));
+    // The private key readable by its owner alone.
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(folder.filePath("private.pem")).permissions() & others,
+             QFileDevice::Permissions());
+    Find<TMemo>("RealMessage")->SetText("Hello from the page");
+    Click("RealEncrypt");
+    Page()->SaveBinaryTo("RealCipher", folder.filePath("cipher.bin"));
+    QProcess openssl;
+    openssl.start("openssl", {"pkeyutl", "-decrypt", "-inkey", folder.filePath("private.pem"),
+                              "-in", folder.filePath("cipher.bin"), "-pkeyopt",
+                              "rsa_padding_mode:oaep", "-pkeyopt", "rsa_oaep_md:sha256"});
+    QVERIFY(openssl.waitForFinished(20000));
+    QCOMPARE(openssl.readAllStandardOutput(), QByteArray("Hello from the page"));
+    Click("RealSign");
+    Page()->SaveBinaryTo("RealSignature", folder.filePath("signature.bin"));
+    QFile message(folder.filePath("message.txt"));
+    QVERIFY(message.open(QIODevice::WriteOnly));
+    message.write("Hello from the page");
+    message.close();
+    openssl.start("openssl",
+                  {"dgst", "-sha256", "-sigopt", "rsa_padding_mode:pss", "-sigopt",
+                   "rsa_pss_saltlen:32", "-verify", folder.filePath("public.pem"), "-signature",
+                   folder.filePath("signature.bin"), folder.filePath("message.txt")});
+    QVERIFY(openssl.waitForFinished(20000));
+    QCOMPARE(openssl.readAllStandardOutput(), QByteArray("Verified OK\n"));
+    // What OpenSSL encrypted opens here and decrypts.
+    openssl.start("openssl",
+                  {"pkeyutl", "-encrypt", "-pubin", "-inkey", folder.filePath("public.pem"), "-in",
+                   folder.filePath("message.txt"), "-out", folder.filePath("theirs.bin"),
+                   "-pkeyopt", "rsa_padding_mode:oaep", "-pkeyopt", "rsa_oaep_md:sha256"});
+    QVERIFY(openssl.waitForFinished(20000));
+    Page()->OpenBinaryFrom("RealCipher", folder.filePath("theirs.bin"));
+    Find<TMemo>("RealMessage")->SetText("");
+    Click("RealDecrypt");
+    QCOMPARE(Text("RealMessage"), QString("Hello from the page"));
   }
 
   void generationIsCancelled() {
