@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QNetworkInterface>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -54,6 +55,12 @@ ClassHost::ClassHost(const QString& className, const QString& code, QObject* par
                                                  QWebSocketServer::NonSecureMode)),
       state_(className.toStdString(), code.toStdString()) {
   connect(server_.get(), &QWebSocketServer::newConnection, this, &ClassHost::Connected);
+  rosterDue_.setSingleShot(true);
+  rosterDue_.setInterval(kRosterDelay);
+  connect(&rosterDue_, &QTimer::timeout, this, [this] {
+    Apply(state_.Roster());
+    emit RosterChanged();
+  });
 }
 
 ClassHost::~ClassHost() {
@@ -65,15 +72,25 @@ ClassHost::~ClassHost() {
 }
 
 bool ClassHost::Listen(quint16 port, const QHostAddress& address) {
-  server_->setMaxPendingConnections(64);
-  if (!server_->listen(address, port)) {
-    error_ = server_->errorString();
+  // The host's own TCP listener, whose backlog takes a class that joins in
+  // one moment (the system's default of 50 drops the rest); the WebSocket
+  // server makes the handshakes on its connections.
+  listener_ = std::make_unique<QTcpServer>();
+  listener_->setListenBacklogSize(static_cast<int>(kMaxMembers) + 56);
+  listener_->setMaxPendingConnections(static_cast<int>(kMaxMembers) + 56);
+  if (!listener_->listen(address, port)) {
+    error_ = listener_->errorString();
+    listener_.reset();
     return false;
   }
+  connect(listener_.get(), &QTcpServer::newConnection, this, [this] {
+    while (QTcpSocket* socket = listener_->nextPendingConnection())
+      server_->handleConnection(socket);
+  });
   return true;
 }
 
-quint16 ClassHost::Port() const { return server_->serverPort(); }
+quint16 ClassHost::Port() const { return listener_ ? listener_->serverPort() : 0; }
 
 QString ClassHost::Url() const {
   return QStringLiteral("ws://%1:%2%3")
@@ -137,6 +154,7 @@ void ClassHost::Apply(std::vector<Outgoing> out) {
       slow.push_back(o.to);
     }
   }
+  if (state_.RosterDue() && !rosterDue_.isActive()) rosterDue_.start();
   for (const ConnectionId id : slow) {
     if (const auto found = sockets_.find(id); found != sockets_.end()) {
       emit Event(QStringLiteral("dropped a member that stopped reading (more than 1 MiB waiting)"));
@@ -155,12 +173,7 @@ void ClassHost::Dropped(ConnectionId id) {
 }
 
 void ClassHost::Flush() {
-  bool roster = false;
-  for (const std::string& line : state_.TakeEvents()) {
-    roster = true;
-    emit Event(QString::fromStdString(line));
-  }
-  if (roster) emit RosterChanged();
+  for (const std::string& line : state_.TakeEvents()) emit Event(QString::fromStdString(line));
 }
 
 void ClassHost::LetEveListen(bool listen) { Apply(state_.LetEveListen(listen)); }
@@ -168,9 +181,10 @@ void ClassHost::LetEveListen(bool listen) { Apply(state_.LetEveListen(listen)); 
 void ClassHost::Remove(const QString& name) { Apply(state_.Remove(name.toStdString())); }
 
 void ClassHost::End() {
+  rosterDue_.stop();
   Apply(state_.End());
   if (beacon_) beacon_->Stop();
-  server_->close();
+  if (listener_) listener_->close();
 }
 
 }  // namespace classroom

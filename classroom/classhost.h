@@ -12,18 +12,23 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "classroom/classstate.h"
 
+class QTcpServer;
 class QWebSocket;
 class QWebSocketServer;
 
 namespace classroom {
 
 class Beacon;
+
+// How long the host gathers changes before it sends the roster, in milliseconds.
+inline constexpr int kRosterDelay = 50;
 
 // The most bytes that may wait to be sent to one member.
 inline constexpr qint64 kMaxBacklog = 1 << 20;
@@ -55,7 +60,8 @@ class ClassHost : public QObject {
   const ClassState& State() const { return state_; }
 
  signals:
-  // The roster changed (a member came, went, lost the connection, sent a key).
+  // The roster changed (a member came, went, lost the connection, sent a
+  // key), said once for the changes of a moment, when the members get it.
   void RosterChanged();
   // One line of what happened, for a log.
   void Event(const QString& line);
@@ -66,11 +72,13 @@ class ClassHost : public QObject {
   void Dropped(ConnectionId id);
   void Flush();  // the events of the state as signals
 
+  std::unique_ptr<QTcpServer> listener_;  // a backlog for a whole class joining at once
   std::unique_ptr<QWebSocketServer> server_;
   std::map<ConnectionId, QWebSocket*> sockets_;
   ConnectionId next_ = 1;
   ClassState state_;
   Beacon* beacon_ = nullptr;
+  QTimer rosterDue_;  // gathers the changes of a moment into one roster
   QString error_;
 };
 

@@ -8,8 +8,10 @@ ClassMember::ClassMember(QObject* parent) : QObject(parent) {
   rejoin_.setSingleShot(true);
   rejoin_.setInterval(kRejoinInterval);
   connect(&rejoin_, &QTimer::timeout, this, &ClassMember::Open);
-  connect(&socket_, &QWebSocket::connected, this,
-          [this] { socket_.sendTextMessage(QString::fromStdString(Encode(MemberFrame(join_)))); });
+  connect(&socket_, &QWebSocket::connected, this, [this] {
+    reached_ = true;
+    socket_.sendTextMessage(QString::fromStdString(Encode(MemberFrame(join_))));
+  });
   connect(&socket_, &QWebSocket::textMessageReceived, this, &ClassMember::Received);
   connect(&socket_, &QWebSocket::disconnected, this, &ClassMember::Closed);
 }
@@ -18,6 +20,7 @@ ClassMember::ClassMember(QObject* parent) : QObject(parent) {
 ClassMember::~ClassMember() { socket_.disconnect(this); }
 
 void ClassMember::Join(const QUrl& url, classroom::Join join) {
+  firstTries_ = 0;
   url_ = url;
   join_ = std::move(join);
   Open();
@@ -25,6 +28,7 @@ void ClassMember::Join(const QUrl& url, classroom::Join join) {
 
 void ClassMember::Open() {
   status_ = Status::Connecting;
+  reached_ = false;
   socket_.abort();
   socket_.open(url_);
 }
@@ -78,7 +82,14 @@ void ClassMember::Received(const QString& text) {
 void ClassMember::Closed() {
   if (status_ == Status::Refused || status_ == Status::Ended || status_ == Status::Idle) return;
   if (join_.token.empty()) {
-    // Never welcomed: the address is wrong or nobody hosts there; said once, not tried again.
+    // Never welcomed: a connection refused is tried again a few times (a
+    // host busy with a whole class joining), then the address is taken to
+    // be wrong: said once. One that reached the host and closed is not tried
+    // again, since its join may have taken the seat.
+    if (!reached_ && ++firstTries_ < kFirstTries) {
+      rejoin_.start(500);
+      return;
+    }
     status_ = Status::Idle;
     emit Unreachable(socket_.errorString());
     return;
@@ -87,7 +98,7 @@ void ClassMember::Closed() {
   const bool wasJoined = status_ == Status::Joined;
   status_ = Status::Lost;
   if (wasJoined) emit Lost();
-  rejoin_.start();
+  rejoin_.start(kRejoinInterval);
 }
 
 }  // namespace classroom

@@ -3,7 +3,8 @@
 // and then the member's frames, reads the host's frames, and after a lost
 // connection joins again by itself with the seat's token (every
 // kRejoinInterval), until the class ends, the join is refused or the member
-// leaves. A first join that reaches no host is said once (Unreachable). Qt Core, Network and
+// leaves. A first join that reaches no host is tried kFirstTries times, then
+// said once (Unreachable). Qt Core, Network and
 // WebSockets; no widgets.
 #ifndef CLASSROOM_CLASSMEMBER_H
 #define CLASSROOM_CLASSMEMBER_H
@@ -19,6 +20,7 @@
 namespace classroom {
 
 inline constexpr int kRejoinInterval = 2000;  // milliseconds
+inline constexpr int kFirstTries = 4;         // a first join that reaches no host, every 500 ms
 
 class ClassMember : public QObject {
   Q_OBJECT
@@ -69,6 +71,8 @@ class ClassMember : public QObject {
   classroom::Join join_;
   QString name_;
   Status status_ = Status::Idle;
+  int firstTries_ = 0;
+  bool reached_ = false;  // this try's WebSocket opened
 };
 
 }  // namespace classroom

@@ -56,11 +56,17 @@ std::optional<std::size_t> ClassState::SeatNamed(std::string_view name) const {
   return std::nullopt;
 }
 
-void ClassState::RosterToAll(std::vector<Outgoing>& out) const {
-  const std::string frame = Encode(HostFrame(Roster{Members()}));
+void ClassState::RosterToAll(std::vector<Outgoing>&) { rosterDue_ = true; }
+
+std::vector<Outgoing> ClassState::Roster() {
+  std::vector<Outgoing> out;
+  if (!rosterDue_) return out;
+  rosterDue_ = false;
+  const std::string frame = Encode(HostFrame(classroom::Roster{Members()}));
   for (const Seat& seat : seats_) {
     if (seat.connection != 0) out.push_back({seat.connection, frame, false});
   }
+  return out;
 }
 
 void ClassState::ToSeat(Seat& seat, const std::string& frame, std::vector<Outgoing>& out) {
@@ -197,10 +203,7 @@ std::vector<Outgoing> ClassState::Join(ConnectionId id, Connection& connection,
                  false});
   for (std::string& waiting : seat.waiting) out.push_back({id, std::move(waiting), false});
   seat.waiting.clear();
-  const std::string roster = Encode(HostFrame(Roster{Members()}));
-  for (const Seat& other : seats_) {
-    if (other.connection != 0 && other.connection != id) out.push_back({other.connection, roster});
-  }
+  rosterDue_ = true;  // the others hear of it with the next roster
   return out;
 }
 

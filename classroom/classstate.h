@@ -72,6 +72,13 @@ class ClassState {
   // End(): every connection gets ended and is closed; no seat is left.
   std::vector<Outgoing> End();
 
+  // Roster(): the roster to every connected member, once for all the changes
+  // since the last call (a join, a key, a lost connection, a leave), none when
+  // nothing changed: a host sends it a moment after the changes, so that a
+  // class joining at once gets one roster, not one for each member.
+  std::vector<Outgoing> Roster();
+  bool RosterDue() const { return rosterDue_; }
+
   bool EveListens() const { return eveListens_; }
   const std::string& ClassName() const { return className_; }
   const std::string& Code() const { return code_; }
@@ -106,14 +113,15 @@ class ClassState {
   std::vector<Outgoing> Bad(ConnectionId id, Connection& connection, const std::string& reason);
   // ToSeat(seat, frame, out): sent when connected, else kept (the oldest dropped past the limit).
   void ToSeat(Seat& seat, const std::string& frame, std::vector<Outgoing>& out);
-  // RosterToAll(out): the roster to every connected member.
-  void RosterToAll(std::vector<Outgoing>& out) const;
+  // RosterToAll(out): the roster is due to every connected member (Roster()).
+  void RosterToAll(std::vector<Outgoing>& out);
   std::optional<std::size_t> SeatNamed(std::string_view name) const;
   void EraseSeat(std::size_t index);
 
   std::string className_;
   std::string code_;
   bool eveListens_ = false;
+  bool rosterDue_ = false;
   std::vector<Seat> seats_;
   std::map<ConnectionId, Connection> connections_;
   std::map<std::string, WrongCodes> wrongCodes_;

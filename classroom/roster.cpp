@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "classroom/roster.h"
 
+#include <map>
 #include <numeric>
 
 #include "arith/primes.h"
@@ -32,19 +33,49 @@ std::vector<RosterWarning> RosterWarnings(const std::vector<Member>& members) {
     owner.push_back(i);
   }
   std::vector<std::vector<std::string>> per(members.size());
+  // Per member: those with the same modulus, and by prime those whose moduli share it.
+  std::vector<std::vector<std::string>> same(keys.size());
+  std::vector<std::map<std::uint64_t, std::vector<std::string>>> sharing(keys.size());
   for (const SharedFactor& shared : SharedFactors(keys)) {
     const ClassKey& a = keys[shared.first];
     const ClassKey& b = keys[shared.second];
-    const auto sentence = [&](const ClassKey& other) {
-      if (a.n == b.n) {
-        return "Has the same modulus as " + other.name +
-               ": each knows its primes, so each can work out the other's private key.";
-      }
-      return "Shares the prime " + std::to_string(shared.gcd) + " with " + other.name +
-             "'s modulus: one gcd breaks both keys (the common-factor attack finds it).";
-    };
-    per[owner[shared.first]].push_back(sentence(b));
-    per[owner[shared.second]].push_back(sentence(a));
+    if (a.n == b.n) {
+      same[shared.first].push_back(b.name);
+      same[shared.second].push_back(a.name);
+    } else {
+      sharing[shared.first][shared.gcd].push_back(b.name);
+      sharing[shared.second][shared.gcd].push_back(a.name);
+    }
+  }
+  // "Bob", "Bob and Carol", "Bob, Carol, Dave and 5 others".
+  const auto names = [](const std::vector<std::string>& list) {
+    constexpr std::size_t kNamed = 3;
+    std::string text;
+    const std::size_t named = list.size() > kNamed + 1 ? kNamed : list.size();
+    for (std::size_t i = 0; i < named; ++i) {
+      text += (i == 0 ? "" : i + 1 == named && named == list.size() ? " and " : ", ") + list[i];
+    }
+    if (named < list.size()) text += " and " + std::to_string(list.size() - named) + " others";
+    return text;
+  };
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (same[k].size() == 1) {
+      per[owner[k]].push_back(
+          "Has the same modulus as " + same[k][0] +
+          ": each knows its primes, so each can work out the other's private key.");
+    } else if (!same[k].empty()) {
+      per[owner[k]].push_back(
+          "Has the same modulus as " + names(same[k]) +
+          ": each knows its primes, so each can work out the others' private keys.");
+    }
+    for (const auto& [prime, with] : sharing[k]) {
+      per[owner[k]].push_back(
+          with.size() == 1
+              ? "Shares the prime " + std::to_string(prime) + " with " + with[0] +
+                    "'s modulus: one gcd breaks both keys (the common-factor attack finds it)."
+              : "Shares the prime " + std::to_string(prime) + " with the moduli of " + names(with) +
+                    ": one gcd breaks each pair (the common-factor attack finds them).");
+    }
   }
   for (std::size_t k = 0; k < keys.size(); ++k) {
     const auto n = static_cast<std::uint64_t>(keys[k].n);

@@ -119,7 +119,7 @@ void TClassPage::SetUpControls() {
   studentLayout->addWidget(joinCode_, 3, 1);
   studentLayout->addLayout(Row({joinAsEve_, joinClass_, leaveClass_}), 4, 1);
 
-  classStatus_ = Named(new QLabel, "ClassStatus", "Class status", "");
+  classStatus_ = Named(new QLabel, "ClassStatus", "Class status", "What the class is doing now");
   classStatus_->setWordWrap(true);
   classRoster_ = Named(new QTableWidget(0, kColumns), "ClassRoster", "The class's members",
                        "Every member with the public key it sent, and what it warns of");

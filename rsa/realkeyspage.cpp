@@ -98,7 +98,8 @@ void TRealKeysPage::SetUpControls() {
   whole_ =
       Named(new QCheckBox("Whole values in the pane"), "RealWhole", "Whole values in the pane",
             "The pane shows long values folded (their first and last digits and size) or whole");
-  status_ = Named(new QLabel, "RealTime", "Generation", "");
+  status_ =
+      Named(new QLabel, "RealTime", "Generation", "How the key came about and how long it took");
   status_->setWordWrap(true);
 
   auto* keyBox = new QGroupBox("The key");
@@ -112,7 +113,8 @@ void TRealKeysPage::SetUpControls() {
                          "RealE", "RealD", "RealDP", "RealDQ",  "RealQInv"};
   const char* captions[] = {"p", "q", "n = p · q", "φ(n)", "λ(n)", "e", "d", "dP", "dQ", "qInv"};
   for (int i = 0; i < 10; ++i) {
-    auto* digits = Named(new QPlainTextEdit, names[i], captions[i], "");
+    auto* digits = Named(new QPlainTextEdit, names[i], captions[i],
+                         QString("%1 of the key, in the radix chosen").arg(captions[i]));
     digits->setReadOnly(true);
     digits->setWordWrapMode(QTextOption::WrapAnywhere);
     digits->setMaximumHeight(digits->fontMetrics().height() * 4);
@@ -136,13 +138,16 @@ void TRealKeysPage::SetUpControls() {
                    "The message, or a file's bytes (Open… in its menu)");
   message_->SetText("Meet me at the library at four.");
   message_->setMaximumHeight(message_->fontMetrics().height() * 5);
-  cipher_ = Named(new TLinesMemo, "RealCipher", "Cipher (hexadecimal)", "");
+  cipher_ = Named(new TLinesMemo, "RealCipher", "Cipher (hexadecimal)",
+                  "The cipher in hexadecimal, one block of the size of n; Decrypt reads it");
   cipher_->setWordWrapMode(QTextOption::WrapAnywhere);
   cipher_->setMaximumHeight(cipher_->fontMetrics().height() * 6);
-  signature_ = Named(new TLinesMemo, "RealSignature", "Signature (hexadecimal)", "");
+  signature_ = Named(new TLinesMemo, "RealSignature", "Signature (hexadecimal)",
+                     "The signature in hexadecimal, one block of the size of n; Verify reads it");
   signature_->setWordWrapMode(QTextOption::WrapAnywhere);
   signature_->setMaximumHeight(signature_->fontMetrics().height() * 6);
-  verdict_ = Named(new QLabel, "RealVerdict", "Verdict", "");
+  verdict_ =
+      Named(new QLabel, "RealVerdict", "Verdict", "What the last decryption or verification found");
   verdict_->setMinimumHeight(verdict_->fontMetrics().height());
   auto* encrypt = Named(new QPushButton("En&crypt"), "RealEncrypt", "Encrypt",
                         "The message with the public key and the padding");

@@ -42,6 +42,11 @@ bool Closes(const std::vector<Outgoing>& out, ConnectionId id) {
 
 class ClassStateTest : public testing::Test {
  protected:
+  // Then(out): what a frame made the host send, and the roster it is due.
+  std::vector<Outgoing> Then(std::vector<Outgoing> out) {
+    for (Outgoing& o : state_.Roster()) out.push_back(std::move(o));
+    return out;
+  }
   // Joins a member on a new connection; its welcome.
   Welcome Joined(ConnectionId id, const std::string& name, Role role = Role::Student) {
     state_.Connect(id, "10.0.0." + std::to_string(id));
@@ -57,12 +62,12 @@ TEST_F(ClassStateTest, MembersJoinAndEveryoneSeesTheRoster) {
   EXPECT_EQ(alice.className, "7b");
   EXPECT_EQ(alice.token.size(), 32u);
   state_.Connect(2, "10.0.0.2");
-  const auto out = state_.Receive(2, JoinFrame("Bob"), kNow);
+  const auto out = Then(state_.Receive(2, JoinFrame("Bob"), kNow));
   const Roster roster = std::get<Roster>(For(out, 1).at(0));  // Alice hears of Bob
   ASSERT_EQ(roster.members.size(), 2u);
   EXPECT_EQ(roster.members[1], (Member{"Bob", Role::Student, WireKey{"3233", "17"}, true}));
   // A new key goes to everyone.
-  const auto keyed = state_.Receive(2, Encode(MemberFrame(SetKey{{"148391", "7"}})), kNow);
+  const auto keyed = Then(state_.Receive(2, Encode(MemberFrame(SetKey{{"148391", "7"}})), kNow));
   EXPECT_EQ(std::get<Roster>(For(keyed, 1).at(0)).members[1].key, (WireKey{"148391", "7"}));
   EXPECT_EQ(For(keyed, 2).size(), 1u);
 }
@@ -150,7 +155,7 @@ TEST_F(ClassStateTest, AFullClassRefusesTheNext) {
 TEST_F(ClassStateTest, TokenTakesTheSeatBackWithWhatCameMeanwhile) {
   const Welcome alice = Joined(1, "Alice");
   Joined(2, "Bob");
-  const auto lost = state_.Disconnect(1);
+  const auto lost = Then(state_.Disconnect(1));
   EXPECT_FALSE(std::get<Roster>(For(lost, 2).at(0)).members[0].connected);
   for (int i = 0; i < 102; ++i) state_.Receive(2, SendFrame("Alice", {std::to_string(i)}), kNow);
   // Without the token the name is still hers.
@@ -188,10 +193,10 @@ TEST_F(ClassStateTest, LeaveRemoveAndEnd) {
   Joined(1, "Alice");
   Joined(2, "Bob");
   Joined(3, "Carol");
-  const auto left = state_.Receive(1, Encode(MemberFrame(Leave{})), kNow);
+  const auto left = Then(state_.Receive(1, Encode(MemberFrame(Leave{})), kNow));
   EXPECT_TRUE(Closes(left, 1));
   EXPECT_EQ(std::get<Roster>(For(left, 2).at(0)).members.size(), 2u);
-  const auto removed = state_.Remove("Bob");
+  const auto removed = Then(state_.Remove("Bob"));
   EXPECT_EQ(std::get<Refused>(For(removed, 2).at(0)).reason,
             "removed from the class by the teacher");
   EXPECT_TRUE(Closes(removed, 2));

@@ -26,17 +26,14 @@ TEST(RosterTest, WarningsAsKeysArrive) {
   };
   const std::vector<RosterWarning> expected{
       {0,
-       "Shares the prime 61 with Bob's modulus: one gcd breaks both keys (the common-factor attack "
-       "finds it)."},
-      {0,
        "Has the same modulus as Frank: each knows its primes, so each can work out the other's "
        "private key."},
+      {0,
+       "Shares the prime 61 with Bob's modulus: one gcd breaks both keys (the common-factor attack "
+       "finds it)."},
       {2,
-       "Shares the prime 61 with Alice's modulus: one gcd breaks both keys (the common-factor "
-       "attack finds it)."},
-      {2,
-       "Shares the prime 61 with Frank's modulus: one gcd breaks both keys (the common-factor "
-       "attack finds it)."},
+       "Shares the prime 61 with the moduli of Alice and Frank: one gcd breaks each pair (the "
+       "common-factor attack finds them)."},
       {3, "n = 221 is below 256: the bytes 221 to 255 do not come back after encryption."},
       {4, "n = 253 is below 256: the bytes 253 to 255 do not come back after encryption."},
       {4, "e = d = 21: the private exponent is the public one, so anyone decrypts."},
@@ -47,7 +44,15 @@ TEST(RosterTest, WarningsAsKeysArrive) {
        "Shares the prime 61 with Bob's modulus: one gcd breaks both keys (the common-factor attack "
        "finds it)."},
   };
+
   EXPECT_EQ(RosterWarnings(members), expected);
+  // A class on the window's default key: one sentence a member, three names and a count.
+  std::vector<Member> alike;
+  for (int i = 0; i < 6; ++i) alike.push_back(Keyed("S" + std::to_string(i), "253", "3"));
+  const auto warnings = RosterWarnings(alike);
+  EXPECT_EQ(warnings[0].text,
+            "Has the same modulus as S1, S2, S3 and 2 others: each knows its primes, so each can "
+            "work out the others' private keys.");
   EXPECT_EQ(KeyValue("9223372036854775807"), 9223372036854775807u);
   EXPECT_EQ(KeyValue("9223372036854775808"), std::nullopt);
   EXPECT_EQ(KeyValue("-5"), std::nullopt);
