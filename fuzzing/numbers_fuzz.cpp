@@ -24,6 +24,7 @@
 
 #include "arith/keypairs.h"
 #include "fuzzing/input.h"
+#include "tests/cipherforms.h"
 #include "text/cipher.h"
 
 namespace {

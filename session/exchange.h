@@ -65,12 +65,14 @@ struct SignedMessage {
   std::string signer;  // UTF-8; empty without a name
 };
 
-// The Cipher as EncryptForThem wrote it, with their key.
+// The Cipher as EncryptForThem wrote it, with their key and the block form
+// it was written in (checked for their n).
 struct SentCipher {
   std::string name;  // UTF-8
   std::int64_t n = 0;
   std::int64_t e = 0;
   std::string text;
+  BlockForm form;
 };
 
 // The class's keys as last opened.
@@ -146,8 +148,9 @@ class Exchange {
   Outcome Verify(const ExchangeTexts& texts);
   // BreakTheirs(texts): Eve's attack on their n and e (explain::Attack, which
   // reads the first four numbers of the Cipher), then the whole Cipher read
-  // with the d she found; the pane opens. Broken() is their key with its
-  // primes when she finds two distinct primes of at most 2,147,483,647.
+  // with the d she found, in the block form it was sent in (Sent(), while
+  // the Cipher is as it wrote it) or else the page's block row; the pane opens. Broken() is their
+  // key with its primes when she finds two distinct primes of at most 2,147,483,647.
   Outcome BreakTheirs(const ExchangeTexts& texts);
 
   // Warnings(texts, mine): in the order of the controls: their n below 2, not

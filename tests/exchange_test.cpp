@@ -273,8 +273,8 @@ TEST(ExchangeTest, EncryptForThemDecryptWithMine) {
 }
 
 // In blocks, as a textbook sets it: letters A = 0 … Z = 25 in decimal pairs,
-// two a block, n = 3713 = 47 · 79; HELLO is HE LL O + the padding 1:
-// 0704 1111 1401 (values from Python: pow(m, 17, 3713)). A block length too
+// two a block, n = 3713 = 47 · 79; HELLO is HE LL O filled with A (textbook
+// padding): 0704 1111 1400 (values from Python: pow(m, 17, 3713)). A block length too
 // large for their n is refused and nothing is written.
 TEST(ExchangeTest, EncryptForThemInBlocks) {
   Exchange exchange;
@@ -282,11 +282,20 @@ TEST(ExchangeTest, EncryptForThemInBlocks) {
   ExchangeTexts texts = Texts("3713", "17", "HELLO");
   texts.blocks = pairs;
   const Outcome encrypted = exchange.EncryptForThem(texts);
-  EXPECT_EQ(Writes(encrypted), (std::vector<std::string>{"Cipher=1503 3394 3098"}));
+  EXPECT_EQ(Writes(encrypted), (std::vector<std::string>{"Cipher=1503 3394 1875"}));
   EXPECT_TRUE(Contains(Explained(encrypted), "1111"));
   const OwnKey bob{3713, 17, 3377, 47, 79};
-  texts = Texts("", "", "", "1503 3394 3098");
+  texts = Texts("", "", "", "1503 3394 1875");
   texts.blocks = pairs;
+  EXPECT_EQ(Writes(exchange.DecryptMine(texts, &bob)),
+            (std::vector<std::string>{"Message=HELLOA"}));
+  // Exact padding: O and the 1, 1401, which decrypting takes off.
+  texts = Texts("3713", "17", "HELLO");
+  texts.blocks = {"A-Z", 2, true, true};
+  EXPECT_EQ(Writes(exchange.EncryptForThem(texts)),
+            (std::vector<std::string>{"Cipher=1503 3394 3098"}));
+  texts = Texts("", "", "", "1503 3394 3098");
+  texts.blocks = {"A-Z", 2, true, true};
   EXPECT_EQ(Writes(exchange.DecryptMine(texts, &bob)), (std::vector<std::string>{"Message=HELLO"}));
 
   texts = Texts("3713", "17", "HELLO");

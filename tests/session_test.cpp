@@ -120,17 +120,26 @@ TEST(SessionTest, TextCommandsRefuseALargeModulusInTheBytesFormOnly) {
 }
 
 // In blocks, a textbook's exercise comes out as printed (blocks of two letters
-// as decimal pairs: H E = 805, the last block D padded with A = 01; values by
-// Python's pow), and comes back; a block too long for n is refused.
+// as decimal pairs: H E = 805, the last block D filled with the space, 0400;
+// values by Python's pow), and comes back with the filling; with exact
+// padding the last block is D and a 1, 0401, taken off again; a block too
+// long for n is refused.
 TEST(SessionTest, TheNumbersFormInBlocks) {
   session::Session model;
   const session::BlockTexts pairs{"Space, A\x96Z", 2, true};
   const KeyRowTexts key{0, "7", "2563"};  // n = 3713 = 47 * 79
   const Outcome encrypted = model.EncryptText({key, "3713", "HELLO WORLD", true, pairs});
-  EXPECT_EQ(Texts(encrypted), std::vector<std::string>{"Memo2=1414 96 2369 2157 480 2330"});
+  EXPECT_EQ(Texts(encrypted), std::vector<std::string>{"Memo2=1414 96 2369 2157 480 2838"});
   EXPECT_NE(Explained(encrypted).find("HE | 8, 5 | 805 | 1414"), std::string::npos);
-  const Outcome back = model.DecryptText({key, "3713", "1414 96 2369 2157 480 2330", true, pairs});
-  EXPECT_EQ(Texts(back), std::vector<std::string>{"Memo1=HELLO WORLD"});
+  EXPECT_NE(Explained(encrypted).find("textbook padding fills it with 1 × “␠” (value 0)"),
+            std::string::npos);
+  const Outcome back = model.DecryptText({key, "3713", "1414 96 2369 2157 480 2838", true, pairs});
+  EXPECT_EQ(Texts(back), std::vector<std::string>{"Memo1=HELLO WORLD "});
+  const session::BlockTexts exact{"Space, A\x96Z", 2, true, true};
+  EXPECT_EQ(Texts(model.EncryptText({key, "3713", "HELLO WORLD", true, exact})),
+            std::vector<std::string>{"Memo2=1414 96 2369 2157 480 2330"});
+  EXPECT_EQ(Texts(model.DecryptText({key, "3713", "1414 96 2369 2157 480 2330", true, exact})),
+            std::vector<std::string>{"Memo1=HELLO WORLD"});
   const Outcome tooLong =
       model.EncryptText({key, "3713", "HELLO", true, {"Space, A\x96Z", 3, true}});
   EXPECT_TRUE(tooLong.writes.empty());

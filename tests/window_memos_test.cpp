@@ -18,12 +18,12 @@
 #include <QSpinBox>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
-#include <QTest>
 #include <limits>
 #include <memory>
 
@@ -297,21 +297,38 @@ class MemosTest : public QObject, private WindowDriver {
 
   // A textbook's block exercise set as printed: letters as decimal pairs (space
   // = 00, A = 01 …), two a block, n = 47 · 79 = 3713, e = 7; the cipher values
-  // from Python's pow. The blocks take input only in the numbers form.
+  // from Python's pow: textbook padding fills the last block D with the
+  // space (0400 → 2838), exact padding with a 1 (0401 → 2330). The blocks
+  // take input only in the numbers form.
   void aBlockExerciseAsPrinted() {
     auto* length = Find<QSpinBox>("BlockLength");
     auto* alphabet = Find<QComboBox>("Alphabet");
     auto* base = Find<QComboBox>("BlockBase");
-    QVERIFY(!length->isEnabled() && !alphabet->isEnabled() && !base->isEnabled());
+    auto* padding = Find<QComboBox>("BlockPadding");
+    QVERIFY(!length->isEnabled() && !alphabet->isEnabled() && !base->isEnabled() &&
+            !padding->isEnabled());
+    QCOMPARE(padding->currentText(), QString("Textbook (fill with the first symbol)"));
     Generate("47", "79");
     ClickRow("e", 1);  // e = 5, 7: the second row
     QCOMPARE(Row("e", 1), QString("7"));
     ClickNumbers();
-    QVERIFY(length->isEnabled() && alphabet->isEnabled() && base->isEnabled());
+    QVERIFY(length->isEnabled() && alphabet->isEnabled() && base->isEnabled() &&
+            padding->isEnabled());
     length->setFocus();
     QTest::keyClick(length, Qt::Key_Up);  // 2
     alphabet->setCurrentIndex(2);         // Space, A–Z
     base->setCurrentIndex(1);             // decimal pairs
+    TypeInMemo("Memo1", "HELLO WORLD");
+    Click("Button2");
+    QCOMPARE(Memo("Memo2")->Text(), std::string("1414 96 2369 2157 480 2838"));
+    Memo("Memo1")->Clear();
+    Click("Button3");
+    QCOMPARE(Memo("Memo1")->Text(), std::string("HELLO WORLD "));  // the filling comes back
+    // Exact padding, chosen by keyboard.
+    padding->setFocus();
+    QTest::keyClick(padding, Qt::Key_Down);
+    QCOMPARE(padding->currentText(), QString("Exact (1, then 0s)"));
+    Memo("Memo1")->Clear();
     TypeInMemo("Memo1", "HELLO WORLD");
     Click("Button2");
     QCOMPARE(Memo("Memo2")->Text(), std::string("1414 96 2369 2157 480 2330"));
