@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commandline.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -13,6 +15,7 @@
 #include "cli/numbercommands.h"
 #include "text/cipher.h"
 #include "text/failuretext.h"
+#include "text/fileio.h"
 #include "text/numberstext.h"
 
 namespace {
@@ -47,6 +50,9 @@ void RunKeys(const Command& command) {
 template <typename Map, typename Finish>
 void Stream(const Command& command, Escape escape, Map map, Finish finish) {
   Input in(command.in);
+  if (IsStandardStream(command.out) || IsSameFile(command.out, STDOUT_FILENO)) {
+    in.RefuseAsOutput();
+  }
   Output out(command.out);
   std::vector<char> piece(kPiece);
   std::string mapped;
@@ -179,6 +185,8 @@ int RunCommandLine(int argc, char* argv[]) {
                  named ? (name + ' ').c_str() : "");
     return 2;
   }
+  // A file being written when Ctrl+C or a kill ends the program goes with it.
+  RemoveTemporariesOnSignals();
   try {
     Run(command);
   } catch (const std::exception& failure) {
