@@ -69,8 +69,11 @@ bool ShowFailureOffering(QWidget* parent, std::string_view message, const QStrin
   QMessageBox box(QMessageBox::Critical, Caption(), Wrappable(text, 40), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setInformativeText(question);
-  QPushButton* offer = button.isEmpty() ? nullptr : box.addButton(button, QMessageBox::AcceptRole);
+  // Alt and the offer's first letter take it.
+  QPushButton* offer =
+      button.isEmpty() ? nullptr : box.addButton("&" + button, QMessageBox::AcceptRole);
   box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);  // Escape declines
   box.exec();
   return offer != nullptr && box.clickedButton() == offer;
 }

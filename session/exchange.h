@@ -129,13 +129,16 @@ class Exchange {
                     const OwnKey* mine) const;
 
   // EncryptForThem(texts): each byte b of the Message to b^e mod n with their
-  // key into the Cipher, in the numbers form; fails naming a field that does
-  // not read, as the number cipher fails (n = 0), or past the memo's capacity.
+  // key into the Cipher, in the numbers form (in the block form of the page's
+  // block row, checked for their n); fails naming a field that does not
+  // read, as the cipher fails (n = 0, a form or symbol refused), or past the
+  // memo's capacity. It becomes Sent(), with its form.
   Outcome EncryptForThem(const ExchangeTexts& texts);
   // DecryptMine(texts, mine): each number c of the Cipher to c^d mod n with
-  // my key into the Message (the plain memo's rules); fails without a key
-  // and as DecryptNumbersText fails (a token that is no number, a number that
-  // decrypts to no byte), and then the Message stays.
+  // my key into the Message (the plain memo's rules), in the page's block
+  // form; fails without a key and as DecryptCipher fails (a token that is no
+  // number, a number that decrypts to no symbol or block), and then the
+  // Message stays.
   Outcome DecryptMine(const ExchangeTexts& texts, const OwnKey* mine) const;
   // Sign(texts, mine): s = h^d mod n of the Message with my key (arith's
   // Sign) into Signature, the Verdict emptied; fails without a key or for n < 1.

@@ -179,4 +179,57 @@ TEST(SessionTest, BreakSaysWhichKeyWroteTheCipherNumbers) {
   EXPECT_EQ(model.Break({kFirstKey, "x", written}).failure, "'x' is not a valid integer value");
 }
 
+// A failure that the window can mend offers it: the bytes form refused for
+// a large n offers the numbers form; lowercase letters in A–Z offer
+// capitals; numbers that decrypt to no byte ask whether the sender used
+// blocks and name the preset forms that read them. n = 3713, e = 17, d =
+// 3377: "HELLO" in A–Z decimal pairs of 2 is 1503 3394 1875 (Python: the
+// numbers decrypt to 704, 1111, 1400; in Space, A–Z decimal pairs they read
+// "GDKKN " too, and in no b-adic form, since 1111 = 41 · 27 + 4 and 704 =
+// 27 · 26 + 2 have a digit past the alphabet).
+TEST(SessionTest, FailuresOfferWhatMendsThem) {
+  session::Session model;
+  const KeyRowTexts key{0, "17", "3377"};
+  const Outcome bytes = model.EncryptText({key, "3713", "HELLO", false, {}});
+  ASSERT_TRUE(bytes.offer);
+  EXPECT_EQ(bytes.offer->kind, session::Offer::Kind::SwitchToNumbers);
+  EXPECT_EQ(bytes.offer->button, "Switch to Numbers");
+  EXPECT_TRUE(bytes.failure->starts_with("Modulus 3713 is too large for text"));  // as it was
+  EXPECT_FALSE(model.DecryptText({key, "3713", "x", false, {}}).offer);
+
+  const session::BlockTexts letters{"A-Z", 2, true};
+  const Outcome lower = model.EncryptText({key, "3713", "HeLLo", true, letters});
+  ASSERT_TRUE(lower.offer);
+  EXPECT_EQ(lower.offer->kind, session::Offer::Kind::Capitals);
+  EXPECT_EQ(lower.offer->text, "HELLO");
+  EXPECT_EQ(lower.offer->button, "Convert to Capitals");
+  EXPECT_EQ(lower.failure, "'e' at position 2 is not in the alphabet A–Z");
+  EXPECT_FALSE(model.EncryptText({key, "3713", "HE,LO", true, letters}).offer);
+  EXPECT_FALSE(model.EncryptText({key, "3713", "hello", true, {"ACGT", 2, false}}).offer);
+
+  const Outcome read = model.DecryptText({key, "3713", "1503 3394 1875", true, {}});
+  EXPECT_EQ(read.failure, "Number 1, 1503, decrypts to 704, which is not a byte (0 to 255)");
+  ASSERT_TRUE(read.offer);
+  EXPECT_EQ(read.offer->kind, session::Offer::Kind::Blocks);
+  EXPECT_EQ(read.offer->question,
+            "Did the sender use blocks? The numbers read cleanly as Block 2, A–Z, decimal pairs, "
+            "textbook padding or Block 2, Space, A–Z, decimal pairs, textbook padding.");
+  EXPECT_EQ(read.offer->button, "Use Block 2, A–Z, decimal pairs, textbook padding");
+  EXPECT_EQ(read.offer->blocks, (session::BlockTexts{"A–Z", 2, true, false}));
+  // The form it offers reads them.
+  EXPECT_EQ(Texts(model.DecryptText({key, "3713", "1503 3394 1875", true, read.offer->blocks})),
+            std::vector<std::string>{"Memo1=HELLOA"});
+  // Exact padding where the last block ends in it: 1401 is O and the 1.
+  const Outcome exact = model.DecryptText({key, "3713", "1503 3394 3098", true, {}});
+  ASSERT_TRUE(exact.offer);
+  EXPECT_EQ(exact.offer->blocks, (session::BlockTexts{"A–Z", 2, true, true}));
+  // Numbers that no preset form reads: said so, nothing to take.
+  const Outcome none = model.DecryptText({key, "3713", "3712", true, {}});
+  ASSERT_TRUE(none.offer);
+  EXPECT_EQ(none.offer->button, "");
+  EXPECT_TRUE(none.offer->question.starts_with("Did the sender use blocks? No preset form"));
+  // A token that is no number is no question of blocks.
+  EXPECT_FALSE(model.DecryptText({key, "3713", "12x", true, {}}).offer);
+}
+
 }  // namespace
