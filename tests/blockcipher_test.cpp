@@ -435,4 +435,77 @@ TEST(BlockCipherTest, TextsPastTheLimitFailWithMemoCapacity) {
             kMemoCapacityMessage);
 }
 
+// The record the pane explains is what the cipher wrote: for every form and
+// padding, its first blocks are the numbers written, their values those of
+// the text (and the padding), and decrypting records the same blocks back.
+TEST(BlockCipherTest, TheRecordIsWhatTheCipherWrote) {
+  std::mt19937_64 random(19);
+  const KeyPairs pairs(65537, 65539);
+  const KeyPair key = pairs.At(77);
+  const std::int64_t n = pairs.Modulus();
+  const BlockForm forms[] = {BAdic(Alphabet::Bytes(), 1),
+                             BAdic(Alphabet::Letters(), 1),
+                             BAdic(Alphabet::Letters(), 3),
+                             BAdic(Alphabet::Letters(), 3, kExact),
+                             {Alphabet::SpaceLetters(), kDecimalPairs, 2},
+                             BAdic(Alphabet::Bytes(), 2, kExact)};
+  for (const BlockForm& form : forms) {
+    const CheckedBlockForm checked = CheckedBlockForm::Check(form, n);
+    for (const std::size_t length : {0, 1, 5, 6, 200}) {
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i)
+        text += form.alphabet.Symbols()[random() % form.alphabet.Size()];
+      SCOPED_TRACE(testing::Message()
+                   << form.alphabet.Name() << " k " << form.length << " " << length);
+      CipherRecord sent;
+      const std::string numbers = EncryptToCipher(text, checked, key.e, kNoLimit, &sent);
+      const Values written = ReadNumbers(numbers);
+      ASSERT_EQ(sent.count, written.size());
+      ASSERT_EQ(sent.first.size(), std::min(written.size(), kRecordedBlocks));
+      const auto k = static_cast<std::size_t>(form.length);
+      for (std::size_t i = 0; i < sent.first.size(); ++i) {
+        const RecordedBlock& row = sent.first[i];
+        ASSERT_EQ(row.cipher, written[i]);
+        ASSERT_EQ(row.values.size(), k);
+        for (std::size_t j = 0; j < row.text; ++j)
+          ASSERT_EQ(row.values[j],
+                    form.alphabet.Value(static_cast<unsigned char>(text[i * k + j])));
+      }
+      CipherRecord read;
+      DecryptCipher(numbers, checked, key.d, kNoLimit, &read);
+      ASSERT_EQ(read.count, sent.count);
+      for (std::size_t i = 0; i < read.first.size(); ++i) {
+        ASSERT_EQ(read.first[i].cipher, sent.first[i].cipher);
+        ASSERT_EQ(read.first[i].plain, sent.first[i].plain);
+        ASSERT_EQ(read.first[i].values, sent.first[i].values);
+      }
+      if (k >= 2 && sent.last) {
+        ASSERT_TRUE(read.last);
+        ASSERT_EQ(read.last->values, sent.last->values);
+        ASSERT_EQ(read.last->text, form.padding == kExact ? sent.last->text : k);
+      }
+    }
+  }
+}
+
+// The bytes form writes one character a value: only one byte a block, and
+// only where every value fits a character.
+TEST(BlockCipherTest, CharactersTakeOneByteABlockBelow257) {
+  EXPECT_EQ(FailureOf<EBlockSetting>([] {
+              CheckedBlockForm::Check(BAdic(Alphabet::Letters(), 1), 253,
+                                      CipherWriting::Characters);
+            }),
+            "The bytes form writes one character per byte: blocks and alphabets need the numbers "
+            "form");
+  EXPECT_EQ(
+      FailureOf<ETextModulus>([] { CheckedBlockForm::Bytes(3233, CipherWriting::Characters); }),
+      "Modulus 3233 is too large for text: a cipher character holds values up to 255");
+  const CheckedBlockForm bytes = CheckedBlockForm::Bytes(253, CipherWriting::Characters);
+  EXPECT_TRUE(bytes.OneBytePerBlock());
+  EXPECT_EQ(EncryptToCipher("A", bytes, 3), "x");  // 65^3 mod 253 = 120
+  EXPECT_EQ(DecryptCipher("x", bytes, 147), "A");
+  EXPECT_EQ(CheckedBlockForm::Check({Alphabet::SpaceLetters(), kDecimalPairs, 1}, 3713).Longest(),
+            2);
+}
+
 }  // namespace
