@@ -146,7 +146,8 @@ std::optional<Offer> BlocksOffer(std::string_view numbers, std::int64_t exponent
   }
   if (values.empty()) return std::nullopt;
   const std::int64_t last = values.back();
-  if (values.size() > kGuessedNumbers) values.resize(kGuessedNumbers);
+  const bool cut = values.size() > kGuessedNumbers;
+  if (cut) values.resize(kGuessedNumbers);
   std::vector<BlockTexts> reading;
   for (const Alphabet& alphabet :
        {Alphabet::Letters(), Alphabet::SpaceLetters(), Alphabet::Bytes()}) {
@@ -193,7 +194,9 @@ std::optional<Offer> BlocksOffer(std::string_view numbers, std::int64_t exponent
   std::string list;
   for (std::size_t i = 0; i < named.size(); ++i)
     list += (i == 0 ? "" : i + 1 == named.size() ? " or " : "; ") + named[i];
-  offer.question = "Did the sender use blocks? The numbers read cleanly as " + list + ".";
+  offer.question = std::string("Did the sender use blocks? The ") +
+                   (cut ? "first " + std::to_string(kGuessedNumbers) + " numbers" : "numbers") +
+                   " read cleanly as " + list + ".";
   offer.button = "Use " + named.front();
   offer.blocks = reading.front();
   return offer;
