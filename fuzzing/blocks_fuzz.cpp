@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Fuzzes the numbers form in blocks (text/blockcipher.h, text/alphabet.h,
+// Fuzzes the numbers form in blocks (text/cipher.h, text/alphabet.h,
 // arith/blocks.h) and its explanations (explain/blocks.h): the form's checks
 // against a plain rule written here, a text folded into the alphabet against
 // a plain encoder (values, a 1 and 0s, powers of B in 128 bits, PowMod of
