@@ -12,7 +12,7 @@
 
 #include "arith/arith.h"
 #include "arith/montgomery.h"
-#include "text/blockcipher.h"
+#include "text/cipher.h"
 #include "text/numberstext.h"
 
 namespace {
@@ -35,33 +35,39 @@ const std::string& RandomText() {
   return text;
 }
 
-BlockForm Form(const benchmark::State& state) { return BAdic(Alphabet::Bytes(), state.range(0)); }
+// Exact padding, so that every text of random bytes comes back as it was.
+CheckedBlockForm Form(const benchmark::State& state) {
+  return CheckedBlockForm::Check(BAdic(Alphabet::Bytes(), state.range(0), BlockPadding::Exact),
+                                 kModulus);
+}
 
 void BM_Encrypt(benchmark::State& state) {
-  const BlockForm form = Form(state);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(EncryptToBlocksText(RandomText(), form, kE, kModulus));
+  const CheckedBlockForm form = Form(state);
+  for (auto _ : state) benchmark::DoNotOptimize(EncryptToCipher(RandomText(), form, kE));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kText));
 }
 
 void BM_Decrypt(benchmark::State& state) {
-  const BlockForm form = Form(state);
-  const std::string numbers = EncryptToBlocksText(RandomText(), form, kE, kModulus);
-  if (DecryptBlocksText(numbers, form, kD, kModulus) != RandomText()) {
+  const CheckedBlockForm form = Form(state);
+  const std::string numbers = EncryptToCipher(RandomText(), form, kE);
+  if (DecryptCipher(numbers, form, kD) != RandomText()) {
     state.SkipWithError("the text did not come back");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(DecryptBlocksText(numbers, form, kD, kModulus));
+  for (auto _ : state) benchmark::DoNotOptimize(DecryptCipher(numbers, form, kD));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kText));
   state.counters["numbers MiB"] = static_cast<double>(numbers.size()) / (1 << 20);
+}
+
+CheckedBlockForm Form7() {
+  return CheckedBlockForm::Check(BAdic(Alphabet::Bytes(), 7, BlockPadding::Exact), kModulus);
 }
 
 // The powers alone, for the blocks of 7 bytes of the text: range(0) = 1 by
 // Montgomery multiplication (FixedModPow), 0 by ModPow.
 void BM_BlockPowers(benchmark::State& state) {
   // Exponent 1 keeps each block as it is: the numbers are the blocks.
-  const std::vector<std::int64_t> blocks =
-      ReadNumbers(EncryptToBlocksText(RandomText(), BAdic(Alphabet::Bytes(), 7), 1, kModulus));
+  const std::vector<std::int64_t> blocks = ReadNumbers(EncryptToCipher(RandomText(), Form7(), 1));
   const FixedModPow power(kE, kModulus);
   for (auto _ : state) {
     std::int64_t sum = 0;

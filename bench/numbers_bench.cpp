@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "text/cipher.h"
 #include "arith/keypairs.h"
+#include "text/cipher.h"
 #include "text/numberstext.h"
 
 namespace {
@@ -19,6 +19,14 @@ std::string RandomText() {
   std::string text(kText, '\0');
   for (char& c : text) c = static_cast<char>(random());
   return text;
+}
+
+// One number per byte, the numbers form of the window and the command line.
+std::string EncryptToNumbersText(const std::string& text, std::int64_t e, std::int64_t n) {
+  return EncryptToCipher(text, CheckedBlockForm::Bytes(n), e);
+}
+std::string DecryptNumbersText(const std::string& numbers, std::int64_t d, std::int64_t n) {
+  return DecryptCipher(numbers, CheckedBlockForm::Bytes(n), d);
 }
 
 // A key whose cipher values are as long as the modulus (rows at simple

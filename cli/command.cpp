@@ -15,10 +15,10 @@ const char* const kProgramHelp =
     "with a command, it works on the command line:\n"
     "  keys P Q [--first K] [--count N]\n"
     "      the key pairs of p and q as CSV: e,d\n"
-    "  encrypt --key E --modulus N [--numbers [--block K] [--alphabet A] [--base B]]\n"
-    "          [IN [OUT]]\n"
-    "  decrypt --key D --modulus N [--numbers [--block K] [--alphabet A] [--base B]]\n"
-    "          [IN [OUT]]\n"
+    "  encrypt --key E --modulus N [--numbers [--block K] [--alphabet A] [--base B]\n"
+    "          [--padding textbook|exact]] [IN [OUT]]\n"
+    "  decrypt --key D --modulus N [--numbers [--block K] [--alphabet A] [--base B]\n"
+    "          [--padding textbook|exact]] [IN [OUT]]\n"
     "      each byte b of IN to b^E mod N (standard input and output when IN and\n"
     "      OUT are left out or \"-\"), or each block of K symbols with --block\n"
     "  sign --key D --modulus N [IN]\n"
@@ -86,6 +86,9 @@ const char* const kCipherOptionsHelp =
     "  --base <B>      The base of a block's number: the alphabet's size (b-adic,\n"
     "                  the default) or 100 (decimal pairs: each symbol two decimal\n"
     "                  digits).\n"
+    "  --padding <P>   The padding of the last block with --block K >= 2: textbook\n"
+    "                  (the default: a shorter last block filled with the symbol\n"
+    "                  of value 0) or exact (1, then 0s, taken off again).\n"
     "\n"
     "Arguments:\n";
 
@@ -98,9 +101,12 @@ const char* const kCipherFilesHelp =
 const char* const kBlocksHelp =
     "Blocks (--block, --alphabet, --base, with --numbers): k symbols with values\n"
     "v1 ... vk make the number v1*B^(k-1) + ... + vk, encrypted as one; each block\n"
-    "must be below N. With k >= 2 the last block is padded: after the text's\n"
-    "symbols one of value 1, then 0s up to k symbols (a whole block 1, 0, ..., 0\n"
-    "when the text fills its blocks), which decrypting takes off again.\n";
+    "must be below N. With k >= 2 a shorter last block is padded. Textbook (the\n"
+    "default): filled with the alphabet's symbol of value 0 (A of A-Z, the space\n"
+    "of \"Space, A-Z\"), which decrypting gives back; a text that fills its blocks\n"
+    "adds nothing. Exact (--padding exact): after the text's symbols one of value\n"
+    "1, then 0s up to k symbols (a whole block 1, 0, ..., 0 when the text fills\n"
+    "its blocks), which decrypting takes off again.\n";
 
 // The help of encrypt or decrypt.
 std::string CipherHelp(bool encrypt) {
@@ -320,7 +326,8 @@ Command ParseCipher(const std::vector<std::string>& arguments, CommandKind kind)
                                         {{"numbers"}, ""},
                                         {{"block"}, "K"},
                                         {{"alphabet"}, "A"},
-                                        {{"base"}, "B"}});
+                                        {{"base"}, "B"},
+                                        {{"padding"}, "P"}});
   if (help) return Text(CipherHelp(encrypt));
   const std::string name = encrypt ? "encrypt" : "decrypt";
   if (!read.IsSet("key")) Usage(name + " needs --key");
@@ -334,9 +341,16 @@ Command ParseCipher(const std::vector<std::string>& arguments, CommandKind kind)
   command.block = Optional(read, "block");
   command.alphabet = read.Value("alphabet");
   command.base = Optional(read, "base");
+  if (const auto padding = read.Value("padding")) {
+    if (*padding != "textbook" && *padding != "exact")
+      Usage("--padding is textbook or exact, not '" + *padding + "'");
+    command.exactPadding = *padding == "exact";
+  }
   if ((command.block || command.alphabet || command.base) && !command.numbers) {
     Usage("--block, --alphabet and --base are for the numbers form: add --numbers");
   }
+  if (read.IsSet("padding") && !command.numbers)
+    Usage("--padding is for the numbers form in blocks: add --numbers");
   if (!files.empty()) command.in = files[0];
   if (files.size() > 1) command.out = files[1];
   return command;

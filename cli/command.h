@@ -47,6 +47,7 @@ struct Command {
   std::optional<std::int64_t> block;
   std::optional<std::string> alphabet;
   std::optional<std::int64_t> base;
+  bool exactPadding = false;  // --padding exact (else textbook)
   std::int64_t signature = 0;
   std::string in;
   std::string out;

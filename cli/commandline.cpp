@@ -14,7 +14,6 @@
 #include "cli/keylist.h"
 #include "cli/numbercommands.h"
 #include "cli/realkeys.h"
-#include "text/blockcipher.h"
 #include "text/cipher.h"
 #include "text/failuretext.h"
 #include "text/fileio.h"
@@ -75,46 +74,7 @@ void Stream(const Command& command, Escape escape, Map map, Finish finish) {
   out.Commit();
 }
 
-// The bytes form: each byte to the low 8 bits of its power (decrypting is the
-// same map under the private exponent); an empty input needs no arithmetic.
-// A modulus too large for it is refused with a pointer to the numbers form.
-void RunBytes(const Command& command) {
-  try {
-    RequireByteModulus(command.modulus);
-  } catch (const ETextModulus& failure) {
-    throw ETextModulus(failure.what() +
-                       std::string(". Use --numbers to encrypt and decrypt with this modulus"));
-  }
-  Stream(
-      command, Escape::ControlsAndHigh,
-      [&](std::string_view piece, std::string& mapped) {
-        mapped = EncryptBytes(piece, *command.key, command.modulus);
-      },
-      [](std::string&) {});
-}
-
-// A token of the input may hold any byte: each outside printable ASCII is escaped.
-void RunEncryptNumbers(const Command& command) {
-  NumbersEncryptor encryptor(*command.key, command.modulus);
-  bool any = false;
-  Stream(
-      command, Escape::ControlsAndHigh,
-      [&](std::string_view piece, std::string& mapped) {
-        encryptor.Append(piece, mapped);
-        any = true;
-      },
-      [&](std::string& mapped) {
-        if (any) mapped += '\n';
-      });
-}
-
-void RunDecryptNumbers(const Command& command) {
-  NumbersDecryptor decryptor(*command.key, command.modulus);
-  Stream(
-      command, Escape::ControlsAndHigh,
-      [&](std::string_view piece, std::string& mapped) { decryptor.Read(piece, mapped); },
-      [&](std::string& mapped) { decryptor.Finish(mapped); });
-}
+bool HasBlocks(const Command& command) { return command.block || command.alphabet || command.base; }
 
 // A failure of the blocks' setting, its alphabet's symbols shown as UTF-8.
 class EBlocks : public std::runtime_error {
@@ -122,48 +82,60 @@ class EBlocks : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The blocks that --block, --alphabet and --base name: Bytes, a block of one
-// symbol and the alphabet's size as the base unless given.
-BlockForm Blocks(const Command& command) {
+// The form the options name, checked once: the bytes form (a modulus too
+// large for it refused with a pointer to the numbers form), or the numbers
+// form in the blocks that --block, --alphabet, --base and --padding name
+// (Bytes, a block of one symbol and the alphabet's size as the base unless
+// given).
+CheckedBlockForm Form(const Command& command) {
+  if (!command.numbers) {
+    try {
+      return CheckedBlockForm::Bytes(command.modulus, CipherWriting::Characters);
+    } catch (const ETextModulus& failure) {
+      throw ETextModulus(failure.what() +
+                         std::string(". Use --numbers to encrypt and decrypt with this modulus"));
+    }
+  }
   try {
     BlockForm form;
     form.alphabet = Alphabet::Named(command.alphabet.value_or("Bytes"));
     form.base = command.base.value_or(static_cast<std::int64_t>(form.alphabet.Size()));
     form.length = command.block.value_or(1);
-    RequireBlockForm(form, command.modulus);
-    return form;
+    form.padding = command.exactPadding ? BlockPadding::Exact : BlockPadding::Textbook;
+    return CheckedBlockForm::Check(form, command.modulus);
   } catch (const EBlockSetting& failure) {
     throw EBlocks(Escaped(failure.what(), Escape::ControlsAndInvalid));
   }
 }
 
-// The numbers form in blocks, the messages naming alphabets in UTF-8; every
-// text, an empty one too, ends in a line feed once anything is written.
-void RunBlocks(const Command& command) {
-  const BlockForm form = Blocks(command);
+// Every form through the one cipher: the messages naming alphabets in UTF-8
+// with blocks; the numbers form ends in a line feed once anything is
+// written (with blocks, an empty text's padding block too).
+void RunCipher(const Command& command) {
+  const CheckedBlockForm form = Form(command);
+  const Escape escape = HasBlocks(command) ? Escape::ControlsAndInvalid : Escape::ControlsAndHigh;
+  const bool lines = form.Writing() == CipherWriting::Numbers;
   if (command.kind == CommandKind::Encrypt) {
-    BlockEncryptor encryptor(form, *command.key, command.modulus);
+    TextEncryptor encryptor(form, *command.key);
     bool any = false;
     Stream(
-        command, Escape::ControlsAndInvalid,
+        command, escape,
         [&](std::string_view piece, std::string& mapped) {
           encryptor.Append(piece, mapped);
           any = any || !mapped.empty();
         },
         [&](std::string& mapped) {
           encryptor.Finish(mapped);
-          if (any || !mapped.empty()) mapped += '\n';
+          if (lines && (any || !mapped.empty())) mapped += '\n';
         });
     return;
   }
-  BlockDecryptor decryptor(form, *command.key, command.modulus);
+  TextDecryptor decryptor(form, *command.key);
   Stream(
-      command, Escape::ControlsAndInvalid,
+      command, escape,
       [&](std::string_view piece, std::string& mapped) { decryptor.Read(piece, mapped); },
       [&](std::string& mapped) { decryptor.Finish(mapped); });
 }
-
-bool HasBlocks(const Command& command) { return command.block || command.alphabet || command.base; }
 
 void Run(const Command& command) {
   switch (command.kind) {
@@ -175,15 +147,7 @@ void Run(const Command& command) {
       break;
     case CommandKind::Encrypt:
     case CommandKind::Decrypt:
-      if (!command.numbers) {
-        RunBytes(command);
-      } else if (HasBlocks(command)) {
-        RunBlocks(command);
-      } else if (command.kind == CommandKind::Encrypt) {
-        RunEncryptNumbers(command);
-      } else {
-        RunDecryptNumbers(command);
-      }
+      RunCipher(command);
       break;
     case CommandKind::Sign:
       RunSign(command);

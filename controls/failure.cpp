@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringDecoder>
 
 #include "controls/qtext.h"
@@ -43,13 +44,44 @@ FailureDisplay& Display() {
   return display;
 }
 
+OfferDisplay& Offers() {
+  static OfferDisplay display;
+  return display;
+}
+
+QString Caption() {
+  return QString::fromStdString(
+      ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+}
+
 }  // namespace
+
+void SetOfferDisplay(OfferDisplay display) { Offers() = std::move(display); }
+
+bool ShowFailureOffering(QWidget* parent, std::string_view message, const QString& question,
+                         const QString& button) {
+  const QString text = MessageText(ShortForBox(FailureText(message)));
+  if (Offers()) return Offers()(Caption(), text, question, button);
+  if (Display()) {
+    Display()(Caption(), text);
+    return false;
+  }
+  QMessageBox box(QMessageBox::Critical, Caption(), Wrappable(text, 40), QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(question);
+  // Alt and the offer's first letter take it.
+  QPushButton* offer =
+      button.isEmpty() ? nullptr : box.addButton("&" + button, QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);  // Escape declines
+  box.exec();
+  return offer != nullptr && box.clickedButton() == offer;
+}
 
 void SetFailureDisplay(FailureDisplay display) { Display() = std::move(display); }
 
 void ShowFailure(QWidget* parent, std::string_view message) {
-  const QString caption = QString::fromStdString(
-      ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+  const QString caption = Caption();
   // A failure can quote a field of a million characters; the box shows its ends.
   const QString text = MessageText(ShortForBox(FailureText(message)));
   if (Display()) {

@@ -9,6 +9,7 @@
 #include "arith/arith.h"
 #include "arith/factor.h"
 #include "arith/primes.h"
+#include "explain/blocks.h"
 #include "explain/euclid.h"
 #include "explain/format.h"
 #include "explain/text.h"
@@ -232,8 +233,9 @@ void ReadsIntercepted(Document& document, const Interception& other, std::int64_
     document.push_back(Paragraph("Eve has intercepted " + other.cipher + " sent to " + Who(other) +
                                  ". With d she reads it as " + Owner(other) +
                                  " would, each number c to " + Power("c", "d") + " mod n:"));
-    for (Block& table :
-         NumbersDecryption(*other.numbers, static_cast<std::int64_t>(d), n, ShownUtf8)) {
+    for (Block& table : Reading(*other.numbers, other.form.value_or(CheckedBlockForm::Bytes(n)),
+                                static_cast<std::int64_t>(d), ShownUtf8,
+                                {other.cipher, "the message", "message"})) {
       document.push_back(std::move(table));
     }
   } else {

@@ -13,6 +13,7 @@
 
 #include "explain/document.h"
 #include "explain/numbers.h"
+#include "text/cipher.h"
 
 namespace explain {
 
@@ -63,6 +64,8 @@ struct Interception {
   std::string cipher;   // what she intercepted: "the Cipher"
   // Its numbers, read in section 3 with her d; none when it does not read as numbers.
   std::optional<std::vector<std::int64_t>> numbers;
+  // The block form they were written in, checked for n; none: one byte a number.
+  std::optional<CheckedBlockForm> form{};
 };
 
 // Attack(n, e, interception, clock): the same work on someone's key: Eve's

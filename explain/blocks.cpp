@@ -103,32 +103,6 @@ std::string ExponentNote(const std::string& x, std::int64_t exponent) {
   return "";
 }
 
-// One block of a text: its k values, the padding included.
-struct PlainBlock {
-  std::vector<std::uint8_t> values;
-  std::size_t text = 0;  // how many of the values are the text's
-  u64 m = 0;
-};
-
-std::size_t BlockCount(std::size_t symbols, std::size_t length) {
-  return static_cast<std::size_t>(PaddedLength(symbols, length) / length);
-}
-
-// Block `index` (from 0) of the text; the last one padded for k >= 2.
-PlainBlock BlockOf(std::string_view text, const BlockForm& form, std::size_t index) {
-  const auto length = static_cast<std::size_t>(form.length);
-  const std::size_t from = index * length;
-  PlainBlock block;
-  block.text = std::min(length, text.size() - from);
-  block.values = form.alphabet.Values(text.substr(from, block.text));
-  if (block.text < length) {
-    block.values.resize(length);
-    PadBlock(block.values, block.text);
-  }
-  block.m = BlockNumber(block.values, static_cast<u64>(form.base));
-  return block;
-}
-
 std::string ValuesText(const std::vector<std::uint8_t>& values) {
   std::string text;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -184,7 +158,9 @@ Block Lesson(std::int64_t length, const std::string& example) {
 }
 
 // The block rule: the alphabet, the formula and the base, and for k >= 2 why k fits n.
-Block BlockRule(const BlockForm& form, std::int64_t modulus, const Glyph& glyph) {
+Block BlockRule(const CheckedBlockForm& checked, const Glyph& glyph) {
+  const BlockForm& form = checked.Form();
+  const std::int64_t modulus = checked.Modulus();
   const auto base = static_cast<u64>(form.base);
   const auto length = static_cast<u64>(form.length);
   const u64 symbols = form.alphabet.Size();
@@ -194,7 +170,7 @@ Block BlockRule(const BlockForm& form, std::int64_t modulus, const Glyph& glyph)
     rule += "Each symbol is one block: m = v" + Subscript(1) + ", its value.";
     return Paragraph(rule);
   }
-  const u64 longest = LargestBlockLength(base, symbols, Magnitude(modulus));
+  const auto longest = static_cast<u64>(checked.Longest());
   const std::string last = "“" + SymbolText(form.alphabet.Symbol(symbols - 1), glyph) + "”";
   rule += "A block of " + Symbols(length) + " with values " + ValueNames(length) +
           " is the number " + Formula(base, length) + ", " + InBase(form) +
@@ -206,51 +182,81 @@ Block BlockRule(const BlockForm& form, std::int64_t modulus, const Glyph& glyph)
   return Paragraph(rule);
 }
 
-// What the last block's padding is, for k >= 2.
-Block Padding(std::string_view text, const BlockForm& form, const Glyph& glyph) {
-  const auto length = static_cast<std::size_t>(form.length);
-  const std::size_t blocks = BlockCount(text.size(), length);
-  const PlainBlock last = BlockOf(text, form, blocks - 1);
-  const std::string values = ValuesText(last.values) + " (m = " + Unsigned(last.m) + ")";
+// “A” (value 0), the symbol the textbook filling uses.
+std::string FillingSymbol(const Alphabet& alphabet, const Glyph& glyph) {
+  return "“" + SymbolText(alphabet.Symbol(0), glyph) + "” (value 0)";
+}
+
+// What the last block's padding is, for k >= 2, from the recorded last block.
+Block Padding(std::size_t symbols, const CheckedBlockForm& form, const CipherRecord& record,
+              const Glyph& glyph) {
+  const std::size_t length = form.Length();
+  const Alphabet& alphabet = form.Symbols();
+  const u64 blocks = record.count;
+  if (!record.last) {
+    return Paragraph("The text is empty, so there are no blocks: textbook padding adds nothing.");
+  }
+  const RecordedBlock& last = *record.last;
+  const std::string values = ValuesText(last.values) + " (m = " + Signed(last.plain) + ")";
   std::string padding;
-  if (text.empty()) {
+  if (form.Padding() == BlockPadding::Textbook) {
+    if (last.text == length) {
+      padding = "The text's " + Symbols(symbols) + " fill " + Grouped(blocks) +
+                (blocks == 1 ? " block" : " blocks") +
+                " exactly, so textbook padding adds nothing.";
+    } else {
+      const std::size_t filled = length - last.text;
+      padding = "The text's " + Symbols(symbols) + " leave " + Symbols(last.text) + " for block " +
+                Grouped(blocks) + ", the last; textbook padding fills it with " +
+                std::to_string(filled) + " × " + FillingSymbol(alphabet, glyph) + ": " + values +
+                ". Decrypting gives " + (filled == 1 ? "it" : "them") +
+                " back as part of the text: the reader sees where the message ends.";
+    }
+    return Paragraph(padding);
+  }
+  if (symbols == 0) {
     padding = "The text is empty, so its only block is padding: " + values + ".";
   } else if (last.text == 0) {
-    padding = "The text's " + Symbols(text.size()) + " fill " + std::to_string(blocks - 1) +
+    padding = "The text's " + Symbols(symbols) + " fill " + Grouped(blocks - 1) +
               (blocks == 2 ? " block" : " blocks") +
               " exactly, so a whole block of padding follows, block " + Grouped(blocks) + ": " +
               values + ".";
   } else {
-    padding = "The text's " + Symbols(text.size()) + " leave " + Symbols(last.text) +
-              " for block " + Grouped(blocks) +
-              ", the last; a symbol of value 1 follows them, then 0s up to " + Symbols(length) +
-              ": " + values + ".";
+    padding = "The text's " + Symbols(symbols) + " leave " + Symbols(last.text) + " for block " +
+              Grouped(blocks) + ", the last; a symbol of value 1 follows them, then 0s up to " +
+              Symbols(length) + ": " + values + ".";
   }
   padding +=
       " Decrypting takes off the last block's trailing 0s and then its 1, which gives back "
       "the text exactly, whatever its length, also when it ends in “" +
-      SymbolText(form.alphabet.Symbol(0), glyph) + "” (value 0).";
+      SymbolText(alphabet.Symbol(0), glyph) + "” (value 0).";
   return Paragraph(padding);
+}
+
+std::string BlocksHeading(bool encrypting, std::int64_t length, const std::string& power) {
+  return std::string(encrypting ? "Encrypting the text" : "Decrypting the numbers") +
+         " in blocks of " + Symbols(static_cast<u64>(std::max<std::int64_t>(length, 0))) + ": " +
+         (encrypting ? "c = " : "m = ") + power;
 }
 
 }  // namespace
 
-Document BlockEncryption(std::string_view text, const BlockForm& form, std::int64_t exponent,
-                         std::int64_t modulus, const Glyph& glyph) {
+Document BlocksRefused(bool encrypting, std::int64_t length, std::int64_t exponent,
+                       std::int64_t modulus, const std::string& message) {
+  return {Heading(BlocksHeading(encrypting, length,
+                                PowerMod(encrypting ? "m" : "c", exponent, modulus))),
+          Warning(message + ".")};
+}
+
+Document BlockEncryption(std::string_view text, const CheckedBlockForm& form, std::int64_t exponent,
+                         const CipherRecord& record, const Glyph& glyph) {
+  const std::int64_t modulus = form.Modulus();
   const std::string power = PowerMod("m", exponent, modulus);
   Document document;
-  document.push_back(Heading("Encrypting the text in blocks of " +
-                             Symbols(static_cast<u64>(std::max<std::int64_t>(form.length, 0))) +
-                             ": c = " + power));
-  try {
-    RequireBlockForm(form, modulus);
-    form.alphabet.Check(text);
-  } catch (const std::exception& refused) {
-    document.push_back(Warning(std::string(refused.what()) + "."));
-    return document;
-  }
-  const auto length = static_cast<std::size_t>(form.length);
-  if (text.empty() && length == 1) {
+  document.push_back(Heading(BlocksHeading(true, form.Form().length, power)));
+  const std::size_t length = form.Length();
+  const Alphabet& alphabet = form.Symbols();
+  if (record.count == 0 && (length == 1 || form.Padding() == BlockPadding::Textbook)) {
     document.push_back(Paragraph("The text is empty: nothing to encrypt."));
     return document;
   }
@@ -258,61 +264,53 @@ Document BlockEncryption(std::string_view text, const BlockForm& form, std::int6
     document.push_back(ZeroModulus());
     return document;
   }
-  document.push_back(BlockRule(form, modulus, glyph));
+  document.push_back(BlockRule(form, glyph));
   document.push_back(Paragraph("Each block m is one message: c = " + power +
                                ", written as a decimal number." + ExponentNote("e", exponent)));
 
   const u64 m = Magnitude(modulus);
-  const std::size_t blocks = BlockCount(text.size(), length);
-  const std::size_t shown = std::min(blocks, kBlockTableRows);
-  std::vector<PlainBlock> rows;
-  std::vector<u64> numbers;
-  for (std::size_t i = 0; i < shown; ++i) {
-    rows.push_back(BlockOf(text, form, i));
-    numbers.push_back(rows.back().m);
-  }
+  const std::size_t shown = std::min<std::size_t>(record.first.size(), kBlockTableRows);
+  std::vector<std::int64_t> numbers;
+  for (std::size_t i = 0; i < shown; ++i) numbers.push_back(record.first[i].plain);
   const std::vector<int> groups = Groups(numbers);
   Block table{.kind = Block::Kind::Table};
   table.header = {"block", "symbols", "values", "m", power};
   std::string example;
   for (std::size_t i = 0; i < shown; ++i) {
-    const PlainBlock& row = rows[i];
-    const std::int64_t cipher = ModPow(static_cast<std::int64_t>(row.m), exponent, modulus);
-    const std::string symbols = SymbolsText(form.alphabet, row.values, row.text, glyph);
+    const RecordedBlock& row = record.first[i];
+    const std::string symbols = SymbolsText(alphabet, row.values, row.text, glyph);
     const int group = groups[i];
     table.rows.push_back({{Grouped(i + 1), false, group},
                           {symbols, false, group},
                           {ValuesText(row.values), false, group},
-                          {Unsigned(row.m), m != 0 && row.m >= m, group},
-                          {Signed(cipher), false, group}});
+                          {Signed(row.plain), m != 0 && Magnitude(row.plain) >= m, group},
+                          {Signed(row.cipher), false, group}});
     if (group == 1 && example.empty()) {
-      const auto count = std::count(numbers.begin(), numbers.end(), row.m);
-      example = (length == 1 ? NamedSymbol(form.alphabet, row.m, glyph)
-                             : "block “" + symbols + "” (m = " + Unsigned(row.m) + ")") +
-                " gives " + Signed(cipher) + " each of the " + std::to_string(count) + " times";
+      const auto count = std::count(numbers.begin(), numbers.end(), row.plain);
+      example = (length == 1 ? NamedSymbol(alphabet, static_cast<std::size_t>(row.plain), glyph)
+                             : "block “" + symbols + "” (m = " + Signed(row.plain) + ")") +
+                " gives " + Signed(row.cipher) + " each of the " + std::to_string(count) + " times";
     }
   }
   document.push_back(std::move(table));
-  if (blocks > shown) {
+  if (record.count > shown) {
     document.push_back(Paragraph("The text has " + Grouped(text.size()) + " symbols in " +
-                                 Grouped(blocks) + " blocks; the table shows the first " +
+                                 Grouped(record.count) + " blocks; the table shows the first " +
                                  std::to_string(kBlockTableRows) + "."));
   }
 
   if (length >= 2) {
-    document.push_back(Padding(text, form, glyph));
-  } else if (m != 0 && m < form.alphabet.Size()) {
+    document.push_back(Padding(text.size(), form, record, glyph));
+  } else if (m != 0 && m < alphabet.Size()) {
     // Symbols at or above |n|, over the whole text: they do not come back.
     std::size_t count = 0;
-    std::vector<bool> seen(form.alphabet.Size());
+    std::vector<bool> seen(alphabet.Size());
     std::vector<std::string> named;
     for (const char c : text) {
-      const auto value =
-          static_cast<std::size_t>(form.alphabet.Value(static_cast<unsigned char>(c)));
+      const auto value = static_cast<std::size_t>(alphabet.Value(static_cast<unsigned char>(c)));
       if (value < m) continue;
       ++count;
-      if (!seen[value] && named.size() < 16)
-        named.push_back(NamedSymbol(form.alphabet, value, glyph));
+      if (!seen[value] && named.size() < 16) named.push_back(NamedSymbol(alphabet, value, glyph));
       seen[value] = true;
     }
     if (count != 0) {
@@ -323,24 +321,17 @@ Document BlockEncryption(std::string_view text, const BlockForm& form, std::int6
                                  ", so they come back as m mod " + nText + ", not as themselves."));
     }
   }
-  document.push_back(Lesson(form.length, example));
+  document.push_back(Lesson(form.Form().length, example));
   return document;
 }
 
-Document BlockDecryption(const std::vector<std::int64_t>& numbers, const BlockForm& form,
-                         std::int64_t exponent, std::int64_t modulus, const Glyph& glyph) {
+Document BlockDecryption(const CheckedBlockForm& form, std::int64_t exponent,
+                         const CipherRecord& record, const Glyph& glyph, const CipherNames* names) {
+  const std::int64_t modulus = form.Modulus();
   const std::string power = PowerMod("c", exponent, modulus);
   Document document;
-  document.push_back(Heading("Decrypting the numbers in blocks of " +
-                             Symbols(static_cast<u64>(std::max<std::int64_t>(form.length, 0))) +
-                             ": m = " + power));
-  try {
-    RequireBlockForm(form, modulus);
-  } catch (const EBlockSetting& refused) {
-    document.push_back(Warning(std::string(refused.what()) + "."));
-    return document;
-  }
-  if (numbers.empty()) {
+  document.push_back(Heading(BlocksHeading(false, form.Form().length, power)));
+  if (record.count == 0 && record.refused.empty()) {
     document.push_back(Paragraph("There are no numbers: nothing to decrypt."));
     return document;
   }
@@ -348,89 +339,91 @@ Document BlockDecryption(const std::vector<std::int64_t>& numbers, const BlockFo
     document.push_back(ZeroModulus());
     return document;
   }
-  const auto length = static_cast<std::size_t>(form.length);
-  const auto base = static_cast<u64>(form.base);
-  const u64 symbols = form.alphabet.Size();
-  document.push_back(BlockRule(form, modulus, glyph));
+  const std::size_t length = form.Length();
+  const Alphabet& alphabet = form.Symbols();
+  document.push_back(BlockRule(form, glyph));
   document.push_back(
-      Paragraph("Each number c is one block: m = " + power +
+      Paragraph("Each number c" + (names ? " of " + names->cipher : std::string()) +
+                " is one block: m = " + power +
                 (length == 1 ? std::string(", the value of one symbol.")
                              : ", whose " + std::to_string(length) + " digits in base " +
-                                   Signed(form.base) + " are the values of its symbols.") +
+                                   Unsigned(form.Base()) + " are the values of its symbols.") +
                 ExponentNote("d", exponent)));
 
-  // The block of one number, when m is one.
-  const auto blockOf = [&](std::int64_t c, std::int64_t& plain, std::vector<std::uint8_t>& values) {
-    plain = ModPow(c, exponent, modulus);
-    values.assign(length, 0);
-    return plain >= 0 &&
-           SplitBlock(static_cast<u64>(plain), base, symbols, values).fault == BlockFault::None;
-  };
-
-  const std::size_t shown = std::min(numbers.size(), kBlockTableRows);
-  const std::vector<std::int64_t> rowsShown(numbers.begin(),
-                                            numbers.begin() + static_cast<long>(shown));
+  const std::size_t shown = std::min<std::size_t>(record.first.size(), kBlockTableRows);
+  std::vector<std::int64_t> rowsShown;
+  for (std::size_t i = 0; i < shown; ++i) rowsShown.push_back(record.first[i].cipher);
   const std::vector<int> groups = Groups(rowsShown);
   Block table{.kind = Block::Kind::Table};
   table.header = {"number", "c", power, "values", "symbols"};
   std::string example;
   for (std::size_t i = 0; i < shown; ++i) {
-    const std::int64_t c = numbers[i];
-    std::int64_t plain = 0;
-    std::vector<std::uint8_t> values;
-    const bool block = blockOf(c, plain, values);
-    const bool last = i + 1 == numbers.size() && length >= 2;
+    const RecordedBlock& row = record.first[i];
+    const bool block = row.block;
+    const bool last = record.last && i + 1 == record.count && length >= 2;
     const std::string symbolsText =
-        block ? SymbolsText(form.alphabet, values, last ? UnpaddedLength(values) : length, glyph)
-              : "not a block";
+        block ? SymbolsText(alphabet, row.values, row.text, glyph) : "not a block";
     const int group = groups[i];
     table.rows.push_back({{Grouped(i + 1), false, group},
-                          {Signed(c), false, group},
-                          {Signed(plain), !block, group},
-                          {block ? ValuesText(values) : "–", !block, group},
+                          {Signed(row.cipher), false, group},
+                          {Signed(row.plain), !block, group},
+                          {block ? ValuesText(row.values) : "–", !block, group},
                           {symbolsText, !block, group}});
     if (group == 1 && example.empty() && block && !last) {
-      example = Signed(c) + " gives " +
-                (length == 1 ? NamedSymbol(form.alphabet, values[0], glyph)
-                             : "block “" + symbolsText + "” (m = " + Signed(plain) + ")") +
+      example = Signed(row.cipher) + " gives " +
+                (length == 1 ? NamedSymbol(alphabet, row.values[0], glyph)
+                             : "block “" + symbolsText + "” (m = " + Signed(row.plain) + ")") +
                 " each of the " +
-                std::to_string(std::count(rowsShown.begin(), rowsShown.end(), c)) + " times";
+                std::to_string(std::count(rowsShown.begin(), rowsShown.end(), row.cipher)) +
+                " times";
     }
   }
   document.push_back(std::move(table));
-  if (numbers.size() > shown) {
-    document.push_back(Paragraph("The cipher has " + Grouped(numbers.size()) +
-                                 " numbers; the table shows the first " +
+  if (record.count > shown) {
+    document.push_back(Paragraph((names ? Capitalised(names->cipher) : "The cipher") + " has " +
+                                 Grouped(record.count) + " numbers; the table shows the first " +
                                  std::to_string(kBlockTableRows) + "."));
   }
 
-  if (length >= 2) {
-    std::int64_t plain = 0;
-    std::vector<std::uint8_t> values;
-    if (blockOf(numbers.back(), plain, values)) {
-      const std::size_t kept = UnpaddedLength(values);
-      std::string padding = "The last number, " + Signed(numbers.back()) +
-                            ", gives m = " + Signed(plain) + ": " + ValuesText(values) + ". ";
-      if (kept == length) {
-        padding +=
-            "It does not end in a 1 followed only by 0s, so it carries no padding (the "
-            "cipher was padded otherwise, or not at all) and is kept whole.";
-      } else {
-        values.resize(kept);  // the text's symbols
-        padding += "Its padding, the 1 and the 0s after it, is taken off, leaving " +
-                   (kept == 0 ? std::string("nothing: the whole block is padding.")
-                              : "“" + SymbolsText(form.alphabet, values, kept, glyph) + "”.");
-      }
-      document.push_back(Paragraph(padding));
+  if (length >= 2 && record.last) {
+    const RecordedBlock& last = *record.last;
+    std::string padding = "The last number, " + Signed(last.cipher) +
+                          ", gives m = " + Signed(last.plain) + ": " + ValuesText(last.values) +
+                          ". ";
+    if (form.Padding() == BlockPadding::Textbook) {
+      std::size_t zeros = 0;
+      while (zeros < length && last.values[length - 1 - zeros] == 0) ++zeros;
+      padding += "Textbook padding is part of the text: the whole block is kept";
+      padding += zeros == 0
+                     ? "."
+                     : ", its " + std::to_string(zeros) + " × " + FillingSymbol(alphabet, glyph) +
+                           " at the end may be the sender's filling.";
+    } else if (last.text == length) {
+      padding +=
+          "It does not end in a 1 followed only by 0s, so it carries no padding (the "
+          "cipher was padded otherwise, or not at all) and is kept whole.";
+    } else {
+      std::vector<std::uint8_t> kept(last.values.begin(),
+                                     last.values.begin() + static_cast<long>(last.text));
+      padding += "Its padding, the 1 and the 0s after it, is taken off, leaving " +
+                 (last.text == 0 ? std::string("nothing: the whole block is padding.")
+                                 : "“" + SymbolsText(alphabet, kept, last.text, glyph) + "”.");
     }
+    document.push_back(Paragraph(padding));
   }
-  try {
-    DecryptBlocksText(NumbersText(numbers), form, exponent, modulus);
-  } catch (const ENumbersText& failure) {
-    document.push_back(Warning(std::string(failure.what()) + ": the command refuses the cipher."));
+  if (!record.refused.empty()) {
+    document.push_back(Warning(record.refused + ": the command refuses the cipher."));
   }
-  document.push_back(Lesson(form.length, example));
+  document.push_back(Lesson(form.Form().length, example));
   return document;
+}
+
+Document Reading(const std::vector<std::int64_t>& values, const CheckedBlockForm& form,
+                 std::int64_t exponent, const Glyph& glyph, const CipherNames& names) {
+  const CipherReading reading = ReadCipherValues(values, form, exponent);
+  if (form.OneBytePerBlock())
+    return NumbersDecryption(reading.record, exponent, form.Modulus(), glyph, names);
+  return BlockDecryption(form, exponent, reading.record, glyph, &names);
 }
 
 }  // namespace explain

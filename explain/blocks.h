@@ -15,34 +15,51 @@
 
 #include "explain/document.h"
 #include "explain/text.h"
-#include "text/blockcipher.h"
+#include "text/cipher.h"
 
 namespace explain {
 
 // The most blocks the tables show.
 inline constexpr std::size_t kBlockTableRows = 32;
 
-// BlockEncryption(text, form, exponent, modulus, glyph): how Encript turns
+// BlockEncryption(text, form, exponent, record, glyph): how Encript turned
 // the plain bytes into blocks and each block m into c = ModPow(m, exponent,
-// modulus): the alphabet and the block rule, a table of the first 32 blocks
-// (block number, symbols with a space shown as ␠, their values, m and c;
-// blocks whose m occurs more than once among the rows share a group above 0;
-// an m at or above |n|, possible with k = 1 only, marked), the padding of
-// the last block (k >= 2; for an empty text too), and the lesson. A refused
-// form or a byte outside the alphabet gives a warning with the command's
-// message instead of the table; an empty text with k = 1, or n = 0 with an
-// exponent that squares, gives no table.
-Document BlockEncryption(std::string_view text, const BlockForm& form, std::int64_t exponent,
-                         std::int64_t modulus, const Glyph& glyph);
+// modulus), as the encryption recorded it: the alphabet and the block rule,
+// a table of the first 32 blocks (block number, symbols with a space shown
+// as ␠, their values, m and c; blocks whose m occurs more than once among
+// the rows share a group above 0; an m at or above |n|, possible with k = 1
+// only, marked), the padding of the last block (k >= 2: what the textbook
+// filling or the exact padding added, for an empty text too), and the
+// lesson. An empty text with nothing written, or n = 0 with an exponent that
+// squares, gives no table.
+Document BlockEncryption(std::string_view text, const CheckedBlockForm& form, std::int64_t exponent,
+                         const CipherRecord& record, const Glyph& glyph);
 
-// BlockDecryption(numbers, form, exponent, modulus, glyph): how Decript turns
-// each number c into m = ModPow(c, exponent, modulus) and m into k symbols: a
-// table of the first 32 numbers (c, m, the values and the symbols; an m that
-// is no block marked; equal numbers grouped), what the last block's padding
-// is and that it is taken off, a warning with the command's message when a
-// number is no block, and the lesson. A refused form gives its warning only.
-Document BlockDecryption(const std::vector<std::int64_t>& numbers, const BlockForm& form,
-                         std::int64_t exponent, std::int64_t modulus, const Glyph& glyph);
+// BlockDecryption(form, exponent, record, glyph, names): how Decript turned
+// each number c into m = ModPow(c, exponent, modulus) and m into k symbols,
+// as the decryption recorded it: a table of the first 32 numbers (c, m, the
+// values and the symbols; an m that is no block marked; equal numbers
+// grouped), what the last block's padding is and whether it is taken off, a
+// warning with the decryption's message where it stopped, and the lesson.
+// names: the cipher it reads, named where it is someone's (none: the Keys
+// page's, "the cipher").
+Document BlockDecryption(const CheckedBlockForm& form, std::int64_t exponent,
+                         const CipherRecord& record, const Glyph& glyph,
+                         const CipherNames* names = nullptr);
+
+// BlocksRefused(encrypting, length, exponent, modulus, message): the
+// explanation of a block command that its form or text refused: the heading
+// and a warning with the command's message.
+Document BlocksRefused(bool encrypting, std::int64_t length, std::int64_t exponent,
+                       std::int64_t modulus, const std::string& message);
+
+// Reading(values, form, exponent, glyph, names): someone else's cipher
+// values read with an exponent in a checked form, decrypted once
+// (ReadCipherValues) and explained from that record: as NumbersDecryption
+// does for one byte a block, as BlockDecryption does for other forms, the
+// texts named as names says.
+Document Reading(const std::vector<std::int64_t>& values, const CheckedBlockForm& form,
+                 std::int64_t exponent, const Glyph& glyph, const CipherNames& names);
 
 }  // namespace explain
 

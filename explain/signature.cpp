@@ -87,8 +87,9 @@ std::string ForgersOdds(u64 n) {
 
 }  // namespace
 
-Document EncryptForThem(std::string_view message, std::string_view theirName, std::int64_t n,
-                        std::int64_t e, const Glyph& glyph) {
+Document EncryptForThem(std::string_view message, const CipherRecord& record,
+                        std::string_view theirName, std::int64_t n, std::int64_t e,
+                        const Glyph& glyph) {
   Document document;
   document.push_back(Heading("Encrypting for " + Owner(theirName) + ": c = " + Power("b", "e") +
                              " mod n with " + Owners(theirName) + " public key"));
@@ -104,14 +105,16 @@ Document EncryptForThem(std::string_view message, std::string_view theirName, st
   std::vector<std::int64_t> bytes;
   for (const char c : message) bytes.push_back(static_cast<unsigned char>(c));
   WorkPowers(FirstDistinct(bytes, kWorkedValues), e, n, "c", document);
-  for (Block& block : Text(message, e, n, true, glyph, CipherForm::Numbers)) {
+  for (Block& block : Text(message, record, e, n, true, glyph, CipherForm::Numbers)) {
     document.push_back(std::move(block));
   }
   return document;
 }
 
-Document DecryptMine(const std::vector<std::int64_t>& values, std::string_view myName,
-                     std::int64_t n, std::int64_t d, const Glyph& glyph) {
+Document DecryptMine(const CipherRecord& record, std::string_view myName, std::int64_t n,
+                     std::int64_t d, const Glyph& glyph) {
+  std::vector<std::int64_t> values;
+  for (const RecordedBlock& row : record.first) values.push_back(row.cipher);
   Document document;
   document.push_back(Heading("Decrypting with " +
                              (myName.empty() ? std::string("my") : Owners(myName)) +
@@ -124,7 +127,8 @@ Document DecryptMine(const std::vector<std::int64_t>& values, std::string_view m
       " ≡ b (mod n) for every b below n, since e · d ≡ 1 modulo (p − 1)(q − 1). d stays on "
       "this computer: it is never part of the key line that others get."));
   WorkPowers(FirstDistinct(values, kWorkedValues), d, n, "b", document);
-  for (Block& block : NumbersDecryption(values, d, n, glyph)) document.push_back(std::move(block));
+  for (Block& block : NumbersDecryption(record, d, n, glyph, kExchangeNames))
+    document.push_back(std::move(block));
   return document;
 }
 

@@ -22,18 +22,21 @@ namespace explain {
 // How many distinct values each action works out by square and multiply.
 inline constexpr std::size_t kWorkedValues = 2;
 
-// EncryptForThem(message, theirName, n, e, glyph): each byte b to b^e mod n
-// with their public key: the key, square and multiply for the first two
-// distinct bytes, the lesson (anyone may encrypt to them, only their d
-// decrypts), then the table of Text in the numbers form.
-Document EncryptForThem(std::string_view message, std::string_view theirName, std::int64_t n,
-                        std::int64_t e, const Glyph& glyph);
+// EncryptForThem(message, record, theirName, n, e, glyph): each byte b to
+// b^e mod n with their public key: the key, square and multiply for the
+// first two distinct bytes, the lesson (anyone may encrypt to them, only
+// their d decrypts), then the table of Text in the numbers form from what
+// the encryption recorded.
+Document EncryptForThem(std::string_view message, const CipherRecord& record,
+                        std::string_view theirName, std::int64_t n, std::int64_t e,
+                        const Glyph& glyph);
 
-// DecryptMine(values, myName, n, d, glyph): each cipher number c to c^d mod n
-// with my private key: the key, square and multiply for the first two
-// distinct numbers, the lesson, then NumbersDecryption's table.
-Document DecryptMine(const std::vector<std::int64_t>& values, std::string_view myName,
-                     std::int64_t n, std::int64_t d, const Glyph& glyph);
+// DecryptMine(record, myName, n, d, glyph): each cipher number c to c^d mod n
+// with my private key, as the decryption recorded it: the key, square and
+// multiply for the first two distinct numbers, the lesson, then
+// NumbersDecryption's table naming the Exchange page's Cipher and Message.
+Document DecryptMine(const CipherRecord& record, std::string_view myName, std::int64_t n,
+                     std::int64_t d, const Glyph& glyph);
 
 // Sign(message, myName, n, d): the SHA-256 digest in hexadecimal, h = digest
 // mod n, s = h^d mod n by square and multiply, and the lessons: a signature

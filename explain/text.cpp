@@ -35,6 +35,11 @@ std::string PowerMod(const std::string& base, std::int64_t exponent, std::int64_
 
 }  // namespace
 
+std::string Capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  return text;
+}
+
 bool DividesByZero(std::int64_t exponent, std::int64_t modulus) {
   return modulus == 0 && (exponent >= 2 || exponent <= -2);
 }
@@ -49,8 +54,8 @@ std::string ShownByte(unsigned char byte, const Glyph& glyph) {
   return byte == ' ' ? "\u2420" : glyph(byte);
 }
 
-Document Text(std::string_view source, std::int64_t exponent, std::int64_t modulus, bool encrypting,
-              const Glyph& glyph, CipherForm form) {
+Document Text(std::string_view source, const CipherRecord& record, std::int64_t exponent,
+              std::int64_t modulus, bool encrypting, const Glyph& glyph, CipherForm form) {
   const std::string b = encrypting ? "b" : "c";
   const std::string x = encrypting ? "e" : "d";
   const std::string power = PowerMod(b, exponent, modulus);
@@ -73,8 +78,11 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
   const std::uint64_t m = Magnitude(modulus);
   // In the bytes form a value may not fit in its character.
   const bool wide = m > 256 && form == CipherForm::Bytes;
+  // The value of each byte of the rows, as the command computed it.
   std::array<std::int64_t, 256> value{};
-  for (int code = 0; code < 256; ++code) value[code] = ModPow(code, exponent, modulus);
+  const auto valueOf = [&](const RecordedBlock& row) {
+    return encrypting ? row.cipher : row.plain;
+  };
 
   std::string intro = "Each byte " + b +
                       " (a number from 0 to 255) is one message: " + (encrypting ? "c" : "b") +
@@ -91,7 +99,9 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
   }
   document.push_back(Paragraph(intro));
 
-  const std::size_t shown = std::min(source.size(), kTextTableRows);
+  const std::size_t shown = std::min({source.size(), kTextTableRows, record.first.size()});
+  for (std::size_t i = 0; i < shown; ++i)
+    value[static_cast<unsigned char>(source[i])] = valueOf(record.first[i]);
   std::array<int, 256> occurrences{};
   for (std::size_t i = 0; i < shown; ++i) ++occurrences[static_cast<unsigned char>(source[i])];
   std::array<int, 256> group{};
@@ -173,32 +183,35 @@ Document Text(std::string_view source, std::int64_t exponent, std::int64_t modul
   return document;
 }
 
-Document NumbersDecryption(const std::vector<std::int64_t>& values, std::int64_t exponent,
-                           std::int64_t modulus, const Glyph& glyph) {
+Document NumbersDecryption(const CipherRecord& record, std::int64_t exponent, std::int64_t modulus,
+                           const Glyph& glyph, const CipherNames& names) {
   const std::string power = PowerMod("c", exponent, modulus);
   Document document;
   document.push_back(Heading("Decrypting the numbers: b = " + power));
-  if (values.empty()) {
-    document.push_back(Paragraph("The Chiper Text holds no numbers: nothing to decrypt."));
+  if (record.count == 0 && record.refused.empty()) {
+    document.push_back(
+        Paragraph(Capitalised(names.cipher) + " holds no numbers: nothing to decrypt."));
     return document;
   }
   if (DividesByZero(exponent, modulus)) {
     document.push_back(ZeroModulus());
     return document;
   }
-  document.push_back(Paragraph("Each number c of the Chiper Text is one message: b = " + power +
-                               ", and b is the byte of the Plain Text; it must be 0 … 255."));
-  const std::size_t shown = std::min(values.size(), kTextTableRows);
-  std::vector<std::int64_t> seen(values.begin(), values.begin() + static_cast<long>(shown));
+  document.push_back(Paragraph("Each number c of " + names.cipher +
+                               " is one message: b = " + power + ", and b is the byte of " +
+                               names.plain + "; it must be 0 … 255."));
+  const std::size_t shown = std::min(record.first.size(), kTextTableRows);
+  std::vector<std::int64_t> seen;
+  for (std::size_t i = 0; i < shown; ++i) seen.push_back(record.first[i].cipher);
   const auto occurrences = [&](std::int64_t c) { return std::count(seen.begin(), seen.end(), c); };
   std::vector<std::int64_t> grouped;  // the repeated values, in order of their first row
   Block table{.kind = Block::Kind::Table};
-  table.header = {"c", power, kPlainText};
+  table.header = {"c", power, names.column};
   std::string example;
   for (std::size_t i = 0; i < shown; ++i) {
-    const std::int64_t c = values[i];
-    const std::int64_t b = ModPow(c, exponent, modulus);
-    const bool byte = b >= 0 && b <= 255;
+    const std::int64_t c = record.first[i].cipher;
+    const std::int64_t b = record.first[i].plain;
+    const bool byte = record.first[i].block;
     int group = 0;
     if (occurrences(c) > 1) {
       auto at = std::find(grouped.begin(), grouped.end(), c);
@@ -215,10 +228,14 @@ Document NumbersDecryption(const std::vector<std::int64_t>& values, std::int64_t
          {byte ? ShownByte(static_cast<unsigned char>(b), glyph) : "not a byte", !byte, group}});
   }
   document.push_back(std::move(table));
-  if (values.size() > shown) {
-    document.push_back(Paragraph("The Chiper Text has " + Grouped(values.size()) +
+  if (record.count > shown) {
+    document.push_back(Paragraph(Capitalised(names.cipher) + " has " + Grouped(record.count) +
                                  " numbers; the table shows the first " +
                                  std::to_string(kTextTableRows) + "."));
+  }
+  if (!record.refused.empty()) {
+    document.push_back(
+        Warning(record.refused + ": the reading of " + names.cipher + " stops there."));
   }
   document.push_back(Substitution(example));
   return document;

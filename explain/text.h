@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "explain/document.h"
+#include "text/cipher.h"
 
 namespace explain {
 
@@ -21,6 +22,9 @@ using Glyph = std::function<std::string(unsigned char)>;
 // ShownByte(byte, glyph): the byte as the tables and lists of bytes show it:
 // its glyph, and a space as the visible mark ␠ (U+2420).
 std::string ShownByte(unsigned char byte, const Glyph& glyph);
+
+// Capitalised(text): the text with its first letter, if ASCII, a capital: "The Chiper Text".
+std::string Capitalised(std::string text);
 
 // How the cipher text holds the values: one byte each (their low 8 bits), or
 // each whole value as a decimal number.
@@ -37,26 +41,42 @@ Block ZeroModulus();
 // The most bytes the table shows.
 inline constexpr std::size_t kTextTableRows = 64;
 
-// Text(source, exponent, modulus, encrypting, glyph): how Encript (source =
-// the Plain Text's bytes, exponent e) or Decript (source = the Chiper Text's
-// bytes, exponent d) maps each byte b to ModPow(b, exponent, modulus). A table
-// of the first 64 bytes: the character (ShownByte), b, the full value and the
-// character stored (its low 8 bits; for |n| > 256 a column of the kept byte,
-// and the values that do not fit are marked); bytes at or above |n| are marked; the
-// cells of a byte value that occurs more than once among the rows share a
-// group above 0. An empty source, or n = 0 with an exponent that squares, gives no table.
-// In the numbers form encrypting keeps each whole value, and no value is
-// marked for not fitting a character (decrypting numbers: NumbersDecryption).
-Document Text(std::string_view source, std::int64_t exponent, std::int64_t modulus, bool encrypting,
-              const Glyph& glyph, CipherForm form = CipherForm::Bytes);
+// Text(source, record, exponent, modulus, encrypting, glyph): how Encript
+// (source = the Plain Text's bytes, exponent e) or Decript (source = the
+// Chiper Text's bytes, exponent d) maps each byte b to ModPow(b, exponent,
+// modulus), as the command recorded it (record: one byte a block, its first
+// rows; encrypting each row's plain is b and its cipher the value,
+// decrypting the other way round). A table of the first 64 bytes: the character (ShownByte), b, the
+// full value and the character stored (its low 8 bits; for |n| > 256 a column of the kept byte, and
+// the values that do not fit are marked); bytes at or above |n| are marked; the cells of a byte
+// value that occurs more than once among the rows share a group above 0. An empty source, or n = 0
+// with an exponent that squares, gives no table. In the numbers form encrypting keeps each whole
+// value, and no value is marked for not fitting a character (decrypting numbers:
+// NumbersDecryption).
+Document Text(std::string_view source, const CipherRecord& record, std::int64_t exponent,
+              std::int64_t modulus, bool encrypting, const Glyph& glyph,
+              CipherForm form = CipherForm::Bytes);
 
-// NumbersDecryption(values, exponent, modulus, glyph): how Decript maps each
-// number c of a cipher in the numbers form to ModPow(c, exponent, modulus): a
-// table of the first 64 numbers, their values and plain characters, a value
-// that is not a byte marked, equal numbers grouped; n = 0 with an exponent
-// that squares says why it fails.
-Document NumbersDecryption(const std::vector<std::int64_t>& values, std::int64_t exponent,
-                           std::int64_t modulus, const Glyph& glyph);
+// How a reading names the texts it reads: the cipher and the plain text in a
+// sentence ("the Chiper Text", "the Plain Text"), and the plain column's title.
+struct CipherNames {
+  std::string cipher = "the Chiper Text";
+  std::string plain = "the Plain Text";
+  std::string column = "Plain Text";
+};
+
+// The Exchange page's memos, as its commands name them.
+inline const CipherNames kExchangeNames{"the Cipher", "the Message", "Message"};
+
+// NumbersDecryption(record, exponent, modulus, glyph, names): how Decript
+// mapped each number c of a cipher in the numbers form (one byte a block) to
+// ModPow(c, exponent, modulus), as the decryption recorded it: a table of the
+// first 64 numbers, their values and plain characters, a value that is not a
+// byte marked (where the decryption stopped), equal numbers grouped; n = 0
+// with an exponent that squares says why it fails. The texts are named as
+// names says.
+Document NumbersDecryption(const CipherRecord& record, std::int64_t exponent, std::int64_t modulus,
+                           const Glyph& glyph, const CipherNames& names = {});
 
 }  // namespace explain
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Fuzzes the numbers form in blocks (text/blockcipher.h, text/alphabet.h,
+// Fuzzes the numbers form in blocks (text/cipher.h, text/alphabet.h,
 // arith/blocks.h) and its explanations (explain/blocks.h): the form's checks
 // against a plain rule written here, a text folded into the alphabet against
 // a plain encoder (values, a 1 and 0s, powers of B in 128 bits, PowMod of
@@ -30,7 +30,8 @@
 #include "arith/primes.h"
 #include "explain/blocks.h"
 #include "fuzzing/input.h"
-#include "text/blockcipher.h"
+#include "tests/cipherforms.h"
+#include "text/cipher.h"
 
 namespace {
 
@@ -175,14 +176,22 @@ void CheckCipher(const std::string& text, std::size_t cut, const BlockForm& form
     Fail("a decrypted text does not come back", text);
   }
 
-  // The pane's documents take whatever the commands take or refuse.
-  explain::BlockEncryption(text, form, key.e, n, Show);
-  explain::BlockEncryption(folded, form, key.e, n, Show);
-  try {
-    explain::BlockDecryption(ReadNumbers(text), form, key.d, n, Show);
-  } catch (const ENumbersText&) {
-    // Not a numbers text: the pane explains nothing then.
+  // The pane's documents take whatever the commands record, also where they stop.
+  const CheckedBlockForm checked = CheckedBlockForm::Check(form, n);
+  for (const std::string* plain : {&text, static_cast<const std::string*>(&folded)}) {
+    CipherRecord record;
+    try {
+      EncryptToCipher(*plain, checked, key.e, static_cast<std::size_t>(-1), &record);
+    } catch (const ENotInAlphabet&) {
+    }
+    explain::BlockEncryption(*plain, checked, key.e, record, Show);
   }
+  CipherRecord record;
+  try {
+    DecryptCipher(text, checked, key.d, static_cast<std::size_t>(-1), &record);
+  } catch (const ENumbersText&) {
+  }
+  explain::BlockDecryption(checked, key.d, record, Show);
 }
 
 }  // namespace
@@ -236,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t left = wordSize;
     base = static_cast<std::int64_t>(ReadParameter(at, left, 8));
   }
-  const BlockForm form{*alphabet, base, lengthByte};
+  const BlockForm form{*alphabet, base, lengthByte, BlockPadding::Exact};
   const PrimePair pair = kPairs[pairChoice % std::size(kPairs)];
   const KeyPairs pairs(pair.p, pair.q);
   const std::int64_t n = pairs.Modulus();
@@ -257,7 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("a refused form encrypted", text);
     } catch (const EBlockSetting&) {
     }
-    explain::BlockEncryption(text, form, key.e, n, Show);
+    explain::BlocksRefused(true, form.length, key.e, n, "refused");
     return 0;
   }
   if (LongestBlock(form, n) < (lengthByte > 1 ? lengthByte : 1) ||

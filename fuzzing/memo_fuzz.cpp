@@ -29,6 +29,7 @@
 
 #include "arith/arith.h"
 #include "fuzzing/input.h"
+#include "tests/cipherforms.h"
 #include "tests/reference.h"
 #include "text/ansi.h"
 #include "text/cipher.h"

@@ -24,6 +24,7 @@
 
 #include "arith/keypairs.h"
 #include "fuzzing/input.h"
+#include "tests/cipherforms.h"
 #include "text/cipher.h"
 
 namespace {
@@ -62,7 +63,7 @@ std::optional<std::int64_t> TokenValue(const std::string& token) {
 
 Reading PlainRead(const std::string& text) {
   Reading reading;
-  const char* const spaces = " \t\r\n";
+  const char* const spaces = " \t\r\n\v\f";  // as IsNumbersSpace
   std::size_t at = text.find_first_not_of(spaces);
   while (at != std::string::npos) {
     const std::size_t end = std::min(text.find_first_of(spaces, at), text.size());

@@ -329,6 +329,14 @@ void TExchangePage::SetUp() {
       "A–Z (space = 0, A = 1 … Z = 26), or type the symbols of your own, in order."));
   alphabet_->lineEdit()->setAccessibleName("Alphabet");
   alphabet_->lineEdit()->setAccessibleDescription(alphabet_->toolTip());
+  blockPadding_ = new QComboBox(this);
+  blockPadding_->setObjectName("ExchangeBlockPadding");
+  blockPadding_->addItems({"Textbook (fill with the first symbol)", "Exact (1, then 0s)"});
+  blockPadding_->setAccessibleName("Padding");
+  blockPadding_->setToolTip(
+      "How the last block of k >= 2 symbols is completed: textbook (a shorter last block filled "
+      "with the alphabet's first symbol, which decrypting gives back; nothing added to a text "
+      "that fills its blocks) or exact (a 1, then 0s, which decrypting takes off).");
   auto* blocks = new QHBoxLayout;
   blocks->addWidget(Caption("B&lock:", blockLength_));
   blocks->addWidget(blockLength_);
@@ -336,6 +344,12 @@ void TExchangePage::SetUp() {
   blocks->addWidget(Caption("Alp&habet:", alphabet_));
   blocks->addWidget(alphabet_, 1);
   memoGrid->addLayout(blocks, 5, 0);
+  // The padding of the blocks, on a line of its own under them (the column is narrow).
+  auto* padding = new QHBoxLayout;
+  padding->addWidget(Caption("Padding:", blockPadding_));
+  padding->addWidget(blockPadding_);
+  padding->addStretch(1);
+  memoGrid->addLayout(padding, 6, 0);
   memoGrid->setRowStretch(1, 1);
   memoGrid->setRowStretch(4, 1);
 
@@ -380,11 +394,11 @@ void TExchangePage::SetUp() {
   columns->addLayout(right, 1);
 
   // The tab order follows the columns, top to bottom.
-  QWidget* order[] = {theirName_,     theirModulus_, theirExponent_,  breakTheirs_, openTheirKeys_,
-                      openClassKeys_, classKeys_,    myName_,         myKeyLine_,   copyMyKey_,
-                      saveMyKey_,     message_,      encryptForThem_, decryptMine_, cipher_,
-                      blockLength_,   blockBase_,    alphabet_,       signature_,   sign_,
-                      verify_};
+  QWidget* order[] = {theirName_,     theirModulus_, theirExponent_,  breakTheirs_,  openTheirKeys_,
+                      openClassKeys_, classKeys_,    myName_,         myKeyLine_,    copyMyKey_,
+                      saveMyKey_,     message_,      encryptForThem_, decryptMine_,  cipher_,
+                      blockLength_,   blockBase_,    alphabet_,       blockPadding_, signature_,
+                      sign_,          verify_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -442,15 +456,15 @@ void TExchangePage::Run(const session::Outcome& outcome) {
 }
 
 session::ExchangeTexts TExchangePage::Snapshot() const {
-  return {
-      theirName_->Text(),
-      theirModulus_->Text(),
-      theirExponent_->Text(),
-      myName_->Text(),
-      message_->Text(),
-      cipher_->Text(),
-      signature_->Text(),
-      {AnsiText(alphabet_->currentText()), blockLength_->value(), blockBase_->currentIndex() == 1}};
+  return {theirName_->Text(),
+          theirModulus_->Text(),
+          theirExponent_->Text(),
+          myName_->Text(),
+          message_->Text(),
+          cipher_->Text(),
+          signature_->Text(),
+          {AnsiText(alphabet_->currentText()), blockLength_->value(),
+           blockBase_->currentIndex() == 1, blockPadding_->currentIndex() == 1}};
 }
 
 const session::OwnKey* TExchangePage::Mine() const {

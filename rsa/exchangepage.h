@@ -87,6 +87,7 @@ class TExchangePage : public TPage {
   QSpinBox* blockLength_ = nullptr;
   QComboBox* blockBase_ = nullptr;
   QComboBox* alphabet_ = nullptr;
+  QComboBox* blockPadding_ = nullptr;
   QPushButton* encryptForThem_ = nullptr;
   QPushButton* decryptMine_ = nullptr;
   QPushButton* sign_ = nullptr;

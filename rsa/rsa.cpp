@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rsa/rsa.h"
 
+#include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QShortcut>
@@ -78,11 +79,13 @@ void TForm1::BindHandlers() {
   const auto blocksFollow = [this](bool numbers) {
     for (QWidget* control : {static_cast<QWidget*>(Label10), static_cast<QWidget*>(BlockLength),
                              static_cast<QWidget*>(Alphabet), static_cast<QWidget*>(Label11),
-                             static_cast<QWidget*>(BlockBase)})
+                             static_cast<QWidget*>(BlockBase), static_cast<QWidget*>(BlockPadding)})
       control->setEnabled(numbers);
   };
   connect(CipherNumbers, &QCheckBox::toggled, this, blocksFollow);
   blocksFollow(CipherNumbers->isChecked());
+  // The padding's list shows its choices whole, wider than the combo.
+  BlockPadding->view()->setMinimumWidth(BlockPadding->view()->sizeHintForColumn(0));
   // Where the symbols of an alphabet are typed in: a screen reader names it too.
   Alphabet->lineEdit()->setAccessibleName(Alphabet->accessibleName());
   Alphabet->lineEdit()->setAccessibleDescription(Alphabet->toolTip());
@@ -139,7 +142,8 @@ session::KeyRowTexts TForm1::SelectedKeyRow() const {
 }
 
 session::BlockTexts TForm1::Blocks() const {
-  return {AnsiText(Alphabet->currentText()), BlockLength->value(), BlockBase->currentIndex() == 1};
+  return {AnsiText(Alphabet->currentText()), BlockLength->value(), BlockBase->currentIndex() == 1,
+          BlockPadding->currentIndex() == 1};
 }
 
 std::array<std::string, 4> TForm1::Texts(std::initializer_list<const TEdit*> fields) {
@@ -163,10 +167,48 @@ void TForm1::Apply(const session::Outcome& outcome, bool keyPage) {
     written = false;
     ShowFailure(this, failure.what());
   }
-  if (written && outcome.failure) ShowFailure(this, *outcome.failure);
+  // A failure with an offer asks; a taken offer runs once this outcome is shown.
+  bool taken = false;
+  if (written && outcome.failure) {
+    if (outcome.offer) {
+      taken = ShowFailureOffering(this, *outcome.failure,
+                                  QString::fromStdString(outcome.offer->question),
+                                  QString::fromStdString(outcome.offer->button));
+    } else {
+      ShowFailure(this, *outcome.failure);
+    }
+  }
   pane_->SetExplanation(outcome.explanation, keyPage);
   if (outcome.showPane) pane_->Open(true);
   SessionChanged();  // the other pages follow the keys and the selected key
+  if (taken) Take(*outcome.offer);
+}
+
+void TForm1::Take(const session::Offer& offer) {
+  using Kind = session::Offer::Kind;
+  switch (offer.kind) {
+    case Kind::SwitchToNumbers:
+      CipherNumbers->setChecked(true);  // converts the cipher memo as a click does
+      Button2->click();
+      break;
+    case Kind::Capitals:
+      Memo1->SetText(offer.text);  // one step of the memo's undo
+      Button2->click();
+      break;
+    case Kind::Blocks: {
+      const QString alphabet = QString::fromStdString(offer.blocks.alphabet);
+      if (const int index = Alphabet->findText(alphabet); index >= 0) {
+        Alphabet->setCurrentIndex(index);
+      } else {
+        Alphabet->setCurrentText(alphabet);
+      }
+      BlockLength->setValue(static_cast<int>(offer.blocks.length));
+      BlockBase->setCurrentIndex(offer.blocks.decimalPairs ? 1 : 0);
+      BlockPadding->setCurrentIndex(offer.blocks.exactPadding ? 1 : 0);
+      Button3->click();
+      break;
+    }
+  }
 }
 
 void TForm1::Write(const session::SetText& write) {

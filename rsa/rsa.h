@@ -71,6 +71,10 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   // box and the pane; the key page's warnings stand above the explanations
   // of its own commands (keyPage), another page's explanation shows its own.
   void Apply(const session::Outcome& outcome, bool keyPage = true);
+  // Take(offer): what a failure box offered and the user took: the cipher
+  // memo switched to numbers, the Plain Text in capitals, or the block
+  // settings that read the numbers; then the command again.
+  void Take(const session::Offer& offer);
   void Write(const session::SetText& write);
   void Write(const session::ClearKeyLists& write);
   void Write(const session::FillKeyLists& write);

@@ -3,12 +3,17 @@
 
 namespace session {
 
-std::optional<BlockForm> BlockFormOf(const BlockTexts& texts) {
+BlockForm BlockFormOf(const BlockTexts& texts) {
   const Alphabet alphabet = Alphabet::Named(texts.alphabet);
-  const std::int64_t size = static_cast<std::int64_t>(alphabet.Size());
-  if (alphabet.GetKind() == Alphabet::Kind::Bytes && texts.length == 1 && !texts.decimalPairs)
-    return std::nullopt;
-  return BlockForm{alphabet, texts.decimalPairs ? kDecimalPairs : size, texts.length};
+  const auto size = static_cast<std::int64_t>(alphabet.Size());
+  return BlockForm{alphabet, texts.decimalPairs ? kDecimalPairs : size, texts.length,
+                   texts.exactPadding ? BlockPadding::Exact : BlockPadding::Textbook};
+}
+
+BlockTexts BlockTextsOf(const BlockForm& form) {
+  return {form.alphabet.Name(), form.length,
+          form.base == kDecimalPairs && form.alphabet.Size() != 100,
+          form.padding == BlockPadding::Exact};
 }
 
 }  // namespace session

@@ -495,33 +495,31 @@ Outcome Exchange::SaveMyKey(const std::string& path, std::string_view shown,
 Outcome Exchange::EncryptForThem(const ExchangeTexts& texts) {
   Outcome outcome;
   std::optional<std::int64_t> n, e;
-  std::optional<BlockForm> form;
+  std::optional<CheckedBlockForm> form;
+  CipherRecord record;
   Guarded(outcome, [&] {
     n = Field("Their n", texts.theirN);
     e = Field("Their e", texts.theirE);
-    form = BlockFormOf(texts.blocks);
-    std::string cipher = form ? EncryptToBlocksText(texts.message, *form, *e, *n, kMemoCapacity)
-                              : EncryptToNumbersText(texts.message, *e, *n, kMemoCapacity);
-    cipherWritten_ = SentCipher{Utf8(texts.theirName), *n, *e, cipher};
+    form = CheckedBlockForm::Check(BlockFormOf(texts.blocks), *n);
+    std::string cipher = EncryptToCipher(texts.message, *form, *e, kMemoCapacity, &record);
+    cipherWritten_ = SentCipher{Utf8(texts.theirName), *n, *e, cipher, form->Form()};
     outcome.Set("Cipher", std::move(cipher));
   });
   if (!n || !e) return outcome;
   // Blocks that could not be cut are explained by the failure alone.
-  const BlockTexts& blocks = texts.blocks;
-  if (outcome.failure &&
-      (form || blocks.alphabet != "Bytes" || blocks.length != 1 || blocks.decimalPairs)) {
-    return outcome;
-  }
-  if (form) {
-    outcome.explanation = [message = std::string(texts.message), form = *form, n = *n, e = *e] {
-      return WithWarnings(explain::BlockEncryption(message, form, e, n, ShownUtf8),
-                          KeyWarnings(n, e));
+  if (outcome.failure && (!form || !form->OneBytePerBlock())) return outcome;
+  if (!form->OneBytePerBlock()) {
+    outcome.explanation = [message = std::string(texts.message), form = *form, e = *e,
+                           record = std::move(record)] {
+      return WithWarnings(explain::BlockEncryption(message, form, e, record, ShownUtf8),
+                          KeyWarnings(form.Modulus(), e));
     };
     return outcome;
   }
   outcome.explanation = [message = std::string(texts.message), name = Utf8(texts.theirName), n = *n,
-                         e = *e] {
-    return WithWarnings(explain::EncryptForThem(message, name, n, e, ShownUtf8), KeyWarnings(n, e));
+                         e = *e, record = std::move(record)] {
+    return WithWarnings(explain::EncryptForThem(message, record, name, n, e, ShownUtf8),
+                        KeyWarnings(n, e));
   };
   return outcome;
 }
@@ -530,23 +528,21 @@ Outcome Exchange::DecryptMine(const ExchangeTexts& texts, const OwnKey* mine) co
   Outcome outcome;
   Guarded(outcome, [&] {
     const OwnKey& key = Mine(mine);
-    const std::optional<BlockForm> form = BlockFormOf(texts.blocks);
-    const std::string bytes =
-        form ? DecryptBlocksText(texts.cipher, *form, key.d, key.n, kMemoCapacity)
-             : DecryptNumbersText(texts.cipher, key.d, key.n);
+    const CheckedBlockForm form = CheckedBlockForm::Check(BlockFormOf(texts.blocks), key.n);
+    CipherRecord record;
+    const std::string bytes = DecryptCipher(texts.cipher, form, key.d, kMemoCapacity, &record);
     std::string message = DecryptedLines(bytes);
     if (message.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
     outcome.Set("Message", std::move(message));
-    if (form) {
-      outcome.explanation = [values = ReadNumbers(texts.cipher), form = *form, n = key.n,
-                             d = key.d] {
-        return explain::BlockDecryption(values, form, d, n, ShownUtf8);
+    if (!form.OneBytePerBlock()) {
+      outcome.explanation = [form, d = key.d, record = std::move(record)] {
+        return explain::BlockDecryption(form, d, record, ShownUtf8, &explain::kExchangeNames);
       };
       return;
     }
-    outcome.explanation = [values = ReadNumbers(texts.cipher), name = Utf8(texts.myName), n = key.n,
+    outcome.explanation = [record = std::move(record), name = Utf8(texts.myName), n = key.n,
                            d = key.d] {
-      return explain::DecryptMine(values, name, n, d, ShownUtf8);
+      return explain::DecryptMine(record, name, n, d, ShownUtf8);
     };
   });
   return outcome;
@@ -610,20 +606,28 @@ Outcome Exchange::BreakTheirs(const ExchangeTexts& texts) {
   Guarded(outcome, [&] {
     const std::int64_t n = Field("Their n", texts.theirN);
     const std::int64_t e = Field("Their e", texts.theirE);
-    // What Eve intercepted: the Cipher's numbers.
+    // What Eve intercepted: the Cipher's numbers, in the blocks they were
+    // written in (the page's block row for a cipher pasted or changed).
     std::optional<std::vector<std::int64_t>> cipher;
     try {
       cipher = ReadNumbers(texts.cipher);
     } catch (const std::exception&) {
+    }
+    std::optional<CheckedBlockForm> form;
+    try {
+      const bool sent = cipherWritten_ && cipherWritten_->text == texts.cipher &&
+                        cipherWritten_->n == n && cipherWritten_->e == e;
+      form = CheckedBlockForm::Check(sent ? cipherWritten_->form : BlockFormOf(texts.blocks), n);
+    } catch (const EBlockSetting&) {
     }
     if (const auto primes = TwoPrimes(Factorize(Magnitude(n)));
         primes && n > 0 && primes->second <= std::numeric_limits<std::int32_t>::max()) {
       broken_ = FactoredKey{n, e, static_cast<std::int32_t>(primes->first),
                             static_cast<std::int32_t>(primes->second)};
     }
-    outcome.explanation = [name = Utf8(texts.theirName), n, e, cipher, broken = broken_] {
-      explain::Document document =
-          explain::Attack(n, e, {name, "from the class list or a key line", "the Cipher", cipher});
+    outcome.explanation = [name = Utf8(texts.theirName), n, e, cipher, form, broken = broken_] {
+      explain::Document document = explain::Attack(
+          n, e, {name, "from the class list or a key line", "the Cipher", cipher, form});
       if (broken) document.push_back(EveOffers(*broken));
       return document;
     };

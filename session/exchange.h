@@ -65,12 +65,14 @@ struct SignedMessage {
   std::string signer;  // UTF-8; empty without a name
 };
 
-// The Cipher as EncryptForThem wrote it, with their key.
+// The Cipher as EncryptForThem wrote it, with their key and the block form
+// it was written in (checked for their n).
 struct SentCipher {
   std::string name;  // UTF-8
   std::int64_t n = 0;
   std::int64_t e = 0;
   std::string text;
+  BlockForm form;
 };
 
 // The class's keys as last opened.
@@ -127,13 +129,16 @@ class Exchange {
                     const OwnKey* mine) const;
 
   // EncryptForThem(texts): each byte b of the Message to b^e mod n with their
-  // key into the Cipher, in the numbers form; fails naming a field that does
-  // not read, as the number cipher fails (n = 0), or past the memo's capacity.
+  // key into the Cipher, in the numbers form (in the block form of the page's
+  // block row, checked for their n); fails naming a field that does not
+  // read, as the cipher fails (n = 0, a form or symbol refused), or past the
+  // memo's capacity. It becomes Sent(), with its form.
   Outcome EncryptForThem(const ExchangeTexts& texts);
   // DecryptMine(texts, mine): each number c of the Cipher to c^d mod n with
-  // my key into the Message (the plain memo's rules); fails without a key
-  // and as DecryptNumbersText fails (a token that is no number, a number that
-  // decrypts to no byte), and then the Message stays.
+  // my key into the Message (the plain memo's rules), in the page's block
+  // form; fails without a key and as DecryptCipher fails (a token that is no
+  // number, a number that decrypts to no symbol or block), and then the
+  // Message stays.
   Outcome DecryptMine(const ExchangeTexts& texts, const OwnKey* mine) const;
   // Sign(texts, mine): s = h^d mod n of the Message with my key (arith's
   // Sign) into Signature, the Verdict emptied; fails without a key or for n < 1.
@@ -146,8 +151,9 @@ class Exchange {
   Outcome Verify(const ExchangeTexts& texts);
   // BreakTheirs(texts): Eve's attack on their n and e (explain::Attack, which
   // reads the first four numbers of the Cipher), then the whole Cipher read
-  // with the d she found; the pane opens. Broken() is their key with its
-  // primes when she finds two distinct primes of at most 2,147,483,647.
+  // with the d she found, in the block form it was sent in (Sent(), while
+  // the Cipher is as it wrote it) or else the page's block row; the pane opens. Broken() is their
+  // key with its primes when she finds two distinct primes of at most 2,147,483,647.
   Outcome BreakTheirs(const ExchangeTexts& texts);
 
   // Warnings(texts, mine): in the order of the controls: their n below 2, not

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "explain/document.h"
+#include "session/blocktexts.h"
 
 class KeyRowCache;
 
@@ -46,11 +47,26 @@ using Write = std::variant<SetText, ClearKeyLists, FillKeyLists, SetCipherForm>;
 // what it shows.
 using Explanation = std::function<explain::Document()>;
 
+// What the window offers beside a failure, as a button of its failure box:
+// to switch the cipher memo to the numbers form, to put the Plain Text in
+// capitals (text: the converted text), or to read the numbers in the blocks
+// a sender likely used (blocks); the question says why (UTF-8). An offer of
+// blocks without a button (button empty) only tells.
+struct Offer {
+  enum class Kind { SwitchToNumbers, Capitals, Blocks };
+  Kind kind = Kind::SwitchToNumbers;
+  std::string question;
+  std::string button;
+  std::string text;
+  BlockTexts blocks;
+};
+
 struct Outcome {
   std::vector<Write> writes;           // in the order the command made them
   std::optional<std::string> failure;  // the message of the failure that ended it
   Explanation explanation;
-  bool showPane = false;  // the explanation is the point of the command (Break)
+  bool showPane = false;       // the explanation is the point of the command (Break)
+  std::optional<Offer> offer;  // with the failure: what the window may do about it
 
   // Add(write): one more write, after those before it.
   template <typename Kind>

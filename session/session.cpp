@@ -16,7 +16,6 @@
 #include "session/keyrowcache.h"
 #include "text/alphabet.h"
 #include "text/ansi.h"
-#include "text/blockcipher.h"
 #include "text/cipher.h"
 #include "text/failuretext.h"
 #include "text/memotext.h"
@@ -72,6 +71,135 @@ std::string CipherBytes(std::string_view numbers) {
   } catch (const ENumbersText& failure) {
     throw ENumbersText(std::string(failure.what()) + ": the cipher text stays in the numbers form");
   }
+}
+
+// CapitalsOffer(source, alphabet): for a text with lowercase letters that
+// an alphabet of capitals refuses, the offer to convert them; none otherwise.
+std::optional<Offer> CapitalsOffer(std::string_view source, const Alphabet& alphabet) {
+  const auto kind = alphabet.GetKind();
+  if (kind != Alphabet::Kind::Letters && kind != Alphabet::Kind::SpaceLetters) return std::nullopt;
+  std::string capitals(source);
+  bool lower = false;
+  for (char& c : capitals) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+      lower = true;
+    }
+  }
+  if (!lower) return std::nullopt;
+  return Offer{Offer::Kind::Capitals,
+               "The alphabet " + alphabet.Name() +
+                   " has capitals only: convert the lowercase letters of the Plain Text to "
+                   "capitals and encrypt again?",
+               "Convert to Capitals",
+               std::move(capitals),
+               {}};
+}
+
+// "Block 2, A–Z, b-adic, textbook padding"
+std::string Setting(const BlockTexts& blocks) {
+  return "Block " + std::to_string(blocks.length) + ", " + blocks.alphabet + ", " +
+         (blocks.decimalPairs ? "decimal pairs" : "b-adic") +
+         (blocks.length == 1    ? ""
+          : blocks.exactPadding ? ", exact padding"
+                                : ", textbook padding");
+}
+
+// Whether a reading in the alphabet Bytes looks like text: printable bytes and line breaks.
+bool LooksLikeText(std::string_view bytes) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 && byte != '\n' && byte != '\r' && byte != '\t') return false;
+    if (byte == 0x7F) return false;
+  }
+  return true;
+}
+
+// Same(form, texts): whether the texts name the form (its alphabet, base and length).
+bool Same(const BlockForm& form, const BlockTexts& texts) {
+  try {
+    const BlockForm named = BlockFormOf(texts);
+    return named.alphabet == form.alphabet && named.base == form.base &&
+           named.length == form.length;
+  } catch (const EBlockSetting&) {
+    return false;
+  }
+}
+
+// The most numbers a guess of the blocks reads, and the most guesses named.
+constexpr std::size_t kGuessedNumbers = 256;
+constexpr std::size_t kGuessesNamed = 4;
+
+// BlocksOffer(numbers, exponent, modulus, tried): the preset block forms
+// (A–Z, Space, A–Z, Bytes; b-adic and decimal pairs; every length the
+// modulus takes) other than the one tried in which the first numbers of the
+// cipher decrypt cleanly (Bytes: to printable text), with exact padding
+// where the last block ends in it; the offer to use the first. None when
+// the numbers do not read as numbers.
+std::optional<Offer> BlocksOffer(std::string_view numbers, std::int64_t exponent,
+                                 std::int64_t modulus, const BlockTexts& tried) {
+  std::vector<std::int64_t> values;
+  try {
+    values = ReadNumbers(numbers);
+  } catch (const ENumbersText&) {
+    return std::nullopt;
+  }
+  if (values.empty()) return std::nullopt;
+  const std::int64_t last = values.back();
+  const bool cut = values.size() > kGuessedNumbers;
+  if (cut) values.resize(kGuessedNumbers);
+  std::vector<BlockTexts> reading;
+  for (const Alphabet& alphabet :
+       {Alphabet::Letters(), Alphabet::SpaceLetters(), Alphabet::Bytes()}) {
+    for (const bool pairs : {false, true}) {
+      BlockTexts texts{alphabet.Name(), 1, pairs, false};
+      BlockForm form = BlockFormOf(texts);
+      if (form.base < static_cast<std::int64_t>(alphabet.Size())) continue;
+      const std::int64_t longest = LongestBlock(form, modulus);
+      for (std::int64_t length = 1; length <= longest && reading.size() < kGuessesNamed; ++length) {
+        texts.length = form.length = length;
+        texts.exactPadding = false;
+        form.padding = BlockPadding::Textbook;
+        if (texts == BlockTexts{} || Same(form, tried)) continue;
+        try {
+          const CheckedBlockForm checked = CheckedBlockForm::Check(form, modulus);
+          const CipherReading read = ReadCipherValues(values, checked, exponent);
+          if (!read.refused.empty()) continue;
+          if (alphabet.GetKind() == Alphabet::Kind::Bytes && !LooksLikeText(read.plain)) continue;
+          if (length >= 2) {
+            const CipherReading end = ReadCipherValues({last}, checked, exponent);
+            if (!end.refused.empty()) continue;
+            std::vector<std::uint8_t> block =
+                end.record.last ? end.record.last->values : std::vector<std::uint8_t>{};
+            texts.exactPadding =
+                !block.empty() && UnpaddedLength(block, BlockPadding::Exact) < block.size();
+          }
+        } catch (const std::exception&) {
+          continue;
+        }
+        reading.push_back(texts);
+      }
+    }
+  }
+  Offer offer{Offer::Kind::Blocks, "", "", "", {}};
+  if (reading.empty()) {
+    offer.question =
+        "Did the sender use blocks? No preset form (A–Z, Space, A–Z or Bytes, b-adic or decimal "
+        "pairs, any block length this n takes) reads these numbers cleanly either: check the "
+        "key.";
+    return offer;
+  }
+  std::vector<std::string> named;
+  for (const BlockTexts& texts : reading) named.push_back(Setting(texts));
+  std::string list;
+  for (std::size_t i = 0; i < named.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == named.size() ? " or " : "; ") + named[i];
+  offer.question = std::string("Did the sender use blocks? The ") +
+                   (cut ? "first " + std::to_string(kGuessedNumbers) + " numbers" : "numbers") +
+                   " read cleanly as " + list + ".";
+  offer.button = "Use " + named.front();
+  offer.blocks = reading.front();
+  return offer;
 }
 
 // MemoText(text): the text, refused as a memo refuses it when it is past the capacity.
@@ -172,33 +300,40 @@ Outcome Session::DecryptText(const TextTexts& texts) { return TransformText(text
 Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
   Outcome outcome;
   std::optional<std::int64_t> exponent, modulus;
-  std::optional<BlockForm> blocks;
+  std::optional<CheckedBlockForm> form;
+  CipherRecord record;
+  const CipherWriting writing =
+      texts.numbersForm ? CipherWriting::Numbers : CipherWriting::Characters;
   Guarded(outcome, [&] {
     exponent = Exponent(texts.key, encrypting);
     modulus = FieldInteger(texts.n);
-    if (!texts.numbersForm) {
-      try {
-        RequireByteModulus(*modulus);
-      } catch (const ETextModulus& failure) {
-        throw ETextModulus(failure.what() + std::string(kNumbersFormHint));
-      }
-    } else {
-      blocks = BlockFormOf(texts.blocks);
+    try {
+      // The one check of the form: every step after takes it as it is.
+      form = CheckedBlockForm::Check(texts.numbersForm ? BlockFormOf(texts.blocks) : BlockForm{},
+                                     *modulus, writing);
+    } catch (const ETextModulus& failure) {
+      if (encrypting)
+        outcome.offer = Offer{Offer::Kind::SwitchToNumbers,
+                              "The numbers form writes each cipher value whole, so it takes any "
+                              "modulus.",
+                              "Switch to Numbers",
+                              {},
+                              {}};
+      throw ETextModulus(failure.what() + std::string(kNumbersFormHint));
     }
     std::string target;
-    if (blocks) {
-      target = encrypting
-                   ? EncryptToBlocksText(texts.source, *blocks, *exponent, *modulus, kMemoCapacity)
-                   : MemoText(DecryptedLines(DecryptBlocksText(texts.source, *blocks, *exponent,
-                                                               *modulus, kMemoCapacity)));
-    } else if (encrypting) {
-      target = texts.numbersForm
-                   ? EncryptToNumbersText(texts.source, *exponent, *modulus, kMemoCapacity)
-                   : EncryptBytes(texts.source, *exponent, *modulus);
-    } else {
-      target = MemoText(DecryptedLines(texts.numbersForm
-                                           ? DecryptNumbersText(texts.source, *exponent, *modulus)
-                                           : DecryptBytes(texts.source, *exponent, *modulus)));
+    try {
+      target = encrypting ? EncryptToCipher(texts.source, *form, *exponent, kMemoCapacity, &record)
+                          : MemoText(DecryptedLines(DecryptCipher(texts.source, *form, *exponent,
+                                                                  kMemoCapacity, &record)));
+    } catch (const ENotInAlphabet&) {
+      outcome.offer = CapitalsOffer(texts.source, form->Symbols());
+      throw;
+    } catch (const ENumbersText& failure) {
+      // A number that decrypts to no symbol: did the sender use blocks?
+      if (std::string_view(failure.what()).find(", which is not ") != std::string_view::npos)
+        outcome.offer = BlocksOffer(texts.source, *exponent, *modulus, texts.blocks);
+      throw;
     }
     outcome.Set(encrypting ? "Memo2" : "Memo1", std::move(target));
   });
@@ -209,27 +344,36 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
     return outcome;
   }
   const explain::Glyph glyph = ShownUtf8;
-  const auto form = texts.numbersForm ? explain::CipherForm::Numbers : explain::CipherForm::Bytes;
-  try {
-    if (texts.numbersForm) blocks = BlockFormOf(texts.blocks);
-    if (blocks && encrypting) {
-      outcome.explanation = [source = std::string(texts.source), form = *blocks, e = *exponent,
-                             n = *modulus,
-                             glyph] { return explain::BlockEncryption(source, form, e, n, glyph); };
-    } else if (blocks) {
-      outcome.explanation = [values = ReadNumbers(texts.source), form = *blocks, e = *exponent,
-                             n = *modulus,
-                             glyph] { return explain::BlockDecryption(values, form, e, n, glyph); };
-    } else if (!texts.numbersForm || encrypting) {
-      outcome.explanation = [source = std::string(texts.source), e = *exponent, n = *modulus,
-                             encrypting, glyph,
-                             form] { return explain::Text(source, e, n, encrypting, glyph, form); };
-    } else {
-      outcome.explanation = [values = ReadNumbers(texts.source), e = *exponent, n = *modulus,
-                             glyph] { return explain::NumbersDecryption(values, e, n, glyph); };
-    }
-  } catch (const std::exception& failure) {
-    outcome.explanation = Stopped(what, failure.what());
+  const auto cipherForm =
+      texts.numbersForm ? explain::CipherForm::Numbers : explain::CipherForm::Bytes;
+  const bool blocks =
+      form ? !form->OneBytePerBlock() : texts.numbersForm && !(texts.blocks == BlockTexts{});
+  if (blocks && (!form || (encrypting && record.count == 0 && outcome.failure && *modulus != 0))) {
+    // The form or the text was refused before any arithmetic.
+    outcome.explanation = [encrypting, length = texts.blocks.length, e = *exponent, n = *modulus,
+                           message = outcome.failure.value_or("")] {
+      return explain::BlocksRefused(encrypting, length, e, n, message);
+    };
+  } else if (blocks && encrypting) {
+    outcome.explanation = [source = std::string(texts.source), form = *form, e = *exponent,
+                           record = std::move(record), glyph] {
+      return explain::BlockEncryption(source, form, e, record, glyph);
+    };
+  } else if (blocks) {
+    outcome.explanation = [form = *form, d = *exponent, record = std::move(record), glyph] {
+      return explain::BlockDecryption(form, d, record, glyph);
+    };
+  } else if (!texts.numbersForm || encrypting) {
+    // Refused by the modulus, the bytes form still shows what each byte would give.
+    if (!form) record = RecordByteMap(texts.source, *exponent, *modulus, encrypting);
+    outcome.explanation = [source = std::string(texts.source), record = std::move(record),
+                           e = *exponent, n = *modulus, encrypting, glyph, cipherForm] {
+      return explain::Text(source, record, e, n, encrypting, glyph, cipherForm);
+    };
+  } else {
+    outcome.explanation = [record = std::move(record), d = *exponent, n = *modulus, glyph] {
+      return explain::NumbersDecryption(record, d, n, glyph);
+    };
   }
   return outcome;
 }

@@ -3,8 +3,6 @@
 // for each alphabet, base and several block lengths and keys against a plain
 // reference, the alphabet Bytes with k = 1 against the numbers form, pieces
 // against whole texts, and each refusal with its message.
-#include "text/blockcipher.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,7 +12,9 @@
 
 #include "arith/keypairs.h"
 #include "arith/primes.h"
+#include "tests/cipherforms.h"
 #include "tests/failure.h"
+#include "text/cipher.h"
 #include "text/memotext.h"
 
 namespace {
@@ -24,15 +24,15 @@ using u64 = std::uint64_t;
 using Values = std::vector<std::int64_t>;
 
 // The cipher values by the rule, written out plainly: each byte's position in
-// the alphabet's symbols, a 1 and 0s up to a multiple of k (k >= 2), each k
-// values v1 .. vk summed as vi * B^(k-i) in 128 bits, and PowMod (primes.h)
-// of each block.
+// the alphabet's symbols; for k >= 2 exact padding: a 1 and 0s up to a
+// multiple of k, textbook: 0s up to a multiple of k; each k values v1 .. vk
+// summed as vi * B^(k-i) in 128 bits, and PowMod (primes.h) of each block.
 Values ReferenceCipher(const std::string& text, const std::string& symbols, u64 base, std::size_t k,
-                       std::int64_t exponent, std::int64_t modulus) {
+                       std::int64_t exponent, std::int64_t modulus, BlockPadding padding) {
   std::vector<u64> values;
   for (const char c : text) values.push_back(symbols.find(c));
   if (k >= 2) {
-    values.push_back(1);
+    if (padding == BlockPadding::Exact) values.push_back(1);
     while (values.size() % k != 0) values.push_back(0);
   }
   Values cipher;
@@ -56,30 +56,79 @@ struct TextbookCase {
   std::string numbers;
 };
 
-// Expected values from Python: pow(m, e, n) of the blocks, e and d by pow(e, -1, phi).
-TEST(BlockCipherTest, TextbookEncodings) {
+constexpr BlockPadding kExact = BlockPadding::Exact;
+constexpr BlockPadding kTextbook = BlockPadding::Textbook;
+
+// Textbook padding, the default, as the books print their answers; expected
+// values from Python, with d = pow(e, -1, (p - 1) * (q - 1)):
+//   def enc(text, symbols, base, k, e, n):
+//       v = [symbols.index(c) for c in text]
+//       v += [0] * (-len(v) % k)
+//       blocks = [sum(v[i + j] * base ** (k - 1 - j) for j in range(k))
+//                 for i in range(0, len(v), k)]
+//       return [pow(m, e, n) for m in blocks]
+TEST(BlockCipherTest, TextbookPaddingAsTheBooksPrintIt) {
+  const BlockForm pairs{Alphabet::SpaceLetters(), kDecimalPairs, 2};
+  const TextbookCase cases[] = {
+      // Stinson: n = 31313 = 173 · 181, e = 4913, d = 6497; 24 letters fill 8 blocks of 3:
+      // LAK = 11·676 + 0·26 + 10 = 7446, …, and nothing is added.
+      {BAdic(Alphabet::Letters(), 3), "LAKEWOBEGONISMOSTLYPOORS", 4913, 6497, 31313,
+       "6340 8309 14010 8936 27358 25023 16481 25809"},
+      // One letter more: the ninth block X, A, A = 23·676 = 15548 is filled with A (value 0).
+      {BAdic(Alphabet::Letters(), 3), "LAKEWOBEGONISMOSTLYPOORSXAA", 4913, 6497, 31313,
+       "6340 8309 14010 8936 27358 25023 16481 25809 26187"},
+      // Blocks of two letters: HE = 7·26 + 4 = 186, …, 10 letters fill 5 blocks.
+      {BAdic(Alphabet::Letters(), 2), "HELLOWORLD", 17, 2753, 3233, "601 826 3084 2421 49"},
+      {BAdic(Alphabet::Letters(), 2), "HELLOWORLDXA", 17, 2753, 3233, "601 826 3084 2421 49 222"},
+      // Space = 0, A = 1 … Z = 26 as decimal pairs: HE = 0805, …, the last D filled with the
+      // space, 0400.
+      {pairs, "HELLO WORLD ", 7, 2563, 3713, "1414 96 2369 2157 480 2838"},
+      {BAdic(Alphabet::SpaceLetters(), 2), "HELLO WORLD ", 7, 2563, 3713,
+       "540 2500 417 3270 1051 2186"},
+      {BAdic(Alphabet::Letters(), 3), "ATTACKATDAWN", 11, 11251, 17947, "16630 7304 11359 8183"},
+      {pairs, "", 7, 2563, 3713, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(EncryptToBlocksText(c.text, c.form, c.e, c.n), c.numbers);
+    EXPECT_EQ(DecryptBlocksText(c.numbers, c.form, c.d, c.n), c.text);
+  }
+  // A text that leaves its last block short gets the zero symbol back.
+  EXPECT_EQ(
+      DecryptBlocksText(EncryptToBlocksText("HELLO WORLD", pairs, 7, 3713), pairs, 2563, 3713),
+      "HELLO WORLD ");
+  EXPECT_EQ(
+      EncryptToBlocksText("LAKEWOBEGONISMOSTLYPOORSX", BAdic(Alphabet::Letters(), 3), 4913, 31313),
+      "6340 8309 14010 8936 27358 25023 16481 25809 26187");
+}
+
+// Exact padding, the choice: expected values from Python as above, with
+// v += [1] and then [0] up to a multiple of k.
+TEST(BlockCipherTest, ExactPaddingEncodings) {
   const TextbookCase cases[] = {
       // A = 0 … Z = 25 in base 26, two letters a block: HE = 7·26 + 4 = 186, …, then padding 1, 0
       // = 26.
-      {BAdic(Alphabet::Letters(), 2), "HELLOWORLD", 17, 2753, 3233, "601 826 3084 2421 49 1519"},
+      {BAdic(Alphabet::Letters(), 2, kExact), "HELLOWORLD", 17, 2753, 3233,
+       "601 826 3084 2421 49 1519"},
       // Space = 0, A = 1 … Z = 26 as decimal pairs: HE = 0805, …, D and padding = 0401.
-      {{Alphabet::SpaceLetters(), kDecimalPairs, 2},
+      {{Alphabet::SpaceLetters(), kDecimalPairs, 2, kExact},
        "HELLO WORLD",
        7,
        2563,
        3713,
        "1414 96 2369 2157 480 2330"},
-      {BAdic(Alphabet::SpaceLetters(), 2), "HELLO WORLD", 7, 2563, 3713,
+      {BAdic(Alphabet::SpaceLetters(), 2, kExact), "HELLO WORLD", 7, 2563, 3713,
        "540 2500 417 3270 1051 2531"},
       // Three letters a block: ATT = 0·676 + 19·26 + 19 = 513, …, a whole block 1, 0, 0 = 676.
-      {BAdic(Alphabet::Letters(), 3), "ATTACKATDAWN", 11, 11251, 17947,
+      {BAdic(Alphabet::Letters(), 3, kExact), "ATTACKATDAWN", 11, 11251, 17947,
        "16630 7304 11359 8183 11609"},
-      {{Alphabet::SpaceLetters(), kDecimalPairs, 2}, "", 7, 2563, 3713, "3012"},
+      {{Alphabet::SpaceLetters(), kDecimalPairs, 2, kExact}, "", 7, 2563, 3713, "3012"},
       // Ends in the zero symbol, space: AB = 0102, then ␠ and the padding 1 = 0001.
-      {{Alphabet::SpaceLetters(), kDecimalPairs, 2}, "AB ", 7, 2563, 3713, "576 1"},
-      {BAdic(Alphabet::Bytes(), 2), "Hi!", 5, 2577059021, 4295229443, "2900787563 3352642507"},
-      {BAdic(Alphabet::Bytes(), 2), "", 5, 2577059021, 4295229443, "4228119811"},
-      {BAdic(Alphabet::Bytes(), 1), "A", 17, 2753, 3233, "2790"},
+      {{Alphabet::SpaceLetters(), kDecimalPairs, 2, kExact}, "AB ", 7, 2563, 3713, "576 1"},
+      {BAdic(Alphabet::Bytes(), 2, kExact), "Hi!", 5, 2577059021, 4295229443,
+       "2900787563 3352642507"},
+      {BAdic(Alphabet::Bytes(), 2, kExact), "", 5, 2577059021, 4295229443, "4228119811"},
+      {BAdic(Alphabet::Bytes(), 1, kExact), "A", 17, 2753, 3233, "2790"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -109,21 +158,27 @@ TEST(BlockCipherTest, EveryLengthRoundTripsAsTheReferenceEncrypts) {
           const std::int64_t longest = LongestBlock({alphabet, base, 1}, n);
           for (std::int64_t k : {std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, longest}) {
             if (k > longest || (k == 1 && size > n)) continue;  // refused, or symbols past n
-            const BlockForm form{alphabet, base, k};
-            const auto symbols = alphabet.Symbols();
-            for (std::int64_t length = 0; length <= 3 * k + 1; ++length) {
-              std::string text;
-              for (std::int64_t i = 0; i < length; ++i) text += symbols[random() % symbols.size()];
-              for (const std::string& variant :
-                   {text, text + symbols.substr(0, 1), text + symbols.substr(1, 1)}) {
-                SCOPED_TRACE(testing::Message()
-                             << alphabet.Name() << " base " << base << " k " << k << " n " << n
-                             << " e " << key.e << " text " << testing::PrintToString(variant));
-                const std::string numbers = EncryptToBlocksText(variant, form, key.e, n);
-                ASSERT_EQ(ReadNumbers(numbers),
-                          ReferenceCipher(variant, symbols, static_cast<u64>(base),
-                                          static_cast<std::size_t>(k), key.e, n));
-                ASSERT_EQ(DecryptBlocksText(numbers, form, key.d, n), variant);
+            for (const BlockPadding padding : {kTextbook, kExact}) {
+              const BlockForm form{alphabet, base, k, padding};
+              const auto symbols = alphabet.Symbols();
+              for (std::int64_t length = 0; length <= 3 * k + 1; ++length) {
+                std::string text;
+                for (std::int64_t i = 0; i < length; ++i)
+                  text += symbols[random() % symbols.size()];
+                for (const std::string& variant :
+                     {text, text + symbols.substr(0, 1), text + symbols.substr(1, 1)}) {
+                  SCOPED_TRACE(testing::Message()
+                               << alphabet.Name() << " base " << base << " k " << k << " n " << n
+                               << " e " << key.e << " text " << testing::PrintToString(variant));
+                  const std::string numbers = EncryptToBlocksText(variant, form, key.e, n);
+                  ASSERT_EQ(ReadNumbers(numbers),
+                            ReferenceCipher(variant, symbols, static_cast<u64>(base),
+                                            static_cast<std::size_t>(k), key.e, n, padding));
+                  // Textbook: the filling comes back as symbols of value 0.
+                  std::string back = variant;
+                  if (padding == kTextbook) back.append((k - variant.size() % k) % k, symbols[0]);
+                  ASSERT_EQ(DecryptBlocksText(numbers, form, key.d, n), back);
+                }
               }
             }
           }
@@ -197,8 +252,8 @@ TEST(BlockCipherTest, PiecesGiveWhatTheWholeTextGives) {
   const KeyPairs pairs(65537, 65539);
   const KeyPair key = pairs.At(1000);
   const BlockForm forms[] = {BAdic(Alphabet::Letters(), 4),
-                             {Alphabet::SpaceLetters(), 100, 2},
-                             BAdic(Alphabet::Bytes(), 3),
+                             {Alphabet::SpaceLetters(), 100, 2, kExact},
+                             BAdic(Alphabet::Bytes(), 3, kExact),
                              BAdic(Alphabet::Custom("ACGT"), 15)};
   for (const BlockForm& form : forms) {
     for (int round = 0; round < 20; ++round) {
@@ -226,7 +281,11 @@ TEST(BlockCipherTest, PiecesGiveWhatTheWholeTextGives) {
         at += size;
       }
       decryptor.Finish(bytes);
-      ASSERT_EQ(bytes, text);
+      std::string back = text;
+      if (form.padding == kTextbook)
+        back.append((form.length - text.size() % form.length) % form.length,
+                    form.alphabet.Symbols()[0]);
+      ASSERT_EQ(bytes, back);
     }
   }
 }
@@ -235,7 +294,7 @@ TEST(BlockCipherTest, PiecesGiveWhatTheWholeTextGives) {
 // at all: a last block that does not end in a 1 and 0s is kept whole.
 // Exponent 1 keeps each number as its block.
 TEST(BlockCipherTest, ALastBlockWithoutPaddingIsKeptWhole) {
-  const BlockForm pairs{Alphabet::SpaceLetters(), kDecimalPairs, 2};
+  const BlockForm pairs{Alphabet::SpaceLetters(), kDecimalPairs, 2, kExact};
   const std::pair<std::string, std::string> cases[] = {
       {"805 1212", "HELL"},  // 12, 12: no padding
       {"805 401", "HED"},    // 4, 1: the 1 is padding
@@ -361,7 +420,7 @@ TEST(BlockCipherTest, ANumberThatIsNoBlockRefusesTheCipher) {
 }
 
 TEST(BlockCipherTest, TextsPastTheLimitFailWithMemoCapacity) {
-  const BlockForm letters = BAdic(Alphabet::Letters(), 2);
+  const BlockForm letters = BAdic(Alphabet::Letters(), 2, kExact);
   // 1000 Z: 500 blocks "675" and the padding block "26", 2002 characters with the blanks.
   const std::string text(1000, 'Z');
   EXPECT_EQ(EncryptToBlocksText(text, letters, 1, 3233, 2002).size(), 2002u);
@@ -369,11 +428,84 @@ TEST(BlockCipherTest, TextsPastTheLimitFailWithMemoCapacity) {
             kMemoCapacityMessage);
   // A short number can give a long text: "1" is the last block 0, …, 0, 1 of 62 symbols,
   // 61 of them text.
-  const BlockForm bits = BAdic(Alphabet::Custom("01"), 62);
+  const BlockForm bits = BAdic(Alphabet::Custom("01"), 62, kExact);
   EXPECT_EQ(DecryptBlocksText("1", bits, 1, std::int64_t{1} << 62, 61), std::string(61, '0'));
   EXPECT_EQ(FailureOf<EOutOfResources>(
                 [&] { DecryptBlocksText("1", bits, 1, std::int64_t{1} << 62, 60); }),
             kMemoCapacityMessage);
+}
+
+// The record the pane explains is what the cipher wrote: for every form and
+// padding, its first blocks are the numbers written, their values those of
+// the text (and the padding), and decrypting records the same blocks back.
+TEST(BlockCipherTest, TheRecordIsWhatTheCipherWrote) {
+  std::mt19937_64 random(19);
+  const KeyPairs pairs(65537, 65539);
+  const KeyPair key = pairs.At(77);
+  const std::int64_t n = pairs.Modulus();
+  const BlockForm forms[] = {BAdic(Alphabet::Bytes(), 1),
+                             BAdic(Alphabet::Letters(), 1),
+                             BAdic(Alphabet::Letters(), 3),
+                             BAdic(Alphabet::Letters(), 3, kExact),
+                             {Alphabet::SpaceLetters(), kDecimalPairs, 2},
+                             BAdic(Alphabet::Bytes(), 2, kExact)};
+  for (const BlockForm& form : forms) {
+    const CheckedBlockForm checked = CheckedBlockForm::Check(form, n);
+    for (const std::size_t length : {0, 1, 5, 6, 200}) {
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i)
+        text += form.alphabet.Symbols()[random() % form.alphabet.Size()];
+      SCOPED_TRACE(testing::Message()
+                   << form.alphabet.Name() << " k " << form.length << " " << length);
+      CipherRecord sent;
+      const std::string numbers = EncryptToCipher(text, checked, key.e, kNoLimit, &sent);
+      const Values written = ReadNumbers(numbers);
+      ASSERT_EQ(sent.count, written.size());
+      ASSERT_EQ(sent.first.size(), std::min(written.size(), kRecordedBlocks));
+      const auto k = static_cast<std::size_t>(form.length);
+      for (std::size_t i = 0; i < sent.first.size(); ++i) {
+        const RecordedBlock& row = sent.first[i];
+        ASSERT_EQ(row.cipher, written[i]);
+        ASSERT_EQ(row.values.size(), k);
+        for (std::size_t j = 0; j < row.text; ++j)
+          ASSERT_EQ(row.values[j],
+                    form.alphabet.Value(static_cast<unsigned char>(text[i * k + j])));
+      }
+      CipherRecord read;
+      DecryptCipher(numbers, checked, key.d, kNoLimit, &read);
+      ASSERT_EQ(read.count, sent.count);
+      for (std::size_t i = 0; i < read.first.size(); ++i) {
+        ASSERT_EQ(read.first[i].cipher, sent.first[i].cipher);
+        ASSERT_EQ(read.first[i].plain, sent.first[i].plain);
+        ASSERT_EQ(read.first[i].values, sent.first[i].values);
+      }
+      if (k >= 2 && sent.last) {
+        ASSERT_TRUE(read.last);
+        ASSERT_EQ(read.last->values, sent.last->values);
+        ASSERT_EQ(read.last->text, form.padding == kExact ? sent.last->text : k);
+      }
+    }
+  }
+}
+
+// The bytes form writes one character a value: only one byte a block, and
+// only where every value fits a character.
+TEST(BlockCipherTest, CharactersTakeOneByteABlockBelow257) {
+  EXPECT_EQ(FailureOf<EBlockSetting>([] {
+              CheckedBlockForm::Check(BAdic(Alphabet::Letters(), 1), 253,
+                                      CipherWriting::Characters);
+            }),
+            "The bytes form writes one character per byte: blocks and alphabets need the numbers "
+            "form");
+  EXPECT_EQ(
+      FailureOf<ETextModulus>([] { CheckedBlockForm::Bytes(3233, CipherWriting::Characters); }),
+      "Modulus 3233 is too large for text: a cipher character holds values up to 255");
+  const CheckedBlockForm bytes = CheckedBlockForm::Bytes(253, CipherWriting::Characters);
+  EXPECT_TRUE(bytes.OneBytePerBlock());
+  EXPECT_EQ(EncryptToCipher("A", bytes, 3), "x");  // 65^3 mod 253 = 120
+  EXPECT_EQ(DecryptCipher("x", bytes, 147), "A");
+  EXPECT_EQ(CheckedBlockForm::Check({Alphabet::SpaceLetters(), kDecimalPairs, 1}, 3713).Longest(),
+            2);
 }
 
 }  // namespace

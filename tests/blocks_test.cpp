@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <tuple>
 #include <vector>
+
+#include "arith/arith.h"
 
 namespace {
 
@@ -127,42 +130,78 @@ TEST(BlockNumberTest, SplitUndoesTheNumber) {
   }
 }
 
-TEST(PaddingTest, OneThenZerosUpToAWholeBlock) {
-  EXPECT_EQ(PaddedLength(0, 1), 0u);
-  EXPECT_EQ(PaddedLength(5, 1), 5u);  // no padding for single symbols
-  EXPECT_EQ(PaddedLength(0, 2), 2u);  // an empty text is one block of padding
-  EXPECT_EQ(PaddedLength(1, 2), 2u);
-  EXPECT_EQ(PaddedLength(2, 2), 4u);  // a whole block more
-  EXPECT_EQ(PaddedLength(11, 2), 12u);
-  EXPECT_EQ(PaddedLength(12, 3), 15u);
-  EXPECT_EQ(PaddedLength(13, 7), 14u);
+constexpr BlockPadding kExact = BlockPadding::Exact;
+constexpr BlockPadding kTextbook = BlockPadding::Textbook;
+
+TEST(PaddingTest, ExactIsOneThenZerosUpToAWholeBlock) {
+  EXPECT_EQ(PaddedLength(0, 1, kExact), 0u);
+  EXPECT_EQ(PaddedLength(5, 1, kExact), 5u);  // no padding for single symbols
+  EXPECT_EQ(PaddedLength(0, 2, kExact), 2u);  // an empty text is one block of padding
+  EXPECT_EQ(PaddedLength(1, 2, kExact), 2u);
+  EXPECT_EQ(PaddedLength(2, 2, kExact), 4u);  // a whole block more
+  EXPECT_EQ(PaddedLength(11, 2, kExact), 12u);
+  EXPECT_EQ(PaddedLength(12, 3, kExact), 15u);
+  EXPECT_EQ(PaddedLength(13, 7, kExact), 14u);
 
   Values block{4, 9, 9};
-  PadBlock(block, 1);
+  PadBlock(block, 1, kExact);
   EXPECT_EQ(block, (Values{4, 1, 0}));
-  PadBlock(block, 0);
+  PadBlock(block, 0, kExact);
   EXPECT_EQ(block, (Values{1, 0, 0}));
-  PadBlock(block, 2);
+  PadBlock(block, 2, kExact);
   EXPECT_EQ(block, (Values{1, 0, 1}));
 }
 
-TEST(PaddingTest, TakingItOffKeepsABlockWithoutIt) {
+// Textbook padding: a text that fills its blocks adds nothing, a shorter
+// last block is filled with 0s, and decrypting keeps every value.
+TEST(PaddingTest, TextbookFillsOnlyAShortLastBlockWithZeros) {
+  const std::tuple<u64, u64, u64> lengths[] = {{0, 1, 0},   {5, 1, 5},   {0, 2, 0},   {1, 2, 2},
+                                               {2, 2, 2},   {11, 2, 12}, {12, 3, 12}, {24, 3, 24},
+                                               {13, 7, 14}, {14, 7, 14}};
+  for (const auto& [count, length, padded] : lengths)
+    EXPECT_EQ(PaddedLength(count, length, kTextbook), padded) << count << " " << length;
+
+  Values block{4, 9, 9};
+  PadBlock(block, 1, kTextbook);
+  EXPECT_EQ(block, (Values{4, 0, 0}));
+  PadBlock(block, 0, kTextbook);
+  EXPECT_EQ(block, (Values{0, 0, 0}));
+  for (const Values& last : {Values{4, 0, 0}, Values{1, 0}, Values{0, 0}, Values{7, 2, 1, 0}})
+    EXPECT_EQ(UnpaddedLength(last, kTextbook), last.size());
+}
+
+TEST(PaddingTest, TakingExactOffKeepsABlockWithoutIt) {
   const std::pair<Values, std::size_t> cases[] = {
       {{1, 0}, 0},    {{4, 1}, 1},       {{1, 0, 0}, 0},    {{5, 1, 0}, 1}, {{0, 1}, 1},
       {{1, 1}, 1},    {{0, 0, 1}, 2},    {{4, 0}, 2},       {{0, 0}, 2},    {{4, 5}, 2},
       {{2, 0, 0}, 3}, {{7, 1, 0, 0}, 1}, {{7, 2, 1, 0}, 2},
   };
   for (const auto& [block, kept] : cases) {
-    EXPECT_EQ(UnpaddedLength(block), kept) << testing::PrintToString(block);
+    EXPECT_EQ(UnpaddedLength(block, kExact), kept) << testing::PrintToString(block);
   }
   // Every padded last block gives back what it was padded from.
   for (std::size_t length = 2; length <= 5; ++length) {
     for (std::size_t filled = 0; filled < length; ++filled) {
       for (const std::uint8_t last : {0, 1, 2}) {
         Values block(length, last);
-        PadBlock(block, filled);
-        EXPECT_EQ(UnpaddedLength(block), filled) << length << " " << filled;
+        PadBlock(block, filled, kExact);
+        EXPECT_EQ(UnpaddedLength(block, kExact), filled) << length << " " << filled;
       }
+    }
+  }
+}
+
+// Many distinct values, past what the powers remember: each still decrypts by ModPow.
+TEST(ByteValuesTest, ManyDistinctValuesAllDecrypt) {
+  ValuePowers powers(3, 1000003);
+  std::mt19937_64 random(9);
+  std::vector<std::int64_t> values;
+  for (std::size_t i = 0; i < ValuePowers::kRemembered + 5000; ++i) {
+    values.push_back(static_cast<std::int64_t>(random()));
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const std::int64_t value : values) {
+      ASSERT_EQ(powers.Of(value), ModPow(value, 3, 1000003)) << value;
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "arith/primes.h"
 #include "explain/blocks.h"
 #include "tests/contains.h"
+#include "text/cipher.h"
 
 namespace {
 
@@ -32,7 +33,43 @@ const Block* TableOf(const Document& document) {
   return nullptr;
 }
 
-const BlockForm kPairs{Alphabet::SpaceLetters(), kDecimalPairs, 2};
+constexpr BlockPadding kExact = BlockPadding::Exact;
+const BlockForm kPairs{Alphabet::SpaceLetters(), kDecimalPairs, 2, kExact};
+const BlockForm kTextbookPairs{Alphabet::SpaceLetters(), kDecimalPairs, 2};
+
+// What Encript shows: the text encrypted once in the form checked for n,
+// explained from the encryption's record; a refused form or text explained
+// by its message.
+Document BlockEncryption(std::string_view text, const BlockForm& form, std::int64_t e,
+                         std::int64_t n, const Glyph& glyph) {
+  CipherRecord record;
+  try {
+    const CheckedBlockForm checked = CheckedBlockForm::Check(form, n);
+    try {
+      EncryptToCipher(text, checked, e, static_cast<std::size_t>(-1), &record);
+    } catch (const EDivByZero&) {
+    }
+    return explain::BlockEncryption(text, checked, e, record, glyph);
+  } catch (const std::exception& refused) {
+    return BlocksRefused(true, form.length, e, n, refused.what());
+  }
+}
+
+// What Decript shows, the same way.
+Document BlockDecryption(const std::vector<std::int64_t>& numbers, const BlockForm& form,
+                         std::int64_t d, std::int64_t n, const Glyph& glyph) {
+  CipherRecord record;
+  try {
+    const CheckedBlockForm checked = CheckedBlockForm::Check(form, n);
+    try {
+      DecryptCipher(NumbersText(numbers), checked, d, static_cast<std::size_t>(-1), &record);
+    } catch (const ENumbersText&) {
+    }
+    return explain::BlockDecryption(checked, d, record, glyph);
+  } catch (const EBlockSetting& refused) {
+    return BlocksRefused(false, form.length, d, n, refused.what());
+  }
+}
 
 // n = 3713 = 47 · 79, e = 7, d = 2563 = 7^-1 mod 46 · 78; the cipher values
 // by Python's pow(m, 7, 3713).
@@ -81,11 +118,11 @@ TEST(BlocksExplainedTest, EncryptingHelloWorldInDecimalPairs) {
 
 TEST(BlocksExplainedTest, TheLastBlockShowsItsPadding) {
   // A–Z in base 26, three letters a block: the last block "N" + 1, 0 (Python: 13·676 + 26 = 8814).
-  const std::string text =
-      PlainText(BlockEncryption("ATTACKATDAWN", BAdic(Alphabet::Letters(), 3), 11, 17947, Show));
+  const std::string text = PlainText(
+      BlockEncryption("ATTACKATDAWN", BAdic(Alphabet::Letters(), 3, kExact), 11, 17947, Show));
   EXPECT_TRUE(Contains(text, "m = v₁·26² + v₂·26 + v₃, in base 26, the alphabet's size (b-adic)"));
-  const std::string shorter =
-      PlainText(BlockEncryption("ATTACKATDAWNX", BAdic(Alphabet::Letters(), 3), 11, 17947, Show));
+  const std::string shorter = PlainText(
+      BlockEncryption("ATTACKATDAWNX", BAdic(Alphabet::Letters(), 3, kExact), 11, 17947, Show));
   EXPECT_TRUE(Contains(shorter, "5 | X + padding | 23, 1, 0 | 15574 |"));
   EXPECT_TRUE(Contains(shorter,
                        "The text's 13 symbols leave 1 symbol for block 5, the last; a symbol of "
@@ -195,7 +232,8 @@ TEST(BlocksExplainedTest, ANumberThatIsNoBlockIsMarked) {
 
 TEST(BlocksExplainedTest, LongTextsShowTheirFirstBlocks) {
   const std::string text(100, 'Q');
-  const Document document = BlockEncryption(text, BAdic(Alphabet::Letters(), 2), 17, 3233, Show);
+  const Document document =
+      BlockEncryption(text, BAdic(Alphabet::Letters(), 2, kExact), 17, 3233, Show);
   EXPECT_EQ(TableOf(document)->rows.size(), kBlockTableRows);
   const std::string plain = PlainText(document);
   EXPECT_TRUE(
@@ -210,16 +248,48 @@ TEST(BlocksExplainedTest, LongTextsShowTheirFirstBlocks) {
                "The cipher has 40 numbers; the table shows the first 32."));
 }
 
+// Textbook padding, the default: Stinson's text fills its blocks and adds
+// nothing; a short last block is filled with the zero symbol, which the pane
+// names, and decrypting keeps it. Python: pow(m, 4913, 31313) of
+// 23·676 = 15548 is 26187; pow(400, 7, 3713) = 2838.
+TEST(BlocksExplainedTest, TextbookPaddingFillsWithTheZeroSymbol) {
+  const BlockForm letters = BAdic(Alphabet::Letters(), 3);
+  const std::string full =
+      PlainText(BlockEncryption("LAKEWOBEGONISMOSTLYPOORS", letters, 4913, 31313, Show));
+  EXPECT_TRUE(Contains(full, "8 | ORS | 14, 17, 18 | 9924 | 25809"));
+  EXPECT_TRUE(Contains(full,
+                       "The text's 24 symbols fill 8 blocks exactly, so textbook padding adds "
+                       "nothing."));
+  EXPECT_TRUE(Lacks(full, "| 9 |"));
+  const std::string shorter =
+      PlainText(BlockEncryption("LAKEWOBEGONISMOSTLYPOORSX", letters, 4913, 31313, Show));
+  EXPECT_TRUE(Contains(shorter, "9 | X + padding | 23, 0, 0 | 15548 | 26187"));
+  EXPECT_TRUE(Contains(shorter,
+                       "The text's 25 symbols leave 1 symbol for block 9, the last; textbook "
+                       "padding fills it with 2 × “A” (value 0): 23, 0, 0 (m = 15548). "
+                       "Decrypting gives them back as part of the text"));
+  EXPECT_TRUE(Contains(PlainText(BlockEncryption("", kTextbookPairs, 7, 3713, Show)),
+                       "The text is empty: nothing to encrypt."));
+  const std::string back =
+      PlainText(BlockDecryption({480, 2838}, kTextbookPairs, 2563, 3713, Show));
+  EXPECT_TRUE(Contains(back, "2 | 2838 | 400 | 4, 0 | D␠"));
+  EXPECT_TRUE(Contains(back,
+                       "The last number, 2838, gives m = 400: 4, 0. Textbook padding is part of "
+                       "the text: the whole block is kept, its 1 × “␠” (value 0) at the end may "
+                       "be the sender's filling."));
+}
+
 // For random texts of every alphabet and several forms, each row of the
 // table is the block by the rule (values, m by powers of B, c by PowMod of
 // primes.h), and rows share a group exactly when their m is equal and repeats.
 TEST(BlocksExplainedTest, EveryRowIsTheBlockByTheRule) {
   std::mt19937_64 random(17);
   const BlockForm forms[] = {kPairs,
+                             kTextbookPairs,
                              BAdic(Alphabet::Letters(), 3),
-                             BAdic(Alphabet::Bytes(), 2),
+                             BAdic(Alphabet::Bytes(), 2, kExact),
                              BAdic(Alphabet::Custom("ab"), 5),
-                             {Alphabet::Letters(), 30, 2}};
+                             {Alphabet::Letters(), 30, 2, kExact}};
   const std::int64_t n = 4295229443;  // 65537 · 65539
   for (const BlockForm& form : forms) {
     for (int round = 0; round < 30; ++round) {
@@ -229,12 +299,13 @@ TEST(BlocksExplainedTest, EveryRowIsTheBlockByTheRule) {
       // Few distinct symbols, so that equal blocks occur.
       for (std::size_t i = 0; i < length; ++i) text += symbols[random() % 2];
       const Document document = BlockEncryption(text, form, 65537, n, Show);
+      if (text.empty() && form.padding == BlockPadding::Textbook) continue;  // no blocks
       const Block* table = TableOf(document);
       ASSERT_NE(table, nullptr);
       const auto k = static_cast<std::size_t>(form.length);
       std::vector<std::uint64_t> values;
       for (const char c : text) values.push_back(symbols.find(c));
-      values.push_back(1);
+      if (form.padding == kExact) values.push_back(1);
       while (values.size() % k != 0) values.push_back(0);
       ASSERT_EQ(table->rows.size(), std::min(values.size() / k, kBlockTableRows));
       std::map<std::string, int> groupOf;

@@ -14,6 +14,7 @@
 
 #include "arith/arith.h"
 #include "arith/keypairs.h"
+#include "tests/cipherforms.h"
 #include "tests/failure.h"
 #include "tests/reference.h"
 #include "text/memotext.h"

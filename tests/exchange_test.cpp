@@ -273,8 +273,8 @@ TEST(ExchangeTest, EncryptForThemDecryptWithMine) {
 }
 
 // In blocks, as a textbook sets it: letters A = 0 … Z = 25 in decimal pairs,
-// two a block, n = 3713 = 47 · 79; HELLO is HE LL O + the padding 1:
-// 0704 1111 1401 (values from Python: pow(m, 17, 3713)). A block length too
+// two a block, n = 3713 = 47 · 79; HELLO is HE LL O filled with A (textbook
+// padding): 0704 1111 1400 (values from Python: pow(m, 17, 3713)). A block length too
 // large for their n is refused and nothing is written.
 TEST(ExchangeTest, EncryptForThemInBlocks) {
   Exchange exchange;
@@ -282,11 +282,20 @@ TEST(ExchangeTest, EncryptForThemInBlocks) {
   ExchangeTexts texts = Texts("3713", "17", "HELLO");
   texts.blocks = pairs;
   const Outcome encrypted = exchange.EncryptForThem(texts);
-  EXPECT_EQ(Writes(encrypted), (std::vector<std::string>{"Cipher=1503 3394 3098"}));
+  EXPECT_EQ(Writes(encrypted), (std::vector<std::string>{"Cipher=1503 3394 1875"}));
   EXPECT_TRUE(Contains(Explained(encrypted), "1111"));
   const OwnKey bob{3713, 17, 3377, 47, 79};
-  texts = Texts("", "", "", "1503 3394 3098");
+  texts = Texts("", "", "", "1503 3394 1875");
   texts.blocks = pairs;
+  EXPECT_EQ(Writes(exchange.DecryptMine(texts, &bob)),
+            (std::vector<std::string>{"Message=HELLOA"}));
+  // Exact padding: O and the 1, 1401, which decrypting takes off.
+  texts = Texts("3713", "17", "HELLO");
+  texts.blocks = {"A-Z", 2, true, true};
+  EXPECT_EQ(Writes(exchange.EncryptForThem(texts)),
+            (std::vector<std::string>{"Cipher=1503 3394 3098"}));
+  texts = Texts("", "", "", "1503 3394 3098");
+  texts.blocks = {"A-Z", 2, true, true};
   EXPECT_EQ(Writes(exchange.DecryptMine(texts, &bob)), (std::vector<std::string>{"Message=HELLO"}));
 
   texts = Texts("3713", "17", "HELLO");
@@ -386,6 +395,41 @@ TEST(ExchangeTest, BreakTheirs) {
   EXPECT_EQ(*exchange.BreakTheirs(Texts("", "17")).failure,
             "Their n: '' is not a valid integer value");
   EXPECT_FALSE(exchange.Broken());
+}
+
+// Eve reads a cipher in the blocks it was sent in: the form the Cipher was
+// written with while it is as written, the page's block row for one pasted.
+// n = 3713 = 47 · 79, e = 17, d = 3377: "HELLO" in A–Z decimal pairs is
+// 0704 1111 1400, the cipher 1503 3394 1875 (Python's pow both ways).
+TEST(ExchangeTest, EveReadsTheBlocksTheCipherWasSentIn) {
+  Exchange exchange;
+  ExchangeTexts texts = Texts("3713", "17", "HELLO");
+  texts.blocks = {"A-Z", 2, true};
+  ASSERT_EQ(Writes(exchange.EncryptForThem(texts)),
+            (std::vector<std::string>{"Cipher=1503 3394 1875"}));
+  ASSERT_TRUE(exchange.Sent());
+  EXPECT_EQ(exchange.Sent()->form.length, 2);
+  // The page's row back at one byte a number: the sent cipher keeps its form.
+  const std::string sent =
+      Explained(exchange.BreakTheirs(Texts("3713", "17", "", "1503 3394 1875")));
+  for (const char* part : {"3. Eve reads the Cipher", "Each number c of the Cipher is one block",
+                           "1 | 1503 | 704 | 7, 4 | HE", "2 | 3394 | 1111 | 11, 11 | LL",
+                           "3 | 1875 | 1400 | 14, 0 | OA"}) {
+    EXPECT_TRUE(Contains(sent, part)) << part;
+  }
+  for (const char* part : {"not a byte", "Chiper Text", "Plain Text"}) {
+    EXPECT_TRUE(Lacks(sent, part)) << part;
+  }
+  // A cipher pasted in: read in the page's block row.
+  ExchangeTexts pasted = Texts("3713", "17", "", "3394 1503");
+  pasted.blocks = {"A-Z", 2, true};
+  EXPECT_TRUE(Contains(Explained(exchange.BreakTheirs(pasted)), "2 | 1503 | 704 | 7, 4 | HE"));
+  // One byte a number, a number that is none stops the reading and says so.
+  const std::string bytes = Explained(exchange.BreakTheirs(Texts("3713", "17", "", "1503")));
+  EXPECT_TRUE(Contains(bytes, "1503 | 704* | not a byte*"));
+  EXPECT_TRUE(Contains(bytes,
+                       "Number 1, 1503, decrypts to 704, which is not a byte (0 to 255): the "
+                       "reading of the Cipher stops there."));
 }
 
 // Each warning on its control, checked by hand or Python as noted.

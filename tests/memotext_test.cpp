@@ -7,6 +7,7 @@
 #include <random>
 
 #include "arith/arith.h"
+#include "tests/cipherforms.h"
 #include "text/cipher.h"
 
 namespace {

@@ -216,9 +216,11 @@ TEST(AttackCommandTest, CommonFactorBreaksTheKeysThatShareAPrime) {
          "rsa-demo: attack common-factor needs FILE\n" + Try("attack ")});
 }
 
-// Blocks as a textbook writes them: HELLO in A-Z, decimal pairs of 2 (HE LL
-// O and the padding symbol 1: 704 1111 1401), and HI b-adic (7 * 26 + 8 = 190,
-// then the padding block 1, 0 = 26), each m^17 mod 3713.
+// Blocks as a textbook writes them: HELLO in A-Z, decimal pairs of 2, HE LL
+// and O filled with A (textbook padding, the default: 704 1111 1400), or O
+// and the padding symbol 1 (exact: 1401), and HI b-adic (7 * 26 + 8 = 190,
+// nothing added; exact: then the padding block 1, 0 = 26), each m^17 mod
+// 3713 (Python's pow).
 TEST(BlocksCommandTest, EncryptAndDecryptInBlocks) {
   const Words letters{"--numbers", "--modulus", "3713", "--alphabet", "A-Z", "--block", "2"};
   const auto with = [](Words words, const Words& more) {
@@ -229,11 +231,18 @@ TEST(BlocksCommandTest, EncryptAndDecryptInBlocks) {
   const Words decrypt = with({"decrypt", "--key", "3377"}, letters);
   // clang-format off
   const RunCase cases[] = {
-      {with(encrypt, {"--base", "100"}), "HELLO", 0, "1503 3394 3098\n", ""},
-      {with(decrypt, {"--base", "100"}), "1503 3394\n3098", 0, "HELLO", ""},
-      {encrypt, "HI", 0, "365 1868\n", ""},
-      {decrypt, "365 1868", 0, "HI", ""},
-      {encrypt, "", 0, "1868\n", ""},  // the empty text: one padding block
+      {with(encrypt, {"--base", "100"}), "HELLO", 0, "1503 3394 1875\n", ""},
+      {with(decrypt, {"--base", "100"}), "1503 3394\n1875", 0, "HELLOA", ""},
+      {with(encrypt, {"--base", "100", "--padding", "exact"}), "HELLO", 0, "1503 3394 3098\n", ""},
+      {with(decrypt, {"--base", "100", "--padding", "exact"}), "1503 3394\n3098", 0, "HELLO", ""},
+      {encrypt, "HI", 0, "365\n", ""},
+      {with(encrypt, {"--padding", "textbook"}), "HI", 0, "365\n", ""},
+      {with(encrypt, {"--padding", "exact"}), "HI", 0, "365 1868\n", ""},
+      {with(decrypt, {"--padding", "exact"}), "365 1868", 0, "HI", ""},
+      {encrypt, "", 0, "", ""},  // the empty text: no blocks
+      {with(encrypt, {"--padding", "exact"}), "", 0, "1868\n", ""},  // one padding block
+      {with(encrypt, {"--padding", "ISO"}), "HI", 2, "", "rsa-demo: --padding is textbook or exact, not 'ISO'\n" + Try("encrypt ")},
+      {{"encrypt", "--key", "17", "--modulus", "3233", "--padding", "exact"}, "", 2, "", "rsa-demo: --padding is for the numbers form in blocks: add --numbers\n" + Try("encrypt ")},
       {{"encrypt", "--numbers", "--key", "17", "--modulus", "3233", "--alphabet", "bytes", "--block", "1"}, "A", 0, "2790\n", ""},
       {{"encrypt", "--numbers", "--key", "17", "--modulus", "3233", "--block", "1"}, "", 0, "", ""},
       {{"encrypt", "--key", "17", "--numbers", "--modulus", "3713", "--alphabet", "A-Z", "--block", "3", "--base", "100"}, "HELLO", 1, "", "rsa-demo: Block length 3 is too large for n = 3713: at most 2, since each block must be below n (the greatest block of 2 symbols is 2525, of 3 symbols 252525)\n"},
@@ -249,8 +258,10 @@ TEST(BlocksCommandTest, EncryptAndDecryptInBlocks) {
   for (const RunCase& c : cases) Check(c);
 }
 
-// Every length from 0 to 3k + 1 comes back exactly, in each alphabet and base,
-// texts that end in the alphabet's zero symbol included.
+// Every length from 0 to 3k + 1 comes back, in each alphabet, base and
+// padding, texts that end in the alphabet's zero symbol included: exactly
+// with exact padding, with the zero symbols of its filling with textbook
+// padding.
 TEST(BlocksCommandTest, EveryLengthRoundTrips) {
   struct Setting {
     const char *alphabet, *base, *block;
@@ -263,30 +274,39 @@ TEST(BlocksCommandTest, EveryLengthRoundTrips) {
                               {"Bytes", "256", "2", "\0\xFFz"s}};
   for (const Setting& setting : settings) {
     const int k = std::stoi(setting.block);
-    const Words form{"--numbers",  "--modulus",      "9223371873002223329",
-                     "--alphabet", setting.alphabet, "--base",
-                     setting.base, "--block",        setting.block};
-    Words encrypt{"encrypt", "--key", "65537"}, decrypt{"decrypt", "--key", "6117202215052597985"};
-    encrypt.insert(encrypt.end(), form.begin(), form.end());
-    decrypt.insert(decrypt.end(), form.begin(), form.end());
-    std::vector<std::string> texts;
-    for (int length = 0; length <= 3 * k + 1; ++length) {
-      std::string text;
-      for (int i = 0; i < length; ++i) {
-        text += setting.symbols[static_cast<std::size_t>(i * 7 + length) % setting.symbols.size()];
+    for (const char* padding : {"textbook", "exact"}) {
+      const Words form{"--numbers",  "--modulus",      "9223371873002223329",
+                       "--alphabet", setting.alphabet, "--base",
+                       setting.base, "--block",        setting.block,
+                       "--padding",  padding};
+      Words encrypt{"encrypt", "--key", "65537"},
+          decrypt{"decrypt", "--key", "6117202215052597985"};
+      encrypt.insert(encrypt.end(), form.begin(), form.end());
+      decrypt.insert(decrypt.end(), form.begin(), form.end());
+      std::vector<std::string> texts;
+      for (int length = 0; length <= 3 * k + 1; ++length) {
+        std::string text;
+        for (int i = 0; i < length; ++i) {
+          text +=
+              setting.symbols[static_cast<std::size_t>(i * 7 + length) % setting.symbols.size()];
+        }
+        texts.push_back(text);
+        texts.push_back(text + setting.symbols.front());  // ending in the zero symbol
       }
-      texts.push_back(text);
-      texts.push_back(text + setting.symbols.front());  // ending in the zero symbol
-    }
-    texts.push_back(std::string(static_cast<std::size_t>(k), setting.symbols.front()));
-    for (const std::string& text : texts) {
-      const std::string where = std::string(setting.alphabet) + ", base " + setting.base +
-                                ", length " + std::to_string(text.size());
-      const Result cipher = RsaDemo(encrypt, text);
-      ASSERT_EQ(cipher.status, 0) << where << ": " << cipher.err;
-      const Result back = RsaDemo(decrypt, cipher.out);
-      EXPECT_EQ(back.status, 0) << where << ": " << back.err;
-      EXPECT_TRUE(back.out == text) << where;
+      texts.push_back(std::string(static_cast<std::size_t>(k), setting.symbols.front()));
+      for (const std::string& text : texts) {
+        const std::string where = std::string(setting.alphabet) + ", base " + setting.base +
+                                  ", length " + std::to_string(text.size());
+        const Result cipher = RsaDemo(encrypt, text);
+        ASSERT_EQ(cipher.status, 0) << where << ": " << cipher.err;
+        const Result back = RsaDemo(decrypt, cipher.out);
+        EXPECT_EQ(back.status, 0) << where << ": " << back.err;
+        // Textbook padding comes back as the zero symbol filling the last block.
+        std::string expected = text;
+        if (std::string(padding) == "textbook")
+          expected.append((k - text.size() % k) % k, setting.symbols.front());
+        EXPECT_TRUE(back.out == expected) << where << " " << padding;
+      }
     }
   }
 }

@@ -120,17 +120,26 @@ TEST(SessionTest, TextCommandsRefuseALargeModulusInTheBytesFormOnly) {
 }
 
 // In blocks, a textbook's exercise comes out as printed (blocks of two letters
-// as decimal pairs: H E = 805, the last block D padded with A = 01; values by
-// Python's pow), and comes back; a block too long for n is refused.
+// as decimal pairs: H E = 805, the last block D filled with the space, 0400;
+// values by Python's pow), and comes back with the filling; with exact
+// padding the last block is D and a 1, 0401, taken off again; a block too
+// long for n is refused.
 TEST(SessionTest, TheNumbersFormInBlocks) {
   session::Session model;
   const session::BlockTexts pairs{"Space, A\x96Z", 2, true};
   const KeyRowTexts key{0, "7", "2563"};  // n = 3713 = 47 * 79
   const Outcome encrypted = model.EncryptText({key, "3713", "HELLO WORLD", true, pairs});
-  EXPECT_EQ(Texts(encrypted), std::vector<std::string>{"Memo2=1414 96 2369 2157 480 2330"});
+  EXPECT_EQ(Texts(encrypted), std::vector<std::string>{"Memo2=1414 96 2369 2157 480 2838"});
   EXPECT_NE(Explained(encrypted).find("HE | 8, 5 | 805 | 1414"), std::string::npos);
-  const Outcome back = model.DecryptText({key, "3713", "1414 96 2369 2157 480 2330", true, pairs});
-  EXPECT_EQ(Texts(back), std::vector<std::string>{"Memo1=HELLO WORLD"});
+  EXPECT_NE(Explained(encrypted).find("textbook padding fills it with 1 × “␠” (value 0)"),
+            std::string::npos);
+  const Outcome back = model.DecryptText({key, "3713", "1414 96 2369 2157 480 2838", true, pairs});
+  EXPECT_EQ(Texts(back), std::vector<std::string>{"Memo1=HELLO WORLD "});
+  const session::BlockTexts exact{"Space, A\x96Z", 2, true, true};
+  EXPECT_EQ(Texts(model.EncryptText({key, "3713", "HELLO WORLD", true, exact})),
+            std::vector<std::string>{"Memo2=1414 96 2369 2157 480 2330"});
+  EXPECT_EQ(Texts(model.DecryptText({key, "3713", "1414 96 2369 2157 480 2330", true, exact})),
+            std::vector<std::string>{"Memo1=HELLO WORLD"});
   const Outcome tooLong =
       model.EncryptText({key, "3713", "HELLO", true, {"Space, A\x96Z", 3, true}});
   EXPECT_TRUE(tooLong.writes.empty());
@@ -168,6 +177,59 @@ TEST(SessionTest, BreakSaysWhichKeyWroteTheCipherNumbers) {
   EXPECT_TRUE(broken.showPane);
   EXPECT_TRUE(broken.writes.empty());
   EXPECT_EQ(model.Break({kFirstKey, "x", written}).failure, "'x' is not a valid integer value");
+}
+
+// A failure that the window can mend offers it: the bytes form refused for
+// a large n offers the numbers form; lowercase letters in A–Z offer
+// capitals; numbers that decrypt to no byte ask whether the sender used
+// blocks and name the preset forms that read them. n = 3713, e = 17, d =
+// 3377: "HELLO" in A–Z decimal pairs of 2 is 1503 3394 1875 (Python: the
+// numbers decrypt to 704, 1111, 1400; in Space, A–Z decimal pairs they read
+// "GDKKN " too, and in no b-adic form, since 1111 = 41 · 27 + 4 and 704 =
+// 27 · 26 + 2 have a digit past the alphabet).
+TEST(SessionTest, FailuresOfferWhatMendsThem) {
+  session::Session model;
+  const KeyRowTexts key{0, "17", "3377"};
+  const Outcome bytes = model.EncryptText({key, "3713", "HELLO", false, {}});
+  ASSERT_TRUE(bytes.offer);
+  EXPECT_EQ(bytes.offer->kind, session::Offer::Kind::SwitchToNumbers);
+  EXPECT_EQ(bytes.offer->button, "Switch to Numbers");
+  EXPECT_TRUE(bytes.failure->starts_with("Modulus 3713 is too large for text"));  // as it was
+  EXPECT_FALSE(model.DecryptText({key, "3713", "x", false, {}}).offer);
+
+  const session::BlockTexts letters{"A-Z", 2, true};
+  const Outcome lower = model.EncryptText({key, "3713", "HeLLo", true, letters});
+  ASSERT_TRUE(lower.offer);
+  EXPECT_EQ(lower.offer->kind, session::Offer::Kind::Capitals);
+  EXPECT_EQ(lower.offer->text, "HELLO");
+  EXPECT_EQ(lower.offer->button, "Convert to Capitals");
+  EXPECT_EQ(lower.failure, "'e' at position 2 is not in the alphabet A–Z");
+  EXPECT_FALSE(model.EncryptText({key, "3713", "HE,LO", true, letters}).offer);
+  EXPECT_FALSE(model.EncryptText({key, "3713", "hello", true, {"ACGT", 2, false}}).offer);
+
+  const Outcome read = model.DecryptText({key, "3713", "1503 3394 1875", true, {}});
+  EXPECT_EQ(read.failure, "Number 1, 1503, decrypts to 704, which is not a byte (0 to 255)");
+  ASSERT_TRUE(read.offer);
+  EXPECT_EQ(read.offer->kind, session::Offer::Kind::Blocks);
+  EXPECT_EQ(read.offer->question,
+            "Did the sender use blocks? The numbers read cleanly as Block 2, A–Z, decimal pairs, "
+            "textbook padding or Block 2, Space, A–Z, decimal pairs, textbook padding.");
+  EXPECT_EQ(read.offer->button, "Use Block 2, A–Z, decimal pairs, textbook padding");
+  EXPECT_EQ(read.offer->blocks, (session::BlockTexts{"A–Z", 2, true, false}));
+  // The form it offers reads them.
+  EXPECT_EQ(Texts(model.DecryptText({key, "3713", "1503 3394 1875", true, read.offer->blocks})),
+            std::vector<std::string>{"Memo1=HELLOA"});
+  // Exact padding where the last block ends in it: 1401 is O and the 1.
+  const Outcome exact = model.DecryptText({key, "3713", "1503 3394 3098", true, {}});
+  ASSERT_TRUE(exact.offer);
+  EXPECT_EQ(exact.offer->blocks, (session::BlockTexts{"A–Z", 2, true, true}));
+  // Numbers that no preset form reads: said so, nothing to take.
+  const Outcome none = model.DecryptText({key, "3713", "3712", true, {}});
+  ASSERT_TRUE(none.offer);
+  EXPECT_EQ(none.offer->button, "");
+  EXPECT_TRUE(none.offer->question.starts_with("Did the sender use blocks? No preset form"));
+  // A token that is no number is no question of blocks.
+  EXPECT_FALSE(model.DecryptText({key, "3713", "12x", true, {}}).offer);
 }
 
 }  // namespace

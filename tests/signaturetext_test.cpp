@@ -129,7 +129,9 @@ TEST(SignatureTextTest, ForgeryThatRunsOutOfTries) {
 }
 
 TEST(SignatureTextTest, EncryptForThemAndDecryptMine) {
-  const Document encrypt = explain::EncryptForThem("HiH", "Bob", 3233, 17, kGlyph);
+  CipherRecord sent;
+  EncryptToCipher("HiH", CheckedBlockForm::Bytes(3233), 17, static_cast<std::size_t>(-1), &sent);
+  const Document encrypt = explain::EncryptForThem("HiH", sent, "Bob", 3233, 17, kGlyph);
   const std::string text = PlainText(encrypt);
   EXPECT_TRUE(Contains(text, "Encrypting for Bob: c = bᵉ mod n with Bob’s public key"));
   EXPECT_TRUE(Contains(text, "Anyone may encrypt for Bob"));
@@ -140,13 +142,19 @@ TEST(SignatureTextTest, EncryptForThemAndDecryptMine) {
   EXPECT_TRUE(Contains(text, "105¹⁷ = 2863 · 105 mod 3233 = 3179\n"));
   EXPECT_TRUE(Contains(text, "H | 72 | 3000"));
 
-  const std::string decrypt =
-      PlainText(explain::DecryptMine({2726, 1313, 2726}, "", 3233, 2753, kGlyph));
+  CipherRecord read;
+  DecryptCipher("2726 1313 2726", CheckedBlockForm::Bytes(3233), 2753, static_cast<std::size_t>(-1),
+                &read);
+  const std::string decrypt = PlainText(explain::DecryptMine(read, "", 3233, 2753, kGlyph));
   EXPECT_TRUE(Contains(decrypt, "Decrypting with my private key: b = cᵈ mod n"));
   EXPECT_TRUE(Contains(decrypt, "d stays on this computer"));
   // pow(2726, 2753, 3233) = 76, pow(1313, 2753, 3233) = 101.
   EXPECT_TRUE(Contains(decrypt, "mod 3233 = 76\n  ("));
   EXPECT_TRUE(Contains(decrypt, "mod 3233 = 101\n  ("));
+  // The table names the Exchange page's memos, not the Keys page's.
+  EXPECT_TRUE(Contains(decrypt, "Each number c of the Cipher is one message"));
+  EXPECT_TRUE(Contains(decrypt, "b is the byte of the Message"));
+  EXPECT_TRUE(Lacks(decrypt, "Chiper Text"));
 }
 
 TEST(SignatureTextTest, SharedPrimes) {

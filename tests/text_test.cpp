@@ -26,6 +26,41 @@ std::vector<std::string> Shown(const std::vector<std::string>& texts) {
   return shown;
 }
 
+// What a text command shows: the text mapped once (the bytes form where n
+// takes it, else what each byte would give), explained from its record.
+Document Text(std::string_view source, std::int64_t e, std::int64_t n, bool encrypting,
+              const Glyph& glyph, CipherForm form = CipherForm::Bytes) {
+  CipherRecord record;
+  try {
+    if (form == CipherForm::Numbers) {
+      EncryptToCipher(source, CheckedBlockForm::Bytes(n), e, static_cast<std::size_t>(-1), &record);
+    } else if (Magnitude(n) <= 256) {
+      const CheckedBlockForm bytes = CheckedBlockForm::Bytes(n, CipherWriting::Characters);
+      if (encrypting) {
+        EncryptToCipher(source, bytes, e, static_cast<std::size_t>(-1), &record);
+      } else {
+        DecryptCipher(source, bytes, e, static_cast<std::size_t>(-1), &record);
+      }
+    } else {
+      record = RecordByteMap(source, e, n, encrypting);
+    }
+  } catch (const EDivByZero&) {
+  }
+  return explain::Text(source, record, e, n, encrypting, glyph, form);
+}
+
+// What Decript shows for the numbers form: the numbers decrypted once.
+Document NumbersDecryption(const std::vector<std::int64_t>& values, std::int64_t d, std::int64_t n,
+                           const Glyph& glyph) {
+  CipherRecord record;
+  try {
+    DecryptCipher(NumbersText(values), CheckedBlockForm::Bytes(n), d, static_cast<std::size_t>(-1),
+                  &record);
+  } catch (const std::exception&) {
+  }
+  return explain::NumbersDecryption(record, d, n, glyph);
+}
+
 const Block& TableOf(const Document& document) {
   for (const Block& block : document) {
     if (block.kind == Block::Kind::Table) return block;

@@ -157,7 +157,8 @@ class ExchangeTest : public QObject, private WindowDriver {
 
   // A textbook's exercise in blocks, done by keyboard: letters A = 0 … Z = 25
   // in decimal pairs, two a block, for n = 3713 = 47 · 79 (e = 17, d = 3377);
-  // HELLO is HE LL O + the padding 1 (values from Python).
+  // HELLO is HE LL and O filled with A (textbook padding, 1400), or O and the
+  // padding 1 (exact, 1401; values from Python's pow).
   void blocksForTheirKey() {
     PickKey("47", "79", 0);
     QCOMPARE(Row("e", 0), QString("5"));
@@ -171,6 +172,12 @@ class ExchangeTest : public QObject, private WindowDriver {
     alphabet->setFocus();
     alphabet->lineEdit()->selectAll();
     QTest::keyClicks(alphabet->lineEdit(), "A-Z");
+    Click("EncryptForThem");
+    QCOMPARE(QString::fromStdString(Memo("Cipher")->Text()), QString("1503 3394 1875"));
+    auto* padding = Find<QComboBox>("ExchangeBlockPadding");
+    padding->setFocus();
+    QTest::keyClick(padding, Qt::Key_Down);
+    QCOMPARE(padding->currentText(), QString("Exact (1, then 0s)"));
     Click("EncryptForThem");
     QCOMPARE(QString::fromStdString(Memo("Cipher")->Text()), QString("1503 3394 3098"));
     QCOMPARE(failures_, QStringList());
@@ -360,6 +367,7 @@ class ExchangeTest : public QObject, private WindowDriver {
                                "ExchangeBlockLength",
                                "ExchangeBlockBase",
                                "ExchangeAlphabet",
+                               "ExchangeBlockPadding",
                                "Signature",
                                "Sign",
                                "Verify"};

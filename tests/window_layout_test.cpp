@@ -18,11 +18,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
-#include <QTest>
 #include <limits>
 #include <memory>
 
@@ -104,16 +104,16 @@ class LayoutTest : public QObject, private WindowDriver {
         {"e", {192, 24, 89, 369}},       {"d", {288, 24, 89, 369}},
         {"Button2", {456, 408, 75, 25}}, {"Button3", {544, 408, 75, 25}},
         {"Memo1", {400, 24, 273, 177}},  {"Memo2", {399, 232, 274, 161}},
-        {"H1", {16, 280, 38, 21}},       {"H2", {56, 280, 38, 21}},
-        {"H3", {16, 304, 38, 21}},       {"H4", {56, 304, 38, 21}},
-        {"ch1", {16, 376, 38, 21}},      {"ch2", {56, 376, 38, 21}},
-        {"ch3", {16, 400, 38, 21}},      {"ch4", {56, 400, 38, 21}},
-        {"Button4", {16, 224, 75, 25}},  {"Button5", {104, 224, 75, 25}},
+        {"H1", {16, 306, 38, 21}},       {"H2", {56, 306, 38, 21}},
+        {"H3", {16, 330, 38, 21}},       {"H4", {56, 330, 38, 21}},
+        {"ch1", {16, 380, 38, 21}},      {"ch2", {56, 380, 38, 21}},
+        {"ch3", {16, 404, 38, 21}},      {"ch4", {56, 404, 38, 21}},
+        {"Button4", {16, 250, 75, 25}},  {"Button5", {104, 250, 75, 25}},
         {"Label1", {8, 8, 6, 13}},       {"Label2", {56, 8, 6, 13}},
         {"Label3", {112, 8, 29, 13}},    {"Label4", {208, 8, 55, 13}},
         {"Label5", {312, 8, 59, 13}},    {"Label6", {400, 8, 47, 13}},
-        {"Label7", {400, 216, 54, 13}},  {"Label8", {16, 256, 63, 13}},
-        {"Label9", {16, 352, 70, 13}},
+        {"Label7", {400, 216, 54, 13}},  {"Label8", {16, 282, 63, 13}},
+        {"Label9", {16, 356, 70, 13}},   {"BlockPadding", {8, 212, 171, 21}},
     };
     const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
     for (const auto& [name, rect] : table) {
@@ -138,7 +138,7 @@ class LayoutTest : public QObject, private WindowDriver {
     QCOMPARE(Find<QWidget>("Label7")->pos(), QPoint(400, 216 + 110));
     QCOMPARE(Find<QWidget>("Button2")->geometry(), QRect(456 + 102, 408 + 220, 75, 25));
     QCOMPARE(Find<QWidget>("Button3")->geometry(), QRect(544 + 102, 408 + 220, 75, 25));
-    QCOMPARE(Find<QWidget>("Button4")->geometry(), QRect(16, 224, 75, 25));
+    QCOMPARE(Find<QWidget>("Button4")->geometry(), QRect(16, 250, 75, 25));
     // Back to the default size, everything is where it was.
     ResizePage({696, 480});
     QCOMPARE(Memo("Memo2")->geometry(), QRect(399, 232, 274, 161));
@@ -149,20 +149,21 @@ class LayoutTest : public QObject, private WindowDriver {
   void shrinkingTheWindowSqueezesListsAndMemosFirst() {
     ResizePage({640, 441});  // within the spare margins at the bottom, 56 narrower
     QCOMPARE(List("e")->geometry(), QRect(192, 24, 89, 369));
-    QCOMPARE(Find<QWidget>("Button4")->geometry(), QRect(16, 224, 75, 25));
+    QCOMPARE(Find<QWidget>("Button4")->geometry(), QRect(16, 250, 75, 25));
     QCOMPARE(Memo("Memo1")->width(), 273 - (56 - 15));
-    // With a margin of 8: 16 too low for the memos' buttons, 4 for the number block.
+    // With a margin of 8: 16 too low for the memos' buttons, 8 for the number block.
     ResizePage({640, 425});
     QCOMPARE(List("e")->height(), 369 - 16);
     QCOMPARE(Find<QWidget>("Button2")->y(), 408 - 16);
-    QCOMPARE(Find<QWidget>("Button4")->y(), 224 - 4);
+    QCOMPARE(Find<QWidget>("Button4")->y(), 250 - 8);
     form_->resize(form_->minimumSize());
     QCOMPARE(Page()->size(), Page()->minimumSizeHint());  // no scroll bar needed
     for (const char* name : {"ch3", "ch4", "Button2", "Button3", "Memo1", "Memo2", "e", "d"}) {
       QVERIFY2(Page()->rect().contains(Find<QWidget>(name)->geometry()), name);
     }
     // The number block has moved up to the buttons above it, keeping a margin.
-    QCOMPARE(Find<QWidget>("Button4")->y(), Find<QWidget>("Alphabet")->geometry().bottom() + 1 + 8);
+    QCOMPARE(Find<QWidget>("Button4")->y(),
+             Find<QWidget>("BlockPadding")->geometry().bottom() + 1 + 8);
     QVERIFY(List("e")->height() >= 4 * List("e")->ItemHeight());
     QVERIFY(Memo("Memo1")->width() >= 180);
   }

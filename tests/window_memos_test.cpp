@@ -18,12 +18,12 @@
 #include <QSpinBox>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
-#include <QTest>
 #include <limits>
 #include <memory>
 
@@ -297,21 +297,38 @@ class MemosTest : public QObject, private WindowDriver {
 
   // A textbook's block exercise set as printed: letters as decimal pairs (space
   // = 00, A = 01 …), two a block, n = 47 · 79 = 3713, e = 7; the cipher values
-  // from Python's pow. The blocks take input only in the numbers form.
+  // from Python's pow: textbook padding fills the last block D with the
+  // space (0400 → 2838), exact padding with a 1 (0401 → 2330). The blocks
+  // take input only in the numbers form.
   void aBlockExerciseAsPrinted() {
     auto* length = Find<QSpinBox>("BlockLength");
     auto* alphabet = Find<QComboBox>("Alphabet");
     auto* base = Find<QComboBox>("BlockBase");
-    QVERIFY(!length->isEnabled() && !alphabet->isEnabled() && !base->isEnabled());
+    auto* padding = Find<QComboBox>("BlockPadding");
+    QVERIFY(!length->isEnabled() && !alphabet->isEnabled() && !base->isEnabled() &&
+            !padding->isEnabled());
+    QCOMPARE(padding->currentText(), QString("Textbook (fill with the first symbol)"));
     Generate("47", "79");
     ClickRow("e", 1);  // e = 5, 7: the second row
     QCOMPARE(Row("e", 1), QString("7"));
     ClickNumbers();
-    QVERIFY(length->isEnabled() && alphabet->isEnabled() && base->isEnabled());
+    QVERIFY(length->isEnabled() && alphabet->isEnabled() && base->isEnabled() &&
+            padding->isEnabled());
     length->setFocus();
     QTest::keyClick(length, Qt::Key_Up);  // 2
     alphabet->setCurrentIndex(2);         // Space, A–Z
     base->setCurrentIndex(1);             // decimal pairs
+    TypeInMemo("Memo1", "HELLO WORLD");
+    Click("Button2");
+    QCOMPARE(Memo("Memo2")->Text(), std::string("1414 96 2369 2157 480 2838"));
+    Memo("Memo1")->Clear();
+    Click("Button3");
+    QCOMPARE(Memo("Memo1")->Text(), std::string("HELLO WORLD "));  // the filling comes back
+    // Exact padding, chosen by keyboard.
+    padding->setFocus();
+    QTest::keyClick(padding, Qt::Key_Down);
+    QCOMPARE(padding->currentText(), QString("Exact (1, then 0s)"));
+    Memo("Memo1")->Clear();
     TypeInMemo("Memo1", "HELLO WORLD");
     Click("Button2");
     QCOMPARE(Memo("Memo2")->Text(), std::string("1414 96 2369 2157 480 2330"));
@@ -335,6 +352,70 @@ class MemosTest : public QObject, private WindowDriver {
     Click("Button3");
     QCOMPARE(Memo("Memo1")->Text(), std::string("GATTACA"));
     QCOMPARE(failures_, QStringList());
+  }
+
+  // A failure that the window can mend offers it as a button of the failure
+  // box, taken by keyboard (Alt and the button's letter): the numbers form
+  // for a modulus the bytes form refuses, capitals for an alphabet of
+  // capitals, and the blocks that read numbers which are no bytes; then the
+  // command runs again. n = 3713 = 47 · 79, e = 17, d = 3377: "HELLO" in A–Z
+  // decimal pairs is 1503 3394 1875 (Python's pow), 72^17 mod 3713 = 81.
+  void failuresOfferWhatMendsThem() {
+    SetFailureDisplay(nullptr);  // the real box
+    QStringList asked;
+    const auto answer = [&asked](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+      QTimer::singleShot(0, [&asked, key, modifiers] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        asked << box->text() + "\n" + box->informativeText();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box, key, modifiers);
+      });
+    };
+    Generate("47", "79");
+    ClickRow("e", 3);
+    QCOMPARE(Row("e", 3), QString("17"));
+    TypeInMemo("Memo1", "H");
+    answer(Qt::Key_Escape, Qt::NoModifier);  // declined: nothing changes
+    Click("Button2");
+    QTRY_COMPARE(asked.size(), 1);
+    QVERIFY(asked[0].startsWith("Modulus 3713 is too large for text"));
+    QVERIFY(asked[0].contains("The numbers form writes each cipher value whole"));
+    QVERIFY(!Numbers()->isChecked());
+    answer(Qt::Key_S, Qt::AltModifier);  // Switch to Numbers
+    Click("Button2");
+    QTRY_COMPARE(asked.size(), 2);
+    QVERIFY(Numbers()->isChecked());
+    QCOMPARE(Memo("Memo2")->Text(), std::string("81"));
+
+    Find<QSpinBox>("BlockLength")->setValue(2);
+    Find<QComboBox>("Alphabet")->setCurrentIndex(1);   // A–Z
+    Find<QComboBox>("BlockBase")->setCurrentIndex(1);  // decimal pairs
+    Memo("Memo1")->Clear();
+    TypeInMemo("Memo1", "HeLLo");
+    answer(Qt::Key_C, Qt::AltModifier);  // Convert to Capitals
+    Click("Button2");
+    QTRY_COMPARE(asked.size(), 3);
+    QVERIFY(asked[2].startsWith("'e' at position 2 is not in the alphabet A–Z"));
+    QCOMPARE(Memo("Memo1")->Text(), std::string("HELLO"));
+    QCOMPARE(Memo("Memo2")->Text(), std::string("1503 3394 1875"));
+
+    // Decrypted as one byte a number, the blocks that read it are offered.
+    Find<QSpinBox>("BlockLength")->setValue(1);
+    Find<QComboBox>("Alphabet")->setCurrentIndex(0);   // Bytes
+    Find<QComboBox>("BlockBase")->setCurrentIndex(0);  // b-adic
+    answer(Qt::Key_U, Qt::AltModifier);  // Use Block 2, A–Z, decimal pairs, textbook padding
+    Click("Button3");
+    QTRY_COMPARE(asked.size(), 4);
+    QVERIFY(asked[3].startsWith("Number 1, 1503, decrypts to 704, which is not a byte"));
+    QVERIFY(
+        asked[3].contains("Did the sender use blocks? The numbers read cleanly as Block 2, "
+                          "A–Z, decimal pairs, textbook padding"));
+    QCOMPARE(Find<QSpinBox>("BlockLength")->value(), 2);
+    QCOMPARE(Find<QComboBox>("Alphabet")->currentText(), QString("A–Z"));
+    QCOMPARE(Find<QComboBox>("BlockBase")->currentIndex(), 1);
+    QCOMPARE(Memo("Memo1")->Text(), std::string("HELLOA"));  // the filling A comes back
   }
 
   // Switching converts the cipher text, one undoable step each way: bytes to
