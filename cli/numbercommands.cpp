@@ -5,12 +5,12 @@
 #include <numeric>
 #include <vector>
 
+#include "arith/attacks/wiener.h"
 #include "arith/batchgcd.h"
 #include "arith/factor.h"
 #include "arith/primes.h"
 #include "arith/seedstream.h"
 #include "arith/signature.h"
-#include "arith/wiener.h"
 #include "cli/files.h"
 #include "text/classlist.h"
 #include "text/failuretext.h"

@@ -28,184 +28,63 @@ using session::AttackKind;
 namespace names = session::attack_controls;
 
 // One input or result field: its object name, caption, accessible name and
-// tooltip, and the attacks that show it.
+// tooltip. Which attacks show it, their descriptors say.
 struct FieldSpec {
   const char* name;
   const char* caption;
   const char* spoken;
   const char* tip;
-  std::initializer_list<AttackKind> kinds;
 };
 
-using K = AttackKind;
-
 const FieldSpec kInputs[] = {
-    {names::kN,
-     "&n:",
-     "n, the modulus",
+    {names::kN, "&n:", "n, the modulus",
      "The public modulus n: from the key selected on the Keys page, or the key the Exchange page "
-     "encrypted for.",
-     {K::FactorN, K::Dictionary, K::SmallExponent, K::CommonModulus, K::SmallD, K::Malleability,
-      K::Forgery}},
-    {names::kE,
-     "&e:",
-     "e, the public exponent",
-     "The public exponent e, as published with n.",
-     {K::FactorN, K::Dictionary, K::SmallExponent, K::SmallD, K::Malleability, K::Forgery}},
-    {names::kCiphers,
-     "C&ipher values:",
-     "Cipher values",
+     "encrypted for."},
+    {names::kE, "&e:", "e, the public exponent", "The public exponent e, as published with n."},
+    {names::kCiphers, "C&ipher values:", "Cipher values",
      "The intercepted cipher numbers, separated by blanks: those Encript wrote with this key, or "
-     "the Exchange page's Cipher.",
-     {K::FactorN, K::Dictionary}},
-    {names::kC,
-     "&c:",
-     "c, the cipher",
-     "One intercepted cipher value, below n.",
-     {K::SmallExponent, K::Malleability}},
-    {names::kD,
-     "&d (the owner's):",
-     "d, the owner's private exponent",
+     "the Exchange page's Cipher."},
+    {names::kC, "&c:", "c, the cipher", "One intercepted cipher value, below n."},
+    {names::kD, "&d (the owner's):", "d, the owner's private exponent",
      "The owner's private exponent: it plays the owner who decrypts Eve's changed cipher. Eve "
-     "never sees it.",
-     {K::Malleability}},
-    {names::kT,
-     "&t:",
-     "t, the multiplier",
-     "Eve multiplies the cipher by t to the power e modulo n; 2 is the classic.",
-     {K::Malleability}},
-    {names::kBroadcastN[0],
-     "n₁:",
-     "n 1, receiver 1's modulus",
-     "Receiver 1's modulus (e = 3).",
-     {K::Broadcast}},
-    {names::kBroadcastC[0],
-     "c₁:",
-     "c 1, receiver 1's cipher",
-     "m cubed modulo n₁.",
-     {K::Broadcast}},
-    {names::kBroadcastN[1],
-     "n₂:",
-     "n 2, receiver 2's modulus",
-     "Receiver 2's modulus (e = 3).",
-     {K::Broadcast}},
-    {names::kBroadcastC[1],
-     "c₂:",
-     "c 2, receiver 2's cipher",
-     "m cubed modulo n₂.",
-     {K::Broadcast}},
-    {names::kBroadcastN[2],
-     "n₃:",
-     "n 3, receiver 3's modulus",
-     "Receiver 3's modulus (e = 3).",
-     {K::Broadcast}},
-    {names::kBroadcastC[2],
-     "c₃:",
-     "c 3, receiver 3's cipher",
-     "m cubed modulo n₃.",
-     {K::Broadcast}},
-    {names::kE1,
-     "&e₁:",
-     "e 1, the first exponent",
-     "The first public exponent of the one modulus n.",
-     {K::CommonModulus}},
-    {names::kE2,
-     "e₂:",
-     "e 2, the second exponent",
-     "The second public exponent of the same n, sharing no factor with e₁.",
-     {K::CommonModulus}},
-    {names::kC1,
-     "&c₁:",
-     "c 1, the first cipher",
-     "The message encrypted with e₁.",
-     {K::CommonModulus}},
-    {names::kC2,
-     "c₂:",
-     "c 2, the second cipher",
-     "The same message encrypted with e₂.",
-     {K::CommonModulus}},
-    {names::kSignature,
-     "Signat&ure s:",
-     "Signature s",
-     "The signature of the message: from the Exchange page's last Sign or valid Verify.",
-     {K::Forgery}},
+     "never sees it."},
+    {names::kT, "&t:", "t, the multiplier",
+     "Eve multiplies the cipher by t to the power e modulo n; 2 is the classic."},
+    {names::kBroadcastN[0], "n₁:", "n 1, receiver 1's modulus", "Receiver 1's modulus (e = 3)."},
+    {names::kBroadcastC[0], "c₁:", "c 1, receiver 1's cipher", "m cubed modulo n₁."},
+    {names::kBroadcastN[1], "n₂:", "n 2, receiver 2's modulus", "Receiver 2's modulus (e = 3)."},
+    {names::kBroadcastC[1], "c₂:", "c 2, receiver 2's cipher", "m cubed modulo n₂."},
+    {names::kBroadcastN[2], "n₃:", "n 3, receiver 3's modulus", "Receiver 3's modulus (e = 3)."},
+    {names::kBroadcastC[2], "c₃:", "c 3, receiver 3's cipher", "m cubed modulo n₃."},
+    {names::kE1, "&e₁:", "e 1, the first exponent",
+     "The first public exponent of the one modulus n."},
+    {names::kE2, "e₂:", "e 2, the second exponent",
+     "The second public exponent of the same n, sharing no factor with e₁."},
+    {names::kC1, "&c₁:", "c 1, the first cipher", "The message encrypted with e₁."},
+    {names::kC2, "c₂:", "c 2, the second cipher", "The same message encrypted with e₂."},
+    {names::kSignature, "Signat&ure s:", "Signature s",
+     "The signature of the message: from the Exchange page's last Sign or valid Verify."},
 };
 
 const FieldSpec kResults[] = {
-    {names::kFoundP,
-     "p:",
-     "Found p",
-     "A prime of n that the attack found.",
-     {K::FactorN, K::CommonFactor, K::SmallD}},
-    {names::kFoundQ,
-     "q:",
-     "Found q",
-     "The other prime of n.",
-     {K::FactorN, K::CommonFactor, K::SmallD}},
-    {names::kFoundD,
-     "d:",
-     "Found d",
-     "The private exponent Eve now holds.",
-     {K::FactorN, K::CommonFactor, K::SmallD}},
-    {names::kFoundCipher,
-     "c′ = c·tᵉ mod n:",
-     "Changed cipher",
-     "The cipher Eve gives the owner.",
-     {K::Malleability}},
-    {names::kOwnerReads,
-     "Owner reads:",
-     "What the owner reads",
-     "What the owner's decryption of c′ gives: t·m mod n.",
-     {K::Malleability}},
-    {names::kFoundMessage,
-     "m:",
-     "Found message",
-     "What Eve reads without the private key.",
-     {K::FactorN, K::Dictionary, K::SmallExponent, K::Broadcast, K::CommonModulus,
-      K::Malleability}},
-    {names::kForged,
-     "Forged message:",
-     "Forged message",
-     "Another message that the same signature fits.",
-     {K::Forgery}},
+    {names::kFoundP, "p:", "Found p", "A prime of n that the attack found."},
+    {names::kFoundQ, "q:", "Found q", "The other prime of n."},
+    {names::kFoundD, "d:", "Found d", "The private exponent Eve now holds."},
+    {names::kFoundCipher, "c′ = c·tᵉ mod n:", "Changed cipher", "The cipher Eve gives the owner."},
+    {names::kOwnerReads, "Owner reads:", "What the owner reads",
+     "What the owner's decryption of c′ gives: t·m mod n."},
+    {names::kFoundMessage, "m:", "Found message", "What Eve reads without the private key."},
+    {names::kForged, "Forged message:", "Forged message",
+     "Another message that the same signature fits."},
 };
 
-bool Shows(const FieldSpec& spec, AttackKind kind) {
-  return std::find(spec.kinds.begin(), spec.kinds.end(), kind) != spec.kinds.end();
-}
-
-// What the attack does, in one or two sentences above its inputs.
-QString Summary(AttackKind kind) {
-  switch (kind) {
-    case K::FactorN:
-      return "Eve factors n (trial division, then Pollard's rho), computes φ and d as the owner "
-             "did, and reads the cipher values.";
-    case K::Dictionary:
-      return "With the public key alone, Eve encrypts every possible block and looks each cipher "
-             "value up: no factoring at all.";
-    case K::CommonFactor:
-      return "Over the class list of the Exchange page: a gcd of two moduli above 1 is a prime "
-             "both share, and it breaks both keys.";
-    case K::SmallExponent:
-      return "e = 3 and m³ < n: the cipher was never reduced modulo n, so its ordinary cube root "
-             "is m.";
-    case K::Broadcast:
-      return "One message sent with e = 3 to three keys: the Chinese remainder theorem joins the "
-             "three ciphers into m³, then the cube root.";
-    case K::CommonModulus:
-      return "One n, two exponents that share no factor, the same message: Bezout's coefficients "
-             "combine the two ciphers into m.";
-    case K::SmallD:
-      return "d < n^(1/4)/3 and q < p < 2q: k/d is a convergent of the continued fraction of "
-             "e/n. Make a key with a small d to try it on.";
-    case K::Malleability:
-      return "Eve multiplies c by tᵉ mod n; the owner's decryption gives t·m, and she divides by "
-             "t.";
-    case K::Forgery:
-      return "With a signed message: search messages until one has the same hash modulo n; the "
-             "signature fits it too.";
-  }
-  return {};
+// Shows(name, attack): the attack reads or writes the control of that object name.
+bool Shows(std::string_view name, const session::AttackDescriptor& attack) {
+  const auto has = [name](const std::vector<const char*>& names) {
+    return std::any_of(names.begin(), names.end(),
+                       [name](const char* listed) { return name == listed; });
+  };
+  return has(attack.inputs) || has(attack.results);
 }
 
 // The class list that common factor works on.
@@ -215,20 +94,6 @@ QString ClassListText(const session::Exchange& exchange) {
   return QString("%1 keys from %2")
       .arg(QLocale().toString(static_cast<qulonglong>(keys.list.keys.size())))
       .arg(QString::fromStdString(keys.file));
-}
-
-// What the found message is called for each attack.
-QString MessageCaption(AttackKind kind) {
-  switch (kind) {
-    case K::FactorN:
-      return "Plain values:";
-    case K::Dictionary:
-      return "Message read:";
-    case K::Malleability:
-      return "m = (owner reads)·t⁻¹:";
-    default:
-      return "m:";
-  }
 }
 
 }  // namespace
@@ -257,7 +122,7 @@ void TAttacksPage::SetUp() {
 
   kind_ = Named(new QComboBox(this), "AttackKind", "Attack",
                 "Which attack Eve plays: the page shows the inputs it needs.");
-  for (const AttackKind kind : session::kAttackKinds) kind_->addItem(session::AttackTitle(kind));
+  for (const auto* attack : session::AllAttacks()) kind_->addItem(attack->title);
   summary_ = new QLabel(this);
   summary_->setObjectName("AttackSummary");
   summary_->setWordWrap(true);
@@ -308,9 +173,8 @@ void TAttacksPage::SetUp() {
   cancel_ = button("CancelAttack", "Cance&l",
                    "Stop the attack that is running: its result is not shown.");
   cancel_->hide();
-  makeKey_ = button("MakeWienerKey", "&Make a key with small d",
-                    "Draw two primes of four digits and make a key whose d is below n^(1/4)/3, "
-                    "into n and e: the key to try Wiener's attack on.");
+  makeKey_ = button("MakeAttackKeys", "&Make keys for this attack",
+                    "Draw keys to try the chosen attack on, into its inputs.");
   openKeys_ = button("OpenFoundKeys", "&Open on Keys page",
                      "Put the primes the attack found into p and q on the Keys page, generate, "
                      "and select e: its row shows the private key Eve now holds.");
@@ -386,13 +250,14 @@ void TAttacksPage::BindCommands() {
   };
   bind(run_, &TAttacksPage::RunAttackClick);
   bind(cancel_, &TAttacksPage::CancelAttackClick);
-  bind(makeKey_, &TAttacksPage::MakeWienerKeyClick);
+  bind(makeKey_, &TAttacksPage::MakeKeysClick);
   bind(openKeys_, &TAttacksPage::OpenFoundKeysClick);
   connect(kind_, &QComboBox::currentIndexChanged, this, [this] { KindChosen(); });
 
   // An input the user types in (or a command writes) is no longer filled;
   // emptied, it is filled again when the attack is chosen or the session changes.
   const auto follow = [this](const std::string& name, const QString& text) {
+    InputChanged(name);
     if (filling_) return;
     if (text.isEmpty()) {
       held_.erase(name);  // filled again at the next choice or change
@@ -406,6 +271,11 @@ void TAttacksPage::BindCommands() {
   }
   connect(message_, &QPlainTextEdit::textChanged, this,
           [this, follow] { follow(names::kMessage, message_->toPlainText()); });
+  connect(alphabet_, &QComboBox::currentTextChanged, this,
+          [this] { InputChanged(names::kAlphabet); });
+  connect(blockLength_, &QSpinBox::valueChanged, this,
+          [this] { InputChanged(names::kBlockLength); });
+  connect(base_, &QComboBox::currentIndexChanged, this, [this] { InputChanged(names::kBase); });
 }
 
 // --- the commands ---------------------------------------------------------------------------
@@ -414,7 +284,7 @@ void TAttacksPage::Run(const session::Outcome& outcome) { emit Done(outcome); }
 
 AttackKind TAttacksPage::Kind() const {
   const int index = std::max(kind_->currentIndex(), 0);
-  return session::kAttackKinds[static_cast<std::size_t>(index)];
+  return session::AllAttacks()[static_cast<std::size_t>(index)]->kind;
 }
 
 session::AttackTexts TAttacksPage::Snapshot() const {
@@ -447,7 +317,7 @@ void TAttacksPage::RunAttackClick() {
   const session::AttackTexts texts = Snapshot();
   // Only common factor reads the class list: copied, so that the run owns what it reads.
   session::AttackClassList list;
-  if (texts.kind == AttackKind::CommonFactor)
+  if (session::Describe(texts.kind).readsClassList)
     list = session::ClassListForAttack(session_.Exchange());
   auto stop = std::make_shared<std::atomic<bool>>(false);
   auto* watcher = new QFutureWatcher<session::AttackRun>(this);
@@ -468,6 +338,7 @@ void TAttacksPage::AttackDone() {
   if (!run.cancelled) {
     Run(session_.Attacks().Finish(std::move(run)));
     Offer();
+    resultShown_ = true;
   }
   emit Finished();
 }
@@ -495,7 +366,7 @@ void TAttacksPage::Busy(bool running) {
   if (focused) (running ? cancel_ : run_)->setFocus(Qt::OtherFocusReason);
 }
 
-void TAttacksPage::MakeWienerKeyClick() { Run(session_.Attacks().MakeSmallDKey(RandomSeedText())); }
+void TAttacksPage::MakeKeysClick() { Run(session_.Attacks().MakeKeys(Kind(), RandomSeedText())); }
 
 void TAttacksPage::OpenFoundKeysClick() {
   if (const auto& broken = session_.Attacks().Broken())
@@ -518,25 +389,39 @@ void TAttacksPage::keyPressEvent(QKeyEvent* event) {
 // --- what the page shows -----------------------------------------------------------------
 
 void TAttacksPage::KindChosen() {
-  const AttackKind kind = Kind();
+  const session::AttackDescriptor& attack = session::Describe(Kind());
   for (const FieldSpec& spec : kInputs)
-    inputs_->setRowVisible(fields_.at(spec.name), Shows(spec, kind));
+    inputs_->setRowVisible(fields_.at(spec.name), Shows(spec.name, attack));
   for (QWidget* control : {static_cast<QWidget*>(alphabet_), static_cast<QWidget*>(blockLength_),
-                           static_cast<QWidget*>(base_)})
-    inputs_->setRowVisible(control, kind == K::Dictionary);
-  inputs_->setRowVisible(message_, kind == K::Forgery);
-  inputs_->setRowVisible(classList_, kind == K::CommonFactor);
-  makeKey_->setVisible(kind == K::SmallD);
-  for (const FieldSpec& spec : kResults) {
-    results_->setRowVisible(findChild<QWidget*>(spec.name), Shows(spec, kind));
+                           static_cast<QWidget*>(base_), static_cast<QWidget*>(message_),
+                           static_cast<QWidget*>(classList_)})
+    inputs_->setRowVisible(control, Shows(control->objectName().toStdString(), attack));
+  makeKey_->setVisible(attack.makeKeys.has_value());
+  if (attack.makeKeys) {
+    makeKey_->setText(attack.makeKeys->caption);
+    makeKey_->setAccessibleName(QString(attack.makeKeys->caption).remove('&'));
+    makeKey_->setToolTip(attack.makeKeys->tip);
   }
-  results_->setRowVisible(findChild<QWidget*>(names::kFoundKeys), kind == K::CommonFactor);
+  for (const FieldSpec& spec : kResults) {
+    results_->setRowVisible(findChild<QWidget*>(spec.name), Shows(spec.name, attack));
+  }
+  results_->setRowVisible(findChild<QWidget*>(names::kFoundKeys), Shows(names::kFoundKeys, attack));
   if (auto* label =
           qobject_cast<QLabel*>(results_->labelForField(findChild<QWidget*>(names::kFoundMessage))))
-    label->setText(MessageCaption(kind));
-  summary_->setText(Summary(kind));
+    label->setText(attack.messageCaption);
+  summary_->setText(attack.summary);
   classList_->setText(ClassListText(session_.Exchange()));
+  // A result belongs to the attack that found it.
+  ClearResults("");
   Fill();
+}
+
+void TAttacksPage::ClearResults(const QString& verdict) {
+  for (const FieldSpec& spec : kResults) findChild<TEdit*>(spec.name)->SetText("");
+  findChild<TLinesMemo*>(names::kFoundKeys)->SetText("");
+  verdict_->setText(verdict);
+  openKeys_->hide();
+  resultShown_ = false;
 }
 
 void TAttacksPage::Fill() {
@@ -551,6 +436,12 @@ void TAttacksPage::Fill() {
     }
   }
   filling_ = false;
+}
+
+void TAttacksPage::InputChanged(std::string_view name) {
+  // A result belongs to the inputs it ran on.
+  if (resultShown_ && Shows(name, session::Describe(Kind())))
+    ClearResults("The inputs changed since the last run: Run attack for a result of these.");
 }
 
 void TAttacksPage::Offer() {

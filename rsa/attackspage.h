@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "rsa/page.h"
 #include "session/session.h"
@@ -61,7 +62,7 @@ class TAttacksPage : public TPage {
 
   void RunAttackClick();
   void CancelAttackClick();
-  void MakeWienerKeyClick();
+  void MakeKeysClick();
   void OpenFoundKeysClick();
   void AttackDone();
   // Busy(running): RunAttack says it runs and CancelAttack takes its place, or back.
@@ -72,6 +73,11 @@ class TAttacksPage : public TPage {
   // Fill(): each shown input that the user has not typed in since its last
   // fill takes what the other pages propose for it.
   void Fill();
+  // ClearResults(verdict): the result fields emptied, the verdict replaced, no key offered.
+  void ClearResults(const QString& verdict);
+  // InputChanged(name): when the input of that object name is one the shown
+  // result ran on, the result is cleared.
+  void InputChanged(std::string_view name);
   // Offer(): OpenFoundKeys shows while the last run broke a key.
   void Offer();
 
@@ -94,6 +100,7 @@ class TAttacksPage : public TPage {
 
   std::set<std::string> held_;  // inputs typed in or written by a command: not filled
   bool filling_ = false;        // the page itself writes an input
+  bool resultShown_ = false;    // the result fields hold a run's result for the inputs shown
 
   // The run in progress: its stop flag, and the watcher of its result.
   struct Job {

@@ -7,7 +7,11 @@
 
 #include <numeric>
 
-#include "arith/attacks.h"
+#include "arith/attacks/broadcast.h"
+#include "arith/attacks/commonmodulus.h"
+#include "arith/attacks/dictionary.h"
+#include "arith/attacks/malleability.h"
+#include "arith/attacks/smalle.h"
 #include "arith/primes.h"
 
 namespace {

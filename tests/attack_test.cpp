@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Break: Eve factors n, finds d and reads the numbers, for every kind of n.
-#include "explain/attack.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -11,6 +9,7 @@
 #include "arith/factor.h"
 #include "arith/keypairs.h"
 #include "arith/primes.h"
+#include "explain/attacks/factor.h"
 #include "explain/format.h"
 #include "tests/contains.h"
 

@@ -282,7 +282,7 @@ TEST(AttackSessionTest, InputsThatDoNotReadFail) {
 TEST(AttackSessionTest, MadeKeyFallsToWiener) {
   const session::Session model;
   for (const char* seed : {"class 7b", "Ada", ""}) {
-    const Outcome made = model.Attacks().MakeSmallDKey(seed);
+    const Outcome made = model.Attacks().MakeKeys(AttackKind::SmallD, seed);
     ASSERT_FALSE(made.failure);
     const auto written = Written(made);
     const std::uint64_t n = std::stoull(written.at(names::kN));

@@ -9,12 +9,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QSignalSpy>
-#include <QTest>
 #include <fstream>
 #include <map>
 
@@ -248,7 +248,7 @@ class AttacksTest : public QObject, private WindowDriver {
   void madeKeyOpensOnTheKeysPage() {
     OpenAttacks();
     Choose(SmallD);
-    Click("MakeWienerKey");
+    Click("MakeAttackKeys");
     const qint64 n = Text("AttackModulus").toLongLong(), e = Text("AttackExponent").toLongLong();
     QVERIFY(n > 1000000);  // two primes of four digits
     RunAndWait();

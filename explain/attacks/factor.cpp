@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "explain/attack.h"
+#include "explain/attacks/factor.h"
 
 #include <algorithm>
 #include <atomic>
