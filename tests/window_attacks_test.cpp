@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QTimer>
 #include <fstream>
 #include <map>
@@ -377,6 +379,58 @@ class AttacksTest : public QObject, private WindowDriver {
     QCOMPARE(Text("ForgedMessage"), QString());
     QCOMPARE(finished.count(), 2);
     QCOMPARE(failures_, QStringList());
+  }
+
+  // Cancel stops the work itself, not only the wait: a dictionary of 2^24
+  // blocks with a 62-bit e modulo an even n (more than 5 s of work on two
+  // threads) leaves no thread busy within a second of Cancel, after repeated
+  // Run and Cancel, and after the window is closed while it runs.
+  void cancelStopsTheWork() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    OpenAttacks();
+    Choose(Dictionary);
+    Type("AttackModulus", "4611686018427387904");
+    Type("AttackExponent", "4611686018427387903");
+    Type("AttackCiphers", "1");
+    Find<QSpinBox>("AttackBlockLength")->setValue(3);
+    for (int round = 0; round < 4; ++round) {
+      Click("RunAttack");
+      QVERIFY(Attacks()->Running());
+      QTest::qWait(50);
+      QVERIFY(pool->activeThreadCount() > 0);
+      Click("CancelAttack");
+      QVERIFY(!Attacks()->Running());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 1000);
+    QCOMPARE(Text("FoundMessage"), QString());
+    Click("RunAttack");
+    QTest::qWait(50);
+    QVERIFY(pool->activeThreadCount() > 0);
+    Close();
+    QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 1000);
+    Open();
+  }
+
+  // A result belongs to the attack and the inputs it ran on: another attack
+  // chosen shows none, and a changed input clears it.
+  void resultBelongsToItsAttackAndInputs() {
+    OpenAttacks();
+    Choose(FactorN);
+    Type("AttackModulus", "3233");
+    Type("AttackExponent", "17");
+    Type("AttackCiphers", "3000");
+    RunAndWait();
+    QCOMPARE(Text("FoundMessage"), QString("72"));
+    Choose(Dictionary);
+    QCOMPARE(Text("FoundMessage"), QString());
+    QCOMPARE(Verdict(), QString());
+    Choose(FactorN);
+    RunAndWait();
+    QCOMPARE(Text("FoundP"), QString("53"));
+    Type("AttackExponent", "7");
+    QCOMPARE(Text("FoundP"), QString());
+    QVERIFY2(Verdict().contains("inputs changed"), qPrintable(Verdict()));
+    QVERIFY(!Find<QWidget>("OpenFoundKeys")->isVisible());
   }
 
   // The page follows the zoom.
