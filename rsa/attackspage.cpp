@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "rsa/attackspage.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <string_view>
@@ -97,6 +100,57 @@ QString ClassListText(const session::Exchange& exchange) {
 }
 
 }  // namespace
+
+// The Broken keys table over session::Attacks::BrokenKeys(): name, n, p, q, d,
+// each row computed when shown, so that a table of 100,000 rows costs nothing.
+class BrokenKeysModel : public QAbstractTableModel {
+ public:
+  BrokenKeysModel(const session::Attacks& attacks, QObject* parent)
+      : QAbstractTableModel(parent), attacks_(attacks) {}
+  // Refresh(shown): the rows of the last run, or none.
+  void Refresh(bool shown) {
+    beginResetModel();
+    shown_ = shown;
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() || !shown_ ? 0 : static_cast<int>(attacks_.BrokenKeys().size());
+  }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 5; }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    static const char* const kHeaders[] = {"Name", "n", "p", "q", "d"};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 4)
+      return {};
+    return QString(kHeaders[section]);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole)
+      return {};
+    if (!index.isValid() || index.row() >= rowCount({})) return {};
+    return Cell(attacks_.BrokenKeys()[static_cast<std::size_t>(index.row())], index.column());
+  }
+  // Cell(key, column): the text of one cell, names in UTF-8.
+  static QString Cell(const session::BrokenKeyRow& key, int column) {
+    const auto number = [](std::uint64_t value) { return QString::number(value); };
+    switch (column) {
+      case 0:
+        return QString::fromStdString(key.name);
+      case 1:
+        return number(key.n);
+      case 2:
+        return key.twoPrimes ? number(key.p)
+                             : QString::fromStdString(key.factors) + ": not two primes";
+      case 3:
+        return key.twoPrimes ? number(key.q) : QString();
+      default:
+        return key.d != 0 ? number(key.d) : QString("none");
+    }
+  }
+
+ private:
+  const session::Attacks& attacks_;
+  bool shown_ = false;
+};
 
 TAttacksPage::TAttacksPage(session::Session& session, QWidget* parent)
     : TPage(parent), session_(session) {
@@ -191,13 +245,20 @@ void TAttacksPage::SetUp() {
     field->setReadOnly(true);
     results_->addRow(spec.caption, field);
   }
-  auto* keys = Named(new TLinesMemo(this), names::kFoundKeys, "Broken keys",
-                     "Each key of the class list that shares a prime with another: its primes "
-                     "and d.");
-  keys->setReadOnly(true);
-  keys->setTabChangesFocus(true);
-  keys->setLineWrapMode(QPlainTextEdit::NoWrap);
-  results_->addRow("Broken keys:", keys);
+  brokenModel_ = new BrokenKeysModel(session_.Attacks(), this);
+  brokenKeys_ = Named(new QTableView(this), names::kFoundKeys, "Broken keys",
+                      "Each key of the class list that shares a prime with another: its name, n, "
+                      "primes and d. Choose a row for its p, q and d above.");
+  brokenKeys_->setModel(brokenModel_);
+  brokenKeys_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  brokenKeys_->setSelectionMode(QAbstractItemView::SingleSelection);
+  brokenKeys_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  brokenKeys_->setTabKeyNavigation(false);
+  brokenKeys_->setWordWrap(false);
+  brokenKeys_->verticalHeader()->hide();
+  brokenKeys_->horizontalHeader()->setStretchLastSection(true);
+  brokenKeys_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  results_->addRow("Broken keys:", brokenKeys_);
   verdict_ = new QLabel(this);
   Named(verdict_, names::kVerdict, "Verdict", "What the attack found, or why it does not apply.");
   verdict_->setWordWrap(true);
@@ -239,7 +300,7 @@ void TAttacksPage::SetUp() {
                            static_cast<QWidget*>(cancel_), static_cast<QWidget*>(makeKey_)})
     order.push_back(control);
   for (const FieldSpec& spec : kResults) order.push_back(findChild<QWidget*>(spec.name));
-  order.push_back(keys);
+  order.push_back(brokenKeys_);
   order.push_back(openKeys_);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -253,6 +314,12 @@ void TAttacksPage::BindCommands() {
   bind(makeKey_, &TAttacksPage::MakeKeysClick);
   bind(openKeys_, &TAttacksPage::OpenFoundKeysClick);
   connect(kind_, &QComboBox::currentIndexChanged, this, [this] { KindChosen(); });
+  connect(brokenKeys_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (!current.isValid()) return;
+            Run(session_.Attacks().ChooseBrokenKey(static_cast<std::size_t>(current.row())));
+            Offer();
+          });
 
   // An input the user types in (or a command writes) is no longer filled;
   // emptied, it is filled again when the attack is chosen or the session changes.
@@ -337,6 +404,8 @@ void TAttacksPage::AttackDone() {
   Busy(false);
   if (!run.cancelled) {
     Run(session_.Attacks().Finish(std::move(run)));
+    brokenModel_->Refresh(true);
+    FitKeyColumns();
     Offer();
     resultShown_ = true;
   }
@@ -418,7 +487,7 @@ void TAttacksPage::KindChosen() {
 
 void TAttacksPage::ClearResults(const QString& verdict) {
   for (const FieldSpec& spec : kResults) findChild<TEdit*>(spec.name)->SetText("");
-  findChild<TLinesMemo*>(names::kFoundKeys)->SetText("");
+  brokenModel_->Refresh(false);
   verdict_->setText(verdict);
   openKeys_->hide();
   resultShown_ = false;
@@ -442,6 +511,28 @@ void TAttacksPage::InputChanged(std::string_view name) {
   // A result belongs to the inputs it ran on.
   if (resultShown_ && Shows(name, session::Describe(Kind())))
     ClearResults("The inputs changed since the last run: Run attack for a result of these.");
+}
+
+void TAttacksPage::FitKeyColumns() {
+  // Wide enough for the widest cell of the first rows (the numbers have at
+  // most 20 digits), at the page's font: whole at every zoom.
+  const QFontMetrics metrics(brokenKeys_->font());
+  const auto& keys = session_.Attacks().BrokenKeys();
+  for (int column = 0; column < 4; ++column) {
+    int widest = metrics.horizontalAdvance(
+        brokenModel_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (std::size_t row = 0; row < keys.size() && row < 1000; ++row) {
+      widest =
+          std::max(widest, metrics.horizontalAdvance(BrokenKeysModel::Cell(keys[row], column)));
+    }
+    brokenKeys_->setColumnWidth(column, widest + 3 * metrics.horizontalAdvance(' ') + 8);
+  }
+  brokenKeys_->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+}
+
+void TAttacksPage::changeEvent(QEvent* event) {
+  TPage::changeEvent(event);
+  if (event->type() == QEvent::FontChange && brokenKeys_ != nullptr) FitKeyColumns();
 }
 
 void TAttacksPage::Offer() {

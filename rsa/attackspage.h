@@ -25,7 +25,9 @@
 #include "rsa/page.h"
 #include "session/session.h"
 
+class BrokenKeysModel;
 class QComboBox;
+class QTableView;
 class QFormLayout;
 class QLabel;
 class QPushButton;
@@ -51,6 +53,7 @@ class TAttacksPage : public TPage {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetUp();
@@ -78,6 +81,8 @@ class TAttacksPage : public TPage {
   // InputChanged(name): when the input of that object name is one the shown
   // result ran on, the result is cleared.
   void InputChanged(std::string_view name);
+  // FitKeyColumns(): the Broken keys table's columns as wide as their cells at the page's font.
+  void FitKeyColumns();
   // Offer(): OpenFoundKeys shows while the last run broke a key.
   void Offer();
 
@@ -97,6 +102,8 @@ class TAttacksPage : public TPage {
   QPushButton* makeKey_ = nullptr;
   QPushButton* openKeys_ = nullptr;
   QLabel* verdict_ = nullptr;
+  QTableView* brokenKeys_ = nullptr;
+  BrokenKeysModel* brokenModel_ = nullptr;
 
   std::set<std::string> held_;  // inputs typed in or written by a command: not filled
   bool filling_ = false;        // the page itself writes an input

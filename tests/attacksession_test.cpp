@@ -148,16 +148,43 @@ TEST(AttackSessionTest, EachAttackOnAKeyMadeForIt) {
   classList.kind = AttackKind::CommonFactor;
   Check({"common factor",
          classList,
-         {{names::kFoundP, "53"},
-          {names::kFoundQ, "61"},
-          {names::kFoundD, "2753"},
-          // 7^-1 mod 60 · 66 = 2263
-          {names::kFoundKeys,
-           "Alice: n = 3233 = 53 · 61, d = 2753\nCarol: n = 4087 = 61 · 67, "
-           "d = 2263"}},
+         {{names::kFoundP, "53"}, {names::kFoundQ, "61"}, {names::kFoundD, "2753"}},
          "2 of 3 keys are broken",
          "When it works"},
         Class({{2021, 5}, {3233, 17}, {4087, 7}}, {"Bob", "Alice", "Carol"}));
+}
+
+// Common factor's table holds every broken key with its name as typed
+// (UTF-8), n, p, q and d; choosing a row writes its p, q, d and offers its key.
+TEST(AttackSessionTest, BrokenKeysTable) {
+  session::Session model;
+  AttackTexts texts;
+  texts.kind = AttackKind::CommonFactor;
+  // 3233 = 53 · 61 and 4087 = 61 · 67 share 61; 105 = 3 · 5 · 7 and 33 = 3 · 11 share 3.
+  model.Attacks().Finish(
+      session::RunAttack(texts, Class({{2021, 5}, {3233, 17}, {4087, 7}, {105, 5}, {33, 7}},
+                                      {"Bob", "Ayşe Yılmaz", "Zoë", "Triple", "Small"})));
+  const auto& rows = model.Attacks().BrokenKeys();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].name, "Ayşe Yılmaz");
+  EXPECT_EQ((std::array{rows[0].n, rows[0].p, rows[0].q, rows[0].d}),
+            (std::array<std::uint64_t, 4>{3233, 53, 61, 2753}));
+  // 7^-1 mod 60 · 66 = 2263
+  EXPECT_EQ((std::array{rows[1].p, rows[1].q, rows[1].d}),
+            (std::array<std::uint64_t, 3>{61, 67, 2263}));
+  EXPECT_FALSE(rows[2].twoPrimes);
+  EXPECT_EQ(rows[2].factors, "3 · 5 · 7");
+  EXPECT_EQ(rows[3].name, "Small");
+  const auto written = Written(model.Attacks().ChooseBrokenKey(1));
+  EXPECT_EQ(written.at(names::kFoundP), "61");
+  EXPECT_EQ(written.at(names::kFoundQ), "67");
+  EXPECT_EQ(written.at(names::kFoundD), "2263");
+  ASSERT_TRUE(model.Attacks().Broken());
+  EXPECT_EQ(*model.Attacks().Broken(), (session::FactoredKey{4087, 7, 61, 67}));
+  EXPECT_EQ(model.Attacks().BrokenName(), "Zoë");
+  // Three primes: no key for the Keys page.
+  model.Attacks().ChooseBrokenKey(2);
+  EXPECT_FALSE(model.Attacks().Broken());
 }
 
 // The keys they break are offered to the Keys page with their primes.
@@ -244,7 +271,7 @@ TEST(AttackSessionTest, EachAttackWhereItDoesNotApply) {
   classList.kind = AttackKind::CommonFactor;
   Check({"no shared prime",
          classList,
-         {{names::kFoundKeys, ""}, {names::kFoundP, ""}},
+         {{names::kFoundP, ""}},
          "No two of the 2 keys share a prime",
          "2 public keys tested together"},
         Class({{3233, 17}, {2021, 5}}, {"Alice", "Bob"}));

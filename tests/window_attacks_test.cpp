@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -431,6 +432,44 @@ class AttacksTest : public QObject, private WindowDriver {
     QCOMPARE(Text("FoundP"), QString());
     QVERIFY2(Verdict().contains("inputs changed"), qPrintable(Verdict()));
     QVERIFY(!Find<QWidget>("OpenFoundKeys")->isVisible());
+  }
+
+  // Common factor's Broken keys: every broken key in a table whose cells read
+  // whole (names in UTF-8), and choosing a row fills p, q and d.
+  void brokenKeysTable() {
+    QTemporaryDir folder;
+    // 3233 = 53 · 61 and 4087 = 61 · 67 share 61; 7^-1 mod 60 · 66 = 2263.
+    OpenClassList(folder,
+                  "name,n,e\nBob,2021,5\nAyşe Yılmaz,3233,17\nΣωκράτης Παπαδόπουλος,4087,7\n");
+    failures_.clear();
+    OpenAttacks();
+    Choose(CommonFactor);
+    RunAndWait();
+    auto* table = Find<QTableView>("FoundKeys");
+    QVERIFY(table->isVisible());
+    QAbstractItemModel* model = table->model();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 0).data().toString(), QString("Ayşe Yılmaz"));
+    QCOMPARE(model->index(1, 0).data().toString(), QString("Σωκράτης Παπαδόπουλος"));
+    const QStringList second{
+        model->index(1, 1).data().toString(), model->index(1, 2).data().toString(),
+        model->index(1, 3).data().toString(), model->index(1, 4).data().toString()};
+    QCOMPARE(second, (QStringList{"4087", "61", "67", "2263"}));
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < 2; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        const QString text = model->index(row, column).data().toString();
+        QVERIFY2(metrics.horizontalAdvance(text) < table->columnWidth(column), qPrintable(text));
+      }
+    }
+    QCOMPARE(Text("FoundP"), QString("53"));
+    table->setFocus();
+    table->selectRow(1);
+    QCOMPARE(Text("FoundP"), QString("61"));
+    QCOMPARE(Text("FoundQ"), QString("67"));
+    QCOMPARE(Text("FoundD"), QString("2263"));
+    QVERIFY(Find<QWidget>("OpenFoundKeys")->accessibleDescription().startsWith("Σωκράτης"));
+    QCOMPARE(failures_, QStringList());
   }
 
   // The page follows the zoom.

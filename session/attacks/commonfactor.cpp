@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "arith/batchgcd.h"
+#include "arith/factor.h"
 #include "explain/format.h"
 #include "session/attacks/common.h"
-#include "text/ansi.h"
 
 namespace session::attacks {
 
@@ -16,9 +16,6 @@ namespace {
 
 using u64 = std::uint64_t;
 using explain::Grouped;
-
-// The most broken keys FoundKeys lists, one a line.
-constexpr std::size_t kKeysListed = 200;
 
 void Run(const AttackTexts&, const AttackClassList& list, const std::atomic<bool>* cancel,
          AttackRun& run) {
@@ -33,19 +30,18 @@ void Run(const AttackTexts&, const AttackClassList& list, const std::atomic<bool
     return;
   }
   explain::Document document = explain::CommonFactor(result, list.names);
-  std::string found;
-  for (std::size_t i = 0; i < result.broken.size() && i < kKeysListed; ++i) {
-    const BrokenKey& key = result.broken[i];
-    found += (found.empty() ? "" : "\n") +
-             Windows1252Bytes(explain::KeyName(list.names, key.index)) + ": n = " + Text(key.n) +
-             " = " + Text(key.p) + " · " + Text(key.q) +
-             (key.d ? ", d = " + Text(key.d) : std::string(", no d"));
+  run.brokenKeys.reserve(result.broken.size());
+  for (const BrokenKey& key : result.broken) {
+    BrokenKeyRow row{.name = explain::KeyName(list.names, key.index),
+                     .n = key.n,
+                     .e = key.e,
+                     .p = key.p,
+                     .q = key.q,
+                     .twoPrimes = key.twoPrimes,
+                     .d = key.d};
+    if (!key.twoPrimes) row.factors = explain::Superscripted(explain::Factored(Factorize(key.n)));
+    run.brokenKeys.push_back(std::move(row));
   }
-  if (result.broken.size() > kKeysListed) {
-    found += "\n" + Windows1252Bytes("… and " + std::to_string(result.broken.size() - kKeysListed) +
-                                     " more");
-  }
-  run.outcome.Set(names::kFoundKeys, found);
   if (result.broken.empty()) {
     return Explained(run,
                      "No two of the " + Grouped(list.keys.size()) +
@@ -54,18 +50,19 @@ void Run(const AttackTexts&, const AttackClassList& list, const std::atomic<bool
                      std::move(document));
   }
   const BrokenKey& first = result.broken.front();
-  run.outcome.Set(names::kFoundP, Text(first.p));
-  run.outcome.Set(names::kFoundQ, Text(first.q));
-  if (first.d) run.outcome.Set(names::kFoundD, Text(first.d));
   if (first.twoPrimes) {
+    run.outcome.Set(names::kFoundP, Text(first.p));
+    run.outcome.Set(names::kFoundQ, Text(first.q));
     run.broken = KeyFor(first.n, first.e, first.p, first.q);
     run.brokenName = explain::KeyName(list.names, first.index);
   }
+  if (first.d) run.outcome.Set(names::kFoundD, Text(first.d));
   Explained(run,
             Grouped(result.broken.size()) + " of " + Grouped(list.keys.size()) +
                 (result.broken.size() == 1 ? " key is" : " keys are") +
                 " broken: each shares a prime with another key. The first: " +
-                explain::KeyName(list.names, first.index) + ".",
+                explain::KeyName(list.names, first.index) +
+                " (its p, q and d are shown); choose a row of Broken keys for another.",
             std::move(document));
 }
 
