@@ -49,8 +49,8 @@ const FieldSpec kInputs[] = {
      "the Exchange page's Cipher."},
     {names::kC, "&c:", "c, the cipher", "One intercepted cipher value, below n."},
     {names::kD, "&d (the owner's):", "d, the owner's private exponent",
-     "The owner's private exponent: it plays the owner who decrypts Eve's changed cipher. Eve "
-     "never sees it."},
+     "The owner's private exponent: the owner decrypts Eve's changed cipher with it and shows "
+     "her the result. Eve never sees d."},
     {names::kT, "&t:", "t, the multiplier",
      "Eve multiplies the cipher by t to the power e modulo n; 2 is the classic."},
     {names::kBroadcastN[0], "n₁:", "n 1, receiver 1's modulus", "Receiver 1's modulus (e = 3)."},
@@ -77,6 +77,9 @@ const FieldSpec kResults[] = {
     {names::kOwnerReads, "Owner reads:", "What the owner reads",
      "What the owner's decryption of c′ gives: t·m mod n."},
     {names::kFoundMessage, "m:", "Found message", "What Eve reads without the private key."},
+    {names::kFoundText, "Read as text:", "Found message as text",
+     "The plain values read as bytes, as the Plain Text memo shows them; ? for a value that is "
+     "no byte."},
     {names::kForged, "Forged message:", "Forged message",
      "Another message that the same signature fits."},
 };
@@ -187,22 +190,32 @@ void TAttacksPage::SetUp() {
   // What Eve knows.
   auto* knows = new QGroupBox("What Eve knows");
   inputs_ = new QFormLayout(knows);
+  source_ = new QLabel(this);
+  source_->setObjectName("AttackSource");
+  source_->setWordWrap(true);
+  source_->setTextFormat(Qt::PlainText);
+  inputs_->addRow(source_);
   classList_ = new QLabel(this);
   classList_->setObjectName("AttackClassList");
   classList_->setTextFormat(Qt::PlainText);
   inputs_->addRow("Class list:", classList_);
-  message_ = Named(new TLinesMemo(this), names::kMessage, "Signed message",
-                   "The message that was signed: from the Exchange page's last Sign or valid "
-                   "Verify.");
+  message_ = Named(new TLinesMemo(this), names::kMessage, "Message to forge",
+                   "The message signed on the Exchange page (its last Sign or valid Verify), or "
+                   "any message Eve types in its place: the one she wants the signature to fit. "
+                   "The search appends “ #1”, “ #2”, … to it.");
   message_->setTabChangesFocus(true);
   message_->setMaximumHeight(message_->fontMetrics().height() * 4);
+  // What the owner does: the owner's d is no part of what Eve knows.
+  owner_ = new QGroupBox("What the owner does");
+  ownerInputs_ = new QFormLayout(owner_);
   for (const FieldSpec& spec : kInputs) {
     auto* field = Named(new TEdit(this), spec.name, spec.spoken, spec.tip);
     fields_[spec.name] = field;
     // The signed message comes before its signature.
     if (std::string_view(spec.name) == names::kSignature)
       inputs_->addRow(Caption("Messa&ge:", message_), message_);
-    inputs_->addRow(Caption(spec.caption, field), field);
+    (std::string_view(spec.name) == names::kD ? ownerInputs_ : inputs_)
+        ->addRow(Caption(spec.caption, field), field);
   }
   alphabet_ = Named(new QComboBox(this), "AttackAlphabet", "Alphabet",
                     "The symbols of a block: every byte, A–Z (A = 0), Space, A–Z (space = 0), or "
@@ -273,6 +286,7 @@ void TAttacksPage::SetUp() {
 
   auto* left = new QVBoxLayout;
   left->addWidget(knows);
+  left->addWidget(owner_);
   left->addLayout(buttons);
   left->addStretch();
   auto* right = new QVBoxLayout;
@@ -459,8 +473,11 @@ void TAttacksPage::keyPressEvent(QKeyEvent* event) {
 
 void TAttacksPage::KindChosen() {
   const session::AttackDescriptor& attack = session::Describe(Kind());
-  for (const FieldSpec& spec : kInputs)
-    inputs_->setRowVisible(fields_.at(spec.name), Shows(spec.name, attack));
+  for (const FieldSpec& spec : kInputs) {
+    (std::string_view(spec.name) == names::kD ? ownerInputs_ : inputs_)
+        ->setRowVisible(fields_.at(spec.name), Shows(spec.name, attack));
+  }
+  owner_->setVisible(Shows(names::kD, attack));
   for (QWidget* control : {static_cast<QWidget*>(alphabet_), static_cast<QWidget*>(blockLength_),
                            static_cast<QWidget*>(base_), static_cast<QWidget*>(message_),
                            static_cast<QWidget*>(classList_)})
@@ -494,9 +511,10 @@ void TAttacksPage::ClearResults(const QString& verdict) {
 }
 
 void TAttacksPage::Fill() {
-  const std::map<std::string, std::string> proposed = session::AttackProposals(session_);
+  session_.Attacks().Observe(session_);
+  const session::AttackFill fill = session_.Attacks().Propose(Kind(), session_);
   filling_ = true;
-  for (const auto& [name, text] : proposed) {
+  for (const auto& [name, text] : fill.fields) {
     if (held_.count(name)) continue;
     if (const auto field = fields_.find(name); field != fields_.end()) {
       if (field->second->Text() != text) field->second->SetText(text);
@@ -505,6 +523,13 @@ void TAttacksPage::Fill() {
     }
   }
   filling_ = false;
+  const bool ownKeys = session::Describe(Kind()).makeKeys.has_value();
+  source_->setText(!fill.source.empty() ? "Filled " + QString::fromStdString(fill.source) +
+                                              "; what you type is kept."
+                   : Kind() == AttackKind::CommonFactor
+                       ? QString("Works on the class list of the Exchange page.")
+                       : QString("Nothing on the other pages to fill from: type the numbers") +
+                             (ownKeys ? ", or make keys for this attack." : "."));
 }
 
 void TAttacksPage::InputChanged(std::string_view name) {

@@ -29,6 +29,7 @@ class BrokenKeysModel;
 class QComboBox;
 class QTableView;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -89,8 +90,11 @@ class TAttacksPage : public TPage {
   session::Session& session_;
   QComboBox* kind_ = nullptr;
   QLabel* summary_ = nullptr;
+  QLabel* source_ = nullptr;     // where the inputs were filled from
   QLabel* classList_ = nullptr;  // what common factor works on
   QFormLayout* inputs_ = nullptr;
+  QGroupBox* owner_ = nullptr;  // what the owner does: d of malleability
+  QFormLayout* ownerInputs_ = nullptr;
   QFormLayout* results_ = nullptr;
   std::map<std::string, TEdit*> fields_;  // the inputs by object name
   TLinesMemo* message_ = nullptr;         // the signed message

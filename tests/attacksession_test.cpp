@@ -342,29 +342,57 @@ TEST(AttackSessionTest, StopFlagEndsTheSearch) {
   EXPECT_FALSE(run.outcome.failure);
 }
 
-// What the page proposes: the selected key and the cipher numbers Encript
-// wrote with it; else the Exchange page's key and Cipher; its last signature.
-TEST(AttackSessionTest, ProposalsFromTheOtherPages) {
+// What the page proposes, each attack from one source as a whole: the one
+// Eve worked on last of the Keys page's key (with the numbers Encript wrote)
+// and the Exchange page's key (with its Cipher); the forgery from the last
+// signed message with its key.
+TEST(AttackSessionTest, ProposalsFromOneSource) {
   session::Session model;
-  EXPECT_EQ(session::AttackProposals(model).count(names::kN), 0u);
+  const auto propose = [&](AttackKind kind) {
+    model.Attacks().Observe(model);
+    return model.Attacks().Propose(kind, model);
+  };
+  EXPECT_TRUE(propose(AttackKind::FactorN).fields.empty());
+  EXPECT_EQ(propose(AttackKind::FactorN).source, "");
   model.Exchange().EncryptForThem({"Alice", "3233", "17", "Bob", "Hi", "", ""});
-  auto proposed = session::AttackProposals(model);
-  EXPECT_EQ(proposed[names::kN], "3233");
-  EXPECT_EQ(proposed[names::kE], "17");
-  EXPECT_EQ(proposed[names::kCiphers], "3000 3179");  // 72^17, 105^17 mod 3233
-  EXPECT_EQ(proposed[names::kC], "3000");
+  auto fill = propose(AttackKind::SmallExponent);
+  EXPECT_EQ(fill.fields, (std::map<std::string, std::string>{
+                             {names::kN, "3233"}, {names::kE, "17"}, {names::kC, "3000"}}));
+  EXPECT_EQ(fill.source, "from Alice's key and the Cipher on Exchange");
+  fill = propose(AttackKind::FactorN);
+  EXPECT_EQ(fill.fields[names::kCiphers], "3000 3179");  // 72^17, 105^17 mod 3233
+  // Someone else's key: malleability gets no d.
+  fill = propose(AttackKind::Malleability);
+  EXPECT_EQ(fill.fields.count(names::kD), 0u);
+  EXPECT_TRUE(Contains(fill.source, "the owner's d is not known"));
 
+  // The Keys page worked on last: its key and numbers, d with them.
   model.Generate({"61", "53", {}});
-  model.KeyRow({2, "17", "2753"});
-  model.EncryptNumbers({{2, "17", "2753"}, "3233", {"72", "101", "108", "108"}});
+  model.KeyRow({0, "7", "1783"});
+  model.EncryptNumbers({{0, "7", "1783"}, "3233", {"72", "101", "108", "108"}});
+  fill = propose(AttackKind::Malleability);
+  EXPECT_EQ(fill.fields, (std::map<std::string, std::string>{{names::kN, "3233"},
+                                                             {names::kE, "7"},
+                                                             {names::kC, "1087"},  // 72^7 mod 3233
+                                                             {names::kD, "1783"},
+                                                             {names::kT, "2"}}));
+  EXPECT_EQ(fill.source,
+            "from the key (n, e) = (3233, 7) selected on the Keys page and the cipher numbers "
+            "Encript wrote with it");
+  // Then the Exchange page again: all from it.
+  model.Exchange().EncryptForThem({"Carol", "4087", "5", "Bob", "A", "", ""});
+  fill = propose(AttackKind::SmallExponent);
+  EXPECT_EQ(fill.fields[names::kN], "4087");
+  EXPECT_EQ(fill.fields[names::kC], "3586");  // 65^5 mod 4087
+  // Broadcast has no source; the forgery takes the signed message whole.
+  EXPECT_TRUE(propose(AttackKind::Broadcast).fields.empty());
   const session::OwnKey alice{3233, 17, 2753, 61, 53};
   model.Exchange().Sign({"", "", "", "Alice", "Hello", "", ""}, &alice);
-  proposed = session::AttackProposals(model);
-  EXPECT_EQ(proposed[names::kN], "3233");
-  EXPECT_EQ(proposed[names::kD], "2753");
-  EXPECT_EQ(proposed[names::kCiphers], "3000 1313 745 745");
-  EXPECT_EQ(proposed[names::kMessage], "Hello");
-  EXPECT_EQ(proposed[names::kSignature], "229");
+  fill = propose(AttackKind::Forgery);
+  EXPECT_EQ(fill.fields, (std::map<std::string, std::string>{{names::kN, "3233"},
+                                                             {names::kE, "17"},
+                                                             {names::kMessage, "Hello"},
+                                                             {names::kSignature, "229"}}));
 }
 
 }  // namespace

@@ -104,7 +104,11 @@ class AttacksTest : public QObject, private WindowDriver {
     } cases[] = {
         {FactorN,
          {{"AttackModulus", "3233"}, {"AttackExponent", "17"}, {"AttackCiphers", "3000 1313"}},
-         {{"FoundP", "53"}, {"FoundQ", "61"}, {"FoundD", "2753"}, {"FoundMessage", "72 101"}},
+         {{"FoundP", "53"},
+          {"FoundQ", "61"},
+          {"FoundD", "2753"},
+          {"FoundMessage", "72 101"},
+          {"FoundText", "He"}},
          "n = 3233 = 53 · 61",
          "Eve has the private key (n, d) = (3233, 2753)"},
         {Dictionary,
@@ -155,6 +159,7 @@ class AttacksTest : public QObject, private WindowDriver {
           {"AttackCipher", "3000"},
           {"AttackMultiplier", "2"}},
          {{"FoundCipher", "2375"}, {"OwnerReads", "144"}, {"FoundMessage", "72"}},
+         // d under what the owner does, apart from what Eve knows.
          "m = 72",
          "What stops it in real RSA"},
         {Forgery,
@@ -216,6 +221,9 @@ class AttacksTest : public QObject, private WindowDriver {
     QCOMPARE(Text("AttackModulus"), QString("3233"));
     QCOMPARE(Text("AttackExponent"), QString("17"));
     QCOMPARE(Text("AttackCiphers"), QString("3000 1313 745 745"));
+    QCOMPARE(Find<QLabel>("AttackSource")->text(),
+             QString("Filled from the key (n, e) = (3233, 17) selected on the Keys page and the "
+                     "cipher numbers Encript wrote with it; what you type is kept."));
     RunAndWait();
     QCOMPARE(Text("FoundMessage"), QString("72 101 108 108"));
     Choose(Malleability);

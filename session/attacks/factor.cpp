@@ -56,12 +56,16 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
     verdict += ", d = " + Text(d);
     if (ciphers && !ciphers->empty()) {
       // As the pane's table reads them: the window's ModPow.
-      std::string plain;
+      // And as text, as Dictionary shows it: each value a byte, "?" for one that is none.
+      // A cipher made in blocks reads here one byte a number.
+      std::string plain, text;
       for (const std::int64_t c : *ciphers) {
-        plain +=
-            (plain.empty() ? "" : " ") + DecimalText(ModPow(c, static_cast<std::int64_t>(d), sn));
+        const std::int64_t m = ModPow(c, static_cast<std::int64_t>(d), sn);
+        plain += (plain.empty() ? "" : " ") + DecimalText(m);
+        text += m >= 0 && m <= 255 ? static_cast<char>(m) : '?';
       }
       run.outcome.Set(names::kFoundMessage, plain);
+      run.outcome.Set(names::kFoundText, text);
       verdict += ": the cipher numbers read";
     }
   } else if (n >= 2 && phi >= 2) {
@@ -80,7 +84,8 @@ const AttackDescriptor kFactorN{
         "Eve factors n (trial division, then Pollard's rho), computes φ and d as the "
         "owner did, and reads the cipher values.",
     .inputs = {names::kN, names::kE, names::kCiphers},
-    .results = {names::kFoundP, names::kFoundQ, names::kFoundD, names::kFoundMessage},
+    .results = {names::kFoundP, names::kFoundQ, names::kFoundD, names::kFoundMessage,
+                names::kFoundText},
     .messageCaption = "Plain values:",
     .run = Run,
 };

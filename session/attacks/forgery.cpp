@@ -59,8 +59,9 @@ const AttackDescriptor kForgery{
     .kind = AttackKind::Forgery,
     .title = "Forgery by reduced hash",
     .summary =
-        "With a signed message: search messages until one has the same hash modulo n; the "
-        "signature fits it too.",
+        "With a signature s: Eve takes the signed message, or types the message she wants "
+        "signed, and appends “ #1”, “ #2”, … until one has the hash modulo n that sᵉ mod n "
+        "gives; s fits it too.",
     .inputs = {names::kN, names::kE, names::kMessage, names::kSignature},
     .results = {names::kForged},
     .run = Run,
