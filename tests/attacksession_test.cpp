@@ -331,6 +331,82 @@ TEST(AttackSessionTest, MadeKeyFallsToWiener) {
   }
 }
 
+// m^e mod n by square and multiply on 128 bits, apart from arith's.
+std::uint64_t Power(std::uint64_t m, std::uint64_t e, std::uint64_t n) {
+  unsigned __int128 result = 1, base = m % n;
+  for (; e != 0; e >>= 1, base = base * base % n) {
+    if (e & 1) result = result * base % n;
+  }
+  return static_cast<std::uint64_t>(result);
+}
+
+// The keys made for Small e, Broadcast and Common modulus are what the attack
+// needs (m³ < n; pairwise coprime moduli with e = 3; one n, coprime
+// exponents), and the attack reads from them a message that encrypts to the
+// ciphers made.
+TEST(AttackSessionTest, MadeKeysFallToTheirAttacks) {
+  const session::Session model;
+  const auto number = [](const std::map<std::string, std::string>& texts, const char* name) {
+    return std::stoull(texts.at(name));
+  };
+  for (const char* seed : {"class 7b", "Ada", ""}) {
+    for (const AttackKind kind :
+         {AttackKind::SmallExponent, AttackKind::Broadcast, AttackKind::CommonModulus}) {
+      const Outcome made = model.Attacks().MakeKeys(kind, seed);
+      ASSERT_FALSE(made.failure) << seed;
+      const auto in = Written(made);
+      AttackTexts texts;
+      texts.kind = kind;
+      if (kind == AttackKind::Broadcast) {
+        for (std::size_t i = 0; i < 3; ++i) {
+          texts.broadcastN[i] = in.at(names::kBroadcastN[i]);
+          texts.broadcastC[i] = in.at(names::kBroadcastC[i]);
+        }
+      } else {
+        texts.n = in.at(names::kN);
+        texts.e = in.count(names::kE) ? in.at(names::kE) : "";
+        texts.c = in.count(names::kC) ? in.at(names::kC) : "";
+        texts.e1 = in.count(names::kE1) ? in.at(names::kE1) : "";
+        texts.e2 = in.count(names::kE2) ? in.at(names::kE2) : "";
+        texts.c1 = in.count(names::kC1) ? in.at(names::kC1) : "";
+        texts.c2 = in.count(names::kC2) ? in.at(names::kC2) : "";
+      }
+      const auto run = session::RunAttack(texts, {});
+      ASSERT_FALSE(run.outcome.failure) << seed;
+      const auto out = Written(run.outcome);
+      EXPECT_TRUE(Contains(out.at(names::kVerdict), "m = "))
+          << seed << ": " << out.at(names::kVerdict);
+      const std::uint64_t m = number(out, names::kFoundMessage);
+      switch (kind) {
+        case AttackKind::SmallExponent: {
+          const std::uint64_t n = number(in, names::kN);
+          EXPECT_EQ(number(in, names::kE), 3u);
+          EXPECT_LT(static_cast<unsigned __int128>(m) * m * m, n) << seed;
+          EXPECT_EQ(m * m * m, number(in, names::kC)) << seed;
+          break;
+        }
+        case AttackKind::Broadcast:
+          for (std::size_t i = 0; i < 3; ++i) {
+            const std::uint64_t n = number(in, names::kBroadcastN[i]);
+            EXPECT_EQ(std::gcd(n, number(in, names::kBroadcastN[(i + 1) % 3])), 1u) << seed;
+            EXPECT_LT(m, n);
+            EXPECT_EQ(Power(m, 3, n), number(in, names::kBroadcastC[i])) << seed;
+          }
+          break;
+        default: {
+          const std::uint64_t n = number(in, names::kN);
+          const std::uint64_t e1 = number(in, names::kE1), e2 = number(in, names::kE2);
+          EXPECT_EQ(std::gcd(e1, e2), 1u);
+          EXPECT_EQ(Power(m, e1, n), number(in, names::kC1)) << seed;
+          EXPECT_EQ(Power(m, e2, n), number(in, names::kC2)) << seed;
+        }
+      }
+      EXPECT_TRUE(Contains(Explained(made), std::to_string(m))) << seed;
+    }
+  }
+  EXPECT_TRUE(model.Attacks().MakeKeys(AttackKind::FactorN, "x").failure);
+}
+
 // The stop flag ends the forgery's search, and the run shows nothing.
 TEST(AttackSessionTest, StopFlagEndsTheSearch) {
   AttackTexts forgery = Key(AttackKind::Forgery, "999999999989", "65537");

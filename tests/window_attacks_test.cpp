@@ -281,6 +281,25 @@ class AttacksTest : public QObject, private WindowDriver {
     QCOMPARE(failures_, QStringList());
   }
 
+  // Small e, Broadcast and Common modulus make keys of their own too, into
+  // their inputs, and the attack reads the message from them.
+  void madeKeysFallToTheirAttacks() {
+    OpenAttacks();
+    for (const Kind kind : {SmallE, Broadcast, CommonModulus}) {
+      Choose(kind);
+      QVERIFY(Find<QWidget>("MakeAttackKeys")->isVisible());
+      QCOMPARE(Find<QPushButton>("MakeAttackKeys")->text(), QString("&Make keys for this attack"));
+      Click("MakeAttackKeys");
+      QVERIFY(!Text(kind == Broadcast ? "BroadcastCipher3" : "AttackModulus").isEmpty());
+      RunAndWait();
+      QVERIFY2(Verdict().startsWith("m = "), qPrintable(Verdict()));
+      QVERIFY(!Text("FoundMessage").isEmpty());
+    }
+    Choose(FactorN);
+    QVERIFY(!Find<QWidget>("MakeAttackKeys")->isVisible());
+    QCOMPARE(failures_, QStringList());
+  }
+
   // By keyboard alone: Alt+4, the choice by its letter and the arrow keys,
   // the tab order through the inputs, Enter in a field runs; every control
   // shown has an accessible name.

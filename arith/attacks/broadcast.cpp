@@ -3,10 +3,12 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "arith/primes.h"
 #include "arith/roots.h"
+#include "arith/seedstream.h"
 
 namespace {
 
@@ -66,4 +68,27 @@ BroadcastResult BroadcastAttack(const std::array<BroadcastCipher, 3>& keys) {
     result.failure = F::NotACube;
   }
   return result;
+}
+
+BroadcastKeys MakeBroadcastKeys(SeedStream& stream, int digits) {
+  BroadcastKeys made;
+  std::vector<u64> used;
+  const auto fresh = [&](u64 prime) {
+    return (prime - 1) % 3 != 0 && std::find(used.begin(), used.end(), prime) == used.end();
+  };
+  for (std::size_t i = 0; i < 3; ++i) {
+    PrimePair primes;
+    do primes = DrawPrimes(stream, digits);
+    while (!fresh(primes.p) || !fresh(primes.q));
+    used.push_back(primes.p);
+    used.push_back(primes.q);
+    made.p[i] = primes.p;
+    made.q[i] = primes.q;
+    made.keys[i].n = primes.p * primes.q;
+    made.d[i] = InverseMod(3, (primes.p - 1) * (primes.q - 1));
+  }
+  const u64 smallest = std::min({made.keys[0].n, made.keys[1].n, made.keys[2].n});
+  made.m = 2 + stream.Below(smallest - 2);
+  for (BroadcastCipher& key : made.keys) key.c = PowMod(made.m, 3, key.n);
+  return made;
 }

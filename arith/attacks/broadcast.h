@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+class SeedStream;
+
 // ---- Broadcast: one message, e = 3, three moduli ----
 
 inline constexpr std::uint64_t kBroadcastExponent = 3;
@@ -52,5 +54,19 @@ struct BroadcastResult {
 // n1·n2·n3, then m the exact cube root of C. A C that is no cube means the
 // ciphers are not of one message (or not under e = 3).
 BroadcastResult BroadcastAttack(const std::array<BroadcastCipher, 3>& keys);
+
+// Three keys and one message for the attack to try: each key e = 3 with
+// gcd(3, φ) = 1, six distinct primes (so the moduli are pairwise coprime),
+// and m below every modulus; the ciphers m^3 mod n_i.
+struct BroadcastKeys {
+  std::array<std::uint64_t, 3> p{}, q{}, d{};  // d_i = 3^-1 mod φ_i
+  std::array<BroadcastCipher, 3> keys{};
+  std::uint64_t m = 0;
+};
+
+// MakeBroadcastKeys(stream, digits): three pairs of primes of that many
+// digits (DrawPrimes each, drawn again while a prime p has 3 | p − 1 or
+// repeats an earlier one), then m = 2 + Below(smallest n − 2). digits 2 to 9.
+BroadcastKeys MakeBroadcastKeys(SeedStream& stream, int digits);
 
 #endif

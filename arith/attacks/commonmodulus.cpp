@@ -6,6 +6,7 @@
 
 #include "arith/primes.h"
 #include "arith/roots.h"
+#include "arith/seedstream.h"
 
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
@@ -80,4 +81,27 @@ CommonModulusResult CommonModulusAttack(u64 n, u64 e1, u64 e2, u64 c1, u64 c2) {
     result.failure = F::OnlyPowerFound;
   }
   return result;
+}
+
+CommonModulusKeys MakeCommonModulusKeys(SeedStream& stream, int digits) {
+  CommonModulusKeys made;
+  const PrimePair primes = DrawPrimes(stream, digits);
+  made.p = primes.p;
+  made.q = primes.q;
+  made.n = made.p * made.q;
+  made.phi = (made.p - 1) * (made.q - 1);
+  u64 r = 3;
+  const auto next = [&] {
+    while (!IsPrime(r) || made.phi % r == 0) ++r;
+    return r++;
+  };
+  made.e1 = next();
+  made.e2 = next();
+  made.d1 = InverseMod(made.e1, made.phi);
+  made.d2 = InverseMod(made.e2, made.phi);
+  do made.m = 2 + stream.Below(made.n - 2);
+  while (std::gcd(made.m, made.n) != 1);
+  made.c1 = PowMod(made.m, made.e1, made.n);
+  made.c2 = PowMod(made.m, made.e2, made.n);
+  return made;
 }

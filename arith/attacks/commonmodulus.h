@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class SeedStream;
+
 // ---- Common modulus: one n, two exponents, the same message ----
 
 enum class CommonModulusFailure {
@@ -42,5 +44,19 @@ struct CommonModulusResult {
 // against both ciphers. For n below 2^63 (every coefficient fits).
 CommonModulusResult CommonModulusAttack(std::uint64_t n, std::uint64_t e1, std::uint64_t e2,
                                         std::uint64_t c1, std::uint64_t c2);
+
+// One modulus with two public exponents and one message for the attack to
+// try: e1 < e2 the first two primes from 3 up that do not divide φ (so
+// coprime to φ and to each other), m in 2 .. n − 1 sharing no prime with n.
+struct CommonModulusKeys {
+  std::uint64_t p = 0, q = 0, n = 0, phi = 0;
+  std::uint64_t e1 = 0, e2 = 0, d1 = 0, d2 = 0;
+  std::uint64_t m = 0, c1 = 0, c2 = 0;
+};
+
+// MakeCommonModulusKeys(stream, digits): p and q of that many digits
+// (DrawPrimes), e1 and e2 as above, then m = 2 + Below(n − 2), drawn again
+// while it shares a prime with n. digits 2 to 9.
+CommonModulusKeys MakeCommonModulusKeys(SeedStream& stream, int digits);
 
 #endif

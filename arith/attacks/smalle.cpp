@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "arith/primes.h"
 #include "arith/roots.h"
+#include "arith/seedstream.h"
 
 using u64 = std::uint64_t;
 
@@ -27,4 +29,20 @@ SmallExponentResult SmallExponentAttack(u64 n, u64 e, u64 c) {
     }
   }
   return result;
+}
+
+SmallExponentKey MakeSmallExponentKey(SeedStream& stream, int digits) {
+  SmallExponentKey key;
+  do {
+    const PrimePair primes = DrawPrimes(stream, digits);
+    key.p = primes.p;
+    key.q = primes.q;
+  } while ((key.p - 1) % 3 == 0 || (key.q - 1) % 3 == 0);
+  key.n = key.p * key.q;
+  key.phi = (key.p - 1) * (key.q - 1);
+  key.d = InverseMod(3, key.phi);
+  key.largest = IntegerRoot(key.n - 1, 3).root;
+  key.m = 2 + stream.Below(key.largest - 1);
+  key.c = key.m * key.m * key.m;
+  return key;
 }

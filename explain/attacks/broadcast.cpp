@@ -163,4 +163,33 @@ Document Broadcast(const BroadcastResult& r) {
   return document;
 }
 
+Document MadeBroadcastKeys(const BroadcastKeys& made) {
+  Document document;
+  document.push_back(Heading("Three keys with e = 3 and one message for the broadcast attack"));
+  Block table{.kind = Block::Kind::Table};
+  table.header = {"receiver",
+                  "p",
+                  "q",
+                  "n = p · q",
+                  "d = " + Power("3", "−1") + " mod φ",
+                  "c = " + Power("m", "3") + " mod n"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    table.rows.push_back({{std::to_string(i + 1)},
+                          {U(made.p[i])},
+                          {U(made.q[i])},
+                          {U(made.keys[i].n)},
+                          {U(made.d[i])},
+                          {U(made.keys[i].c)}});
+  }
+  document.push_back(std::move(table));
+  document.push_back(Paragraph(
+      "The six primes are distinct, so no two moduli share a prime: they are pairwise coprime, "
+      "as the Chinese remainder theorem needs. No p − 1 or q − 1 is a multiple of 3, so e = 3 "
+      "is a key of each. The one message m = " +
+      U(made.m) +
+      " is below every modulus, sent to all three. Run attack reads it from the three moduli "
+      "and ciphers alone."));
+  return document;
+}
+
 }  // namespace explain

@@ -19,6 +19,10 @@ Document Broadcast(const BroadcastResult& result);
 // Reason(result): why the attack did not apply, one sentence; empty when it did.
 std::string Reason(const BroadcastResult& result);
 
+// MadeBroadcastKeys(keys): how the three keys and the message were made:
+// six distinct primes, e = 3 a key of each, m below every modulus.
+Document MadeBroadcastKeys(const BroadcastKeys& keys);
+
 }  // namespace explain
 
 #endif

@@ -150,4 +150,26 @@ Document CommonModulus(const CommonModulusResult& r) {
   return document;
 }
 
+Document MadeCommonModulusKeys(const CommonModulusKeys& made) {
+  Document document;
+  document.push_back(
+      Heading("One modulus, two exponents and one message for the common modulus "
+              "attack, from p = " +
+              U(made.p) + " and q = " + U(made.q)));
+  document.push_back(Working(
+      {"n = p · q = " + U(made.p) + " · " + U(made.q) + " = " + U(made.n),
+       "φ = (p − 1)(q − 1) = " + U(made.p - 1) + " · " + U(made.q - 1) + " = " + U(made.phi),
+       "e₁ = " + U(made.e1) + ", d₁ = " + Power(U(made.e1), "−1") + " mod φ = " + U(made.d1),
+       "e₂ = " + U(made.e2) + ", d₂ = " + Power(U(made.e2), "−1") + " mod φ = " + U(made.d2),
+       "c₁ = " + Pow(U(made.m), made.e1) + " mod n = " + U(made.c1),
+       "c₂ = " + Pow(U(made.m), made.e2) + " mod n = " + U(made.c2)}));
+  document.push_back(Paragraph(
+      "e₁ and e₂ are the first two primes from 3 up that do not divide φ: each has an inverse "
+      "modulo φ, and as two different primes gcd(e₁, e₂) = 1. The one message m = " +
+      U(made.m) +
+      ", which shares no prime with n, was encrypted with both keys. Run attack reads it from "
+      "n, e₁, e₂, c₁ and c₂, without d."));
+  return document;
+}
+
 }  // namespace explain

@@ -21,6 +21,10 @@ Document CommonModulus(const CommonModulusResult& result);
 // Reason(result): why the attack did not apply, one sentence; empty when it did.
 std::string Reason(const CommonModulusResult& result);
 
+// MadeCommonModulusKeys(keys): how the modulus, its two exponents and the
+// message were made, and the two ciphers.
+Document MadeCommonModulusKeys(const CommonModulusKeys& keys);
+
 }  // namespace explain
 
 #endif

@@ -91,4 +91,23 @@ Document SmallExponent(const SmallExponentResult& r) {
   return document;
 }
 
+Document MadeSmallExponentKey(const SmallExponentKey& key) {
+  Document document;
+  document.push_back(Heading("A key and a message for the small exponent attack, from p = " +
+                             U(key.p) + " and q = " + U(key.q)));
+  document.push_back(
+      Working({"n = p · q = " + U(key.p) + " · " + U(key.q) + " = " + U(key.n),
+               "φ = (p − 1)(q − 1) = " + U(key.p - 1) + " · " + U(key.q - 1) + " = " + U(key.phi),
+               "e = 3, gcd(3, φ) = 1 (neither p − 1 nor q − 1 is a multiple of 3), d = " +
+                   Power("3", "−1") + " mod φ = " + U(key.d)}));
+  document.push_back(Paragraph("The message m = " + U(key.m) + " is at most " + U(key.largest) +
+                               ", the largest m with " + Pow("m", 3) + " < n (" +
+                               PowerValue(key.largest, 3) + " < " + U(key.n) + " ≤ " +
+                               PowerValue(key.largest + 1, 3) + "), so c = " + Pow("m", 3) +
+                               " mod n = " + PowerValue(key.m, 3) +
+                               ": the encryption never reduced modulo n. Run attack reads m from "
+                               "n, e and c alone."));
+  return document;
+}
+
 }  // namespace explain

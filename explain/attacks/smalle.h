@@ -21,6 +21,10 @@ Document SmallExponent(const SmallExponentResult& result);
 // numbers (powers in the markup of explain/document.h); empty when it did.
 std::string Reason(const SmallExponentResult& result);
 
+// MadeSmallExponentKey(key): how the key and the message for the attack
+// were made: n, φ, e = 3 with d, and why c is m³ itself.
+Document MadeSmallExponentKey(const SmallExponentKey& key);
+
 }  // namespace explain
 
 #endif

@@ -3,6 +3,7 @@
 // theorem gives m³, its cube root m.
 #include "arith/attacks/broadcast.h"
 
+#include "arith/seedstream.h"
 #include "explain/attacks/broadcast.h"
 #include "explain/format.h"
 #include "session/attacks/common.h"
@@ -30,6 +31,21 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
             explain::Broadcast(result));
 }
 
+// MakeKeys(seed): MakeBroadcastKeys on the seed's stream, into the three moduli and ciphers.
+Outcome MakeKeys(const std::string& seed) {
+  SeedStream stream(seed);
+  const BroadcastKeys made = MakeBroadcastKeys(stream, kMadeDigits);
+  Outcome outcome;
+  for (std::size_t i = 0; i < 3; ++i) {
+    outcome.Set(names::kBroadcastN[i], Text(made.keys[i].n));
+    outcome.Set(names::kBroadcastC[i], Text(made.keys[i].c));
+  }
+  outcome.Set(names::kVerdict,
+              "Three keys with e = 3 and one message sent to all three: Run attack reads it.");
+  outcome.explanation = [made] { return explain::MadeBroadcastKeys(made); };
+  return outcome;
+}
+
 }  // namespace
 
 const AttackDescriptor kBroadcast{
@@ -42,6 +58,10 @@ const AttackDescriptor kBroadcast{
                names::kBroadcastC[1], names::kBroadcastN[2], names::kBroadcastC[2]},
     .results = {names::kFoundMessage},
     .run = Run,
+    .makeKeys = {{"&Make keys for this attack",
+                  "Draw three keys with e = 3 from six distinct primes of four digits and send "
+                  "one message to all three: into n₁, c₁, n₂, c₂, n₃, c₃.",
+                  MakeKeys}},
 };
 
 }  // namespace session::attacks

@@ -19,6 +19,10 @@ namespace session::attacks {
 
 namespace names = attack_controls;
 
+// The digits of the primes of the keys made to try an attack on: few enough
+// that the Keys page lists their exponents (its lists hold 2^31 - 1 rows).
+inline constexpr int kMadeDigits = 4;
+
 // Number(what, text): the field's value by the window's rule, at least 0;
 // fails naming the field.
 std::uint64_t Number(const char* what, const std::string& text);

@@ -2,6 +2,7 @@
 // Small e: e = 3 and m³ < n, so c = m³ and the integer cube root of c is m.
 #include "arith/attacks/smalle.h"
 
+#include "arith/seedstream.h"
 #include "explain/attacks/smalle.h"
 #include "explain/format.h"
 #include "session/attacks/common.h"
@@ -23,6 +24,19 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
             explain::SmallExponent(result));
 }
 
+// MakeKeys(seed): MakeSmallExponentKey on the seed's stream, into n, e and c.
+Outcome MakeKeys(const std::string& seed) {
+  SeedStream stream(seed);
+  const SmallExponentKey key = MakeSmallExponentKey(stream, kMadeDigits);
+  Outcome outcome;
+  outcome.Set(names::kN, Text(key.n));
+  outcome.Set(names::kE, Text(key.e));
+  outcome.Set(names::kC, Text(key.c));
+  outcome.Set(names::kVerdict, "A key with e = 3 and a message with m³ < n: Run attack reads m.");
+  outcome.explanation = [key] { return explain::MadeSmallExponentKey(key); };
+  return outcome;
+}
+
 }  // namespace
 
 const AttackDescriptor kSmallExponent{
@@ -34,6 +48,10 @@ const AttackDescriptor kSmallExponent{
     .inputs = {names::kN, names::kE, names::kC},
     .results = {names::kFoundMessage},
     .run = Run,
+    .makeKeys = {{"&Make keys for this attack",
+                  "Draw two primes of four digits and make a key with e = 3 and a message m "
+                  "with m³ < n, into n, e and c.",
+                  MakeKeys}},
 };
 
 }  // namespace session::attacks

@@ -16,10 +16,6 @@ namespace {
 
 using u64 = std::uint64_t;
 
-// The digits of the primes of a key made for Wiener's attack: few enough that
-// the Keys page lists its e (its lists hold 2^31 - 1 rows).
-constexpr int kSmallDPrimeDigits = 4;
-
 void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<bool>*,
          AttackRun& run) {
   const u64 n = Number("n", texts.n);
@@ -50,7 +46,7 @@ Outcome MakeKeys(const std::string& seed) {
   WienerKey key;
   // Wiener's bound holds for q < p < 2q: drawn again until the pair is balanced.
   do {
-    const PrimePair primes = DrawPrimes(stream, kSmallDPrimeDigits);
+    const PrimePair primes = DrawPrimes(stream, kMadeDigits);
     key = MakeWienerKey(primes.p, primes.q);
   } while (key.failure == WienerKeyFailure::None && !key.balanced);
   const std::string reason = explain::Reason(key);
