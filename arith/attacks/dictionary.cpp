@@ -160,7 +160,7 @@ DictionaryResult DictionaryAttack(u64 n, u64 e, const BlockSpace& space,
     };
     constexpr std::size_t kLanes = 8;
     // Looked at every kStopEvery blocks (a multiple of kLanes).
-    constexpr u64 kStopEvery = 4096;
+    constexpr u64 kStopEvery = 1024;
     const auto stopped = [&](u64 index) {
       return stop != nullptr && (index - from) % kStopEvery == 0 &&
              stop->load(std::memory_order_relaxed);
