@@ -65,7 +65,7 @@ struct DictionaryResult {
 // encryption does) and each intercepted cipher value looked up; values no
 // block gives, or several give, are counted. Refuses above 2^24 blocks. A
 // stop flag, when given, is looked at every 1,024 blocks: set, the scan ends
-// (stopped), within about 5 ms at the slowest modulus and exponent.
+// (stopped), within about a millisecond at the slowest modulus and exponent.
 DictionaryResult DictionaryAttack(std::uint64_t n, std::uint64_t e, const BlockSpace& space,
                                   const std::vector<std::uint64_t>& ciphers,
                                   const std::atomic<bool>* stop = nullptr);
