@@ -271,7 +271,13 @@ void TAttacksPage::SetUp() {
   brokenKeys_->verticalHeader()->hide();
   brokenKeys_->horizontalHeader()->setStretchLastSection(true);
   brokenKeys_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  results_->addRow("Broken keys:", brokenKeys_);
+  // Below both columns, as wide as the page: the table's five columns read side by side.
+  keysBox_ = new QGroupBox(this);
+  auto* keysLayout = new QVBoxLayout(keysBox_);
+  keysLayout->setContentsMargins(0, 0, 0, 0);
+  keysLayout->addWidget(Caption("Bro&ken keys:", brokenKeys_));
+  keysLayout->addWidget(brokenKeys_, 1);
+  keysBox_->setFlat(true);
   verdict_ = new QLabel(this);
   Named(verdict_, names::kVerdict, "Verdict", "What the attack found, or why it does not apply.");
   verdict_->setWordWrap(true);
@@ -302,6 +308,7 @@ void TAttacksPage::SetUp() {
   auto* page = new QVBoxLayout(this);
   page->addLayout(top);
   page->addLayout(columns, 1);
+  page->addWidget(keysBox_, 2);
 
   // The tab order: the choice, the inputs top to bottom, the buttons, the results.
   std::vector<QWidget*> order{kind_};
@@ -491,7 +498,7 @@ void TAttacksPage::KindChosen() {
   for (const FieldSpec& spec : kResults) {
     results_->setRowVisible(findChild<QWidget*>(spec.name), Shows(spec.name, attack));
   }
-  results_->setRowVisible(findChild<QWidget*>(names::kFoundKeys), Shows(names::kFoundKeys, attack));
+  keysBox_->setVisible(Shows(names::kFoundKeys, attack));
   if (auto* label =
           qobject_cast<QLabel*>(results_->labelForField(findChild<QWidget*>(names::kFoundMessage))))
     label->setText(attack.messageCaption);

@@ -106,6 +106,7 @@ class TAttacksPage : public TPage {
   QPushButton* makeKey_ = nullptr;
   QPushButton* openKeys_ = nullptr;
   QLabel* verdict_ = nullptr;
+  QGroupBox* keysBox_ = nullptr;  // the Broken keys table with its caption
   QTableView* brokenKeys_ = nullptr;
   BrokenKeysModel* brokenModel_ = nullptr;
 
