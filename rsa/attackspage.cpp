@@ -533,7 +533,7 @@ void TAttacksPage::Fill() {
   const bool ownKeys = session::Describe(Kind()).makeKeys.has_value();
   source_->setText(!fill.source.empty() ? "Filled " + QString::fromStdString(fill.source) +
                                               "; what you type is kept."
-                   : Kind() == AttackKind::CommonFactor
+                   : session::Describe(Kind()).readsClassList
                        ? QString("Works on the class list of the Exchange page.")
                        : QString("Nothing on the other pages to fill from: type the numbers") +
                              (ownKeys ? ", or make keys for this attack." : "."));

@@ -58,6 +58,7 @@ const AttackDescriptor kBroadcast{
                names::kBroadcastC[1], names::kBroadcastN[2], names::kBroadcastC[2]},
     .results = {names::kFoundMessage},
     .run = Run,
+    .fill = AttackDescriptor::Fill::Nothing,
     .makeKeys = {{"&Make keys for this attack",
                   "Draw three keys with e = 3 from six distinct primes of four digits and send "
                   "one message to all three: into n₁, c₁, n₂, c₂, n₃, c₃.",

@@ -78,6 +78,7 @@ const AttackDescriptor kCommonFactor{
     .results = {names::kFoundP, names::kFoundQ, names::kFoundD, names::kFoundKeys},
     .run = Run,
     .readsClassList = true,
+    .fill = AttackDescriptor::Fill::Nothing,
     .makeKeys = std::nullopt,
 };
 

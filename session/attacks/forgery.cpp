@@ -65,6 +65,7 @@ const AttackDescriptor kForgery{
     .inputs = {names::kN, names::kE, names::kMessage, names::kSignature},
     .results = {names::kForged},
     .run = Run,
+    .fill = AttackDescriptor::Fill::SignedMessage,
 };
 
 }  // namespace session::attacks
