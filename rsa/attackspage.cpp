@@ -407,6 +407,7 @@ void TAttacksPage::RunAttackClick() {
   session::AttackClassList list;
   if (session::Describe(texts.kind).readsClassList)
     list = session::ClassListForAttack(session_.Exchange());
+  classListRun_ = session_.Exchange().ClassKeysVersion();
   auto stop = std::make_shared<std::atomic<bool>>(false);
   auto* watcher = new QFutureWatcher<session::AttackRun>(this);
   job_ = std::make_unique<Job>(Job{stop, watcher});
@@ -592,5 +593,9 @@ void TAttacksPage::Offer() {
 
 void TAttacksPage::SessionChanged() {
   classList_->setText(ClassListText(session_.Exchange()));
+  // The class list is common factor's input: another one clears its result.
+  if (resultShown_ && session::Describe(Kind()).readsClassList &&
+      session_.Exchange().ClassKeysVersion() != classListRun_)
+    ClearResults("The class list changed since the last run: Run attack for a result of it.");
   Fill();
 }

@@ -16,6 +16,7 @@
 
 #include <QFutureWatcher>
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -112,7 +113,9 @@ class TAttacksPage : public TPage {
 
   std::set<std::string> held_;  // inputs typed in or written by a command: not filled
   bool filling_ = false;        // the page itself writes an input
-  bool resultShown_ = false;    // the result fields hold a run's result for the inputs shown
+  bool resultShown_ = false;
+  std::uint64_t classListRun_ = 0;  // the class list's version when the last run started    // the
+                                    // result fields hold a run's result for the inputs shown
 
   // The run in progress: its stop flag, and the watcher of its result.
   struct Job {

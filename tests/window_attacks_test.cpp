@@ -496,6 +496,10 @@ class AttacksTest : public QObject, private WindowDriver {
     QCOMPARE(Text("FoundQ"), QString("67"));
     QCOMPARE(Text("FoundD"), QString("2263"));
     QVERIFY(Find<QWidget>("OpenFoundKeys")->accessibleDescription().startsWith("Σωκράτης"));
+    // Another class list is another input: the table goes.
+    OpenClassList(folder, "name,n,e\nBob,2021,5\nAlice,3233,17\n");
+    QCOMPARE(table->model()->rowCount(), 0);
+    QVERIFY2(Verdict().contains("class list changed"), qPrintable(Verdict()));
     QCOMPARE(failures_, QStringList());
   }
 
