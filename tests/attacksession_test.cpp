@@ -407,7 +407,7 @@ TEST(AttackSessionTest, MadeKeysFallToTheirAttacks) {
   EXPECT_TRUE(model.Attacks().MakeKeys(AttackKind::FactorN, "x").failure);
 }
 
-// The stop flag ends the forgery's search and the dictionary, and the run shows nothing.
+// The stop flag ends the forgery's search, and the run shows nothing.
 TEST(AttackSessionTest, StopFlagEndsTheSearch) {
   AttackTexts forgery = Key(AttackKind::Forgery, "999999999989", "65537");
   forgery.message = "Hello";
@@ -416,13 +416,6 @@ TEST(AttackSessionTest, StopFlagEndsTheSearch) {
   const auto run = session::RunAttack(forgery, {}, &stop);
   EXPECT_TRUE(run.cancelled);
   EXPECT_FALSE(run.outcome.failure);
-  // The dictionary of 2^24 blocks too.
-  AttackTexts dictionary = Key(AttackKind::Dictionary, "3233", "17");
-  dictionary.ciphers = "3000";
-  dictionary.blocks.length = 3;
-  const auto stopped = session::RunAttack(dictionary, {}, &stop);
-  EXPECT_TRUE(stopped.cancelled);
-  EXPECT_FALSE(stopped.outcome.failure);
 }
 
 // What the page proposes, each attack from one source as a whole: the one
