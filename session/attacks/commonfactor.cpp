@@ -24,8 +24,8 @@ void Run(const AttackTexts&, const AttackClassList& list, const std::atomic<bool
         "Common factor works on a class list of two keys or more: open one on the Exchange page "
         "(Alt+2, Open class list)");
   }
-  const CommonFactorResult result = CommonFactorAttack(list.keys);
-  if (cancel != nullptr && cancel->load()) {
+  const CommonFactorResult result = CommonFactorAttack(list.keys, cancel);
+  if (result.cancelled || (cancel != nullptr && cancel->load())) {
     run.cancelled = true;
     return;
   }
