@@ -8,11 +8,21 @@
 #include <numeric>
 #include <random>
 
-#include "arith/attacks.h"
+#include "arith/attacks/broadcast.h"
+#include "arith/attacks/commonmodulus.h"
+#include "arith/attacks/dictionary.h"
+#include "arith/attacks/malleability.h"
+#include "arith/attacks/smalle.h"
+#include "arith/attacks/wiener.h"
 #include "arith/batchgcd.h"
 #include "arith/primes.h"
-#include "arith/wiener.h"
-#include "explain/attacks.h"
+#include "explain/attacks/broadcast.h"
+#include "explain/attacks/commonfactor.h"
+#include "explain/attacks/commonmodulus.h"
+#include "explain/attacks/dictionary.h"
+#include "explain/attacks/malleability.h"
+#include "explain/attacks/smalle.h"
+#include "explain/attacks/wiener.h"
 
 namespace {
 

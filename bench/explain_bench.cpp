@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "arith/keypairs.h"
-#include "explain/attack.h"
+#include "explain/attacks/factor.h"
 #include "explain/keys.h"
 #include "explain/numbers.h"
 

@@ -5,12 +5,12 @@
 #include <numeric>
 #include <vector>
 
+#include "arith/attacks/wiener.h"
 #include "arith/batchgcd.h"
 #include "arith/factor.h"
 #include "arith/primes.h"
 #include "arith/seedstream.h"
 #include "arith/signature.h"
-#include "arith/wiener.h"
 #include "cli/files.h"
 #include "text/classlist.h"
 #include "text/failuretext.h"
@@ -167,7 +167,12 @@ void RunCommonFactor(const Command& command, const std::function<void(const std:
   }
   std::string csv = "name,p,q,d\n";
   for (const BrokenKey& key : result.broken) {
-    if (!key.twoPrimes) warn(where(key.index) + " has more than two prime factors");
+    if (!key.twoPrimes) {
+      // Its "p" and "q" would not both be primes: named instead of listed.
+      warn(where(key.index) + " = " + Product(Factorize(key.n)) +
+           " is not a product of two primes (left out)");
+      continue;
+    }
     csv += CsvField(list.keys[key.index].name) + "," + U(key.p) + "," + U(key.q) + "," +
            (key.d != 0 ? U(key.d) : "") + "\n";
   }

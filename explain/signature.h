@@ -58,18 +58,6 @@ Document Verify(std::string_view message, std::string_view theirName, std::int64
 // below n = 3233" (n given for that case).
 std::string SignatureVerdict(const Verification& verification, std::uint64_t s, std::uint64_t n);
 
-// Forgery(message, n, e, s, maxTries): Eve, with the message, its signature s
-// and the public key (n, e), searches the message with " #1", " #2", ...
-// appended for one whose reduced hash is s^e mod n (SearchForgery), shows
-// that s verifies for it, or says how many tries a search takes on average
-// (n) when maxTries ran out; and why real signatures do not fall this way.
-Document Forgery(std::string_view message, std::int64_t n, std::int64_t e, std::int64_t s,
-                 std::uint64_t maxTries = kForgeryTries);
-// Forgery(message, n, e, s, search): the same from a search already made
-// (SearchForgery for s^e mod n on this message and n).
-Document Forgery(std::string_view message, std::int64_t n, std::int64_t e, std::int64_t s,
-                 const ForgeryResult& search);
-
 // SharedPrime(firstName, firstN, secondName, secondN): the warning for two
 // keys of a class list whose moduli (both >= 2) share a factor: that factor
 // by one gcd, both moduli split, and what follows; empty when they share none.

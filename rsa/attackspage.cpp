@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "rsa/attackspage.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <string_view>
@@ -28,184 +31,66 @@ using session::AttackKind;
 namespace names = session::attack_controls;
 
 // One input or result field: its object name, caption, accessible name and
-// tooltip, and the attacks that show it.
+// tooltip. Which attacks show it, their descriptors say.
 struct FieldSpec {
   const char* name;
   const char* caption;
   const char* spoken;
   const char* tip;
-  std::initializer_list<AttackKind> kinds;
 };
 
-using K = AttackKind;
-
 const FieldSpec kInputs[] = {
-    {names::kN,
-     "&n:",
-     "n, the modulus",
+    {names::kN, "&n:", "n, the modulus",
      "The public modulus n: from the key selected on the Keys page, or the key the Exchange page "
-     "encrypted for.",
-     {K::FactorN, K::Dictionary, K::SmallExponent, K::CommonModulus, K::SmallD, K::Malleability,
-      K::Forgery}},
-    {names::kE,
-     "&e:",
-     "e, the public exponent",
-     "The public exponent e, as published with n.",
-     {K::FactorN, K::Dictionary, K::SmallExponent, K::SmallD, K::Malleability, K::Forgery}},
-    {names::kCiphers,
-     "C&ipher values:",
-     "Cipher values",
+     "encrypted for."},
+    {names::kE, "&e:", "e, the public exponent", "The public exponent e, as published with n."},
+    {names::kCiphers, "C&ipher values:", "Cipher values",
      "The intercepted cipher numbers, separated by blanks: those Encript wrote with this key, or "
-     "the Exchange page's Cipher.",
-     {K::FactorN, K::Dictionary}},
-    {names::kC,
-     "&c:",
-     "c, the cipher",
-     "One intercepted cipher value, below n.",
-     {K::SmallExponent, K::Malleability}},
-    {names::kD,
-     "&d (the owner's):",
-     "d, the owner's private exponent",
-     "The owner's private exponent: it plays the owner who decrypts Eve's changed cipher. Eve "
-     "never sees it.",
-     {K::Malleability}},
-    {names::kT,
-     "&t:",
-     "t, the multiplier",
-     "Eve multiplies the cipher by t to the power e modulo n; 2 is the classic.",
-     {K::Malleability}},
-    {names::kBroadcastN[0],
-     "n₁:",
-     "n 1, receiver 1's modulus",
-     "Receiver 1's modulus (e = 3).",
-     {K::Broadcast}},
-    {names::kBroadcastC[0],
-     "c₁:",
-     "c 1, receiver 1's cipher",
-     "m cubed modulo n₁.",
-     {K::Broadcast}},
-    {names::kBroadcastN[1],
-     "n₂:",
-     "n 2, receiver 2's modulus",
-     "Receiver 2's modulus (e = 3).",
-     {K::Broadcast}},
-    {names::kBroadcastC[1],
-     "c₂:",
-     "c 2, receiver 2's cipher",
-     "m cubed modulo n₂.",
-     {K::Broadcast}},
-    {names::kBroadcastN[2],
-     "n₃:",
-     "n 3, receiver 3's modulus",
-     "Receiver 3's modulus (e = 3).",
-     {K::Broadcast}},
-    {names::kBroadcastC[2],
-     "c₃:",
-     "c 3, receiver 3's cipher",
-     "m cubed modulo n₃.",
-     {K::Broadcast}},
-    {names::kE1,
-     "&e₁:",
-     "e 1, the first exponent",
-     "The first public exponent of the one modulus n.",
-     {K::CommonModulus}},
-    {names::kE2,
-     "e₂:",
-     "e 2, the second exponent",
-     "The second public exponent of the same n, sharing no factor with e₁.",
-     {K::CommonModulus}},
-    {names::kC1,
-     "&c₁:",
-     "c 1, the first cipher",
-     "The message encrypted with e₁.",
-     {K::CommonModulus}},
-    {names::kC2,
-     "c₂:",
-     "c 2, the second cipher",
-     "The same message encrypted with e₂.",
-     {K::CommonModulus}},
-    {names::kSignature,
-     "Signat&ure s:",
-     "Signature s",
-     "The signature of the message: from the Exchange page's last Sign or valid Verify.",
-     {K::Forgery}},
+     "the Exchange page's Cipher."},
+    {names::kC, "&c:", "c, the cipher", "One intercepted cipher value, below n."},
+    {names::kD, "&d (the owner's):", "d, the owner's private exponent",
+     "The owner's private exponent: the owner decrypts Eve's changed cipher with it and shows "
+     "her the result. Eve never sees d."},
+    {names::kT, "&t:", "t, the multiplier",
+     "Eve multiplies the cipher by t to the power e modulo n; 2 is the classic."},
+    {names::kBroadcastN[0], "n₁:", "n 1, receiver 1's modulus", "Receiver 1's modulus (e = 3)."},
+    {names::kBroadcastC[0], "c₁:", "c 1, receiver 1's cipher", "m cubed modulo n₁."},
+    {names::kBroadcastN[1], "n₂:", "n 2, receiver 2's modulus", "Receiver 2's modulus (e = 3)."},
+    {names::kBroadcastC[1], "c₂:", "c 2, receiver 2's cipher", "m cubed modulo n₂."},
+    {names::kBroadcastN[2], "n₃:", "n 3, receiver 3's modulus", "Receiver 3's modulus (e = 3)."},
+    {names::kBroadcastC[2], "c₃:", "c 3, receiver 3's cipher", "m cubed modulo n₃."},
+    {names::kE1, "&e₁:", "e 1, the first exponent",
+     "The first public exponent of the one modulus n."},
+    {names::kE2, "e₂:", "e 2, the second exponent",
+     "The second public exponent of the same n, sharing no factor with e₁."},
+    {names::kC1, "&c₁:", "c 1, the first cipher", "The message encrypted with e₁."},
+    {names::kC2, "c₂:", "c 2, the second cipher", "The same message encrypted with e₂."},
+    {names::kSignature, "Signat&ure s:", "Signature s",
+     "The signature of the message: from the Exchange page's last Sign or valid Verify."},
 };
 
 const FieldSpec kResults[] = {
-    {names::kFoundP,
-     "p:",
-     "Found p",
-     "A prime of n that the attack found.",
-     {K::FactorN, K::CommonFactor, K::SmallD}},
-    {names::kFoundQ,
-     "q:",
-     "Found q",
-     "The other prime of n.",
-     {K::FactorN, K::CommonFactor, K::SmallD}},
-    {names::kFoundD,
-     "d:",
-     "Found d",
-     "The private exponent Eve now holds.",
-     {K::FactorN, K::CommonFactor, K::SmallD}},
-    {names::kFoundCipher,
-     "c′ = c·tᵉ mod n:",
-     "Changed cipher",
-     "The cipher Eve gives the owner.",
-     {K::Malleability}},
-    {names::kOwnerReads,
-     "Owner reads:",
-     "What the owner reads",
-     "What the owner's decryption of c′ gives: t·m mod n.",
-     {K::Malleability}},
-    {names::kFoundMessage,
-     "m:",
-     "Found message",
-     "What Eve reads without the private key.",
-     {K::FactorN, K::Dictionary, K::SmallExponent, K::Broadcast, K::CommonModulus,
-      K::Malleability}},
-    {names::kForged,
-     "Forged message:",
-     "Forged message",
-     "Another message that the same signature fits.",
-     {K::Forgery}},
+    {names::kFoundP, "p:", "Found p", "A prime of n that the attack found."},
+    {names::kFoundQ, "q:", "Found q", "The other prime of n."},
+    {names::kFoundD, "d:", "Found d", "The private exponent Eve now holds."},
+    {names::kFoundCipher, "c′ = c·tᵉ mod n:", "Changed cipher", "The cipher Eve gives the owner."},
+    {names::kOwnerReads, "Owner reads:", "What the owner reads",
+     "What the owner's decryption of c′ gives: t·m mod n."},
+    {names::kFoundMessage, "m:", "Found message", "What Eve reads without the private key."},
+    {names::kFoundText, "Read as text:", "Found message as text",
+     "The plain values read as bytes, as the Plain Text memo shows them; ? for a value that is "
+     "no byte."},
+    {names::kForged, "Forged message:", "Forged message",
+     "Another message that the same signature fits."},
 };
 
-bool Shows(const FieldSpec& spec, AttackKind kind) {
-  return std::find(spec.kinds.begin(), spec.kinds.end(), kind) != spec.kinds.end();
-}
-
-// What the attack does, in one or two sentences above its inputs.
-QString Summary(AttackKind kind) {
-  switch (kind) {
-    case K::FactorN:
-      return "Eve factors n (trial division, then Pollard's rho), computes φ and d as the owner "
-             "did, and reads the cipher values.";
-    case K::Dictionary:
-      return "With the public key alone, Eve encrypts every possible block and looks each cipher "
-             "value up: no factoring at all.";
-    case K::CommonFactor:
-      return "Over the class list of the Exchange page: a gcd of two moduli above 1 is a prime "
-             "both share, and it breaks both keys.";
-    case K::SmallExponent:
-      return "e = 3 and m³ < n: the cipher was never reduced modulo n, so its ordinary cube root "
-             "is m.";
-    case K::Broadcast:
-      return "One message sent with e = 3 to three keys: the Chinese remainder theorem joins the "
-             "three ciphers into m³, then the cube root.";
-    case K::CommonModulus:
-      return "One n, two exponents that share no factor, the same message: Bezout's coefficients "
-             "combine the two ciphers into m.";
-    case K::SmallD:
-      return "d < n^(1/4)/3 and q < p < 2q: k/d is a convergent of the continued fraction of "
-             "e/n. Make a key with a small d to try it on.";
-    case K::Malleability:
-      return "Eve multiplies c by tᵉ mod n; the owner's decryption gives t·m, and she divides by "
-             "t.";
-    case K::Forgery:
-      return "With a signed message: search messages until one has the same hash modulo n; the "
-             "signature fits it too.";
-  }
-  return {};
+// Shows(name, attack): the attack reads or writes the control of that object name.
+bool Shows(std::string_view name, const session::AttackDescriptor& attack) {
+  const auto has = [name](const std::vector<const char*>& names) {
+    return std::any_of(names.begin(), names.end(),
+                       [name](const char* listed) { return name == listed; });
+  };
+  return has(attack.inputs) || has(attack.results);
 }
 
 // The class list that common factor works on.
@@ -217,21 +102,58 @@ QString ClassListText(const session::Exchange& exchange) {
       .arg(QString::fromStdString(keys.file));
 }
 
-// What the found message is called for each attack.
-QString MessageCaption(AttackKind kind) {
-  switch (kind) {
-    case K::FactorN:
-      return "Plain values:";
-    case K::Dictionary:
-      return "Message read:";
-    case K::Malleability:
-      return "m = (owner reads)·t⁻¹:";
-    default:
-      return "m:";
-  }
-}
-
 }  // namespace
+
+// The Broken keys table over session::Attacks::BrokenKeys(): name, n, p, q, d,
+// each row computed when shown, so that a table of 100,000 rows costs nothing.
+class BrokenKeysModel : public QAbstractTableModel {
+ public:
+  BrokenKeysModel(const session::Attacks& attacks, QObject* parent)
+      : QAbstractTableModel(parent), attacks_(attacks) {}
+  // Refresh(shown): the rows of the last run, or none.
+  void Refresh(bool shown) {
+    beginResetModel();
+    shown_ = shown;
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() || !shown_ ? 0 : static_cast<int>(attacks_.BrokenKeys().size());
+  }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 5; }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    static const char* const kHeaders[] = {"Name", "n", "p", "q", "d"};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 4)
+      return {};
+    return QString(kHeaders[section]);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole)
+      return {};
+    if (!index.isValid() || index.row() >= rowCount({})) return {};
+    return Cell(attacks_.BrokenKeys()[static_cast<std::size_t>(index.row())], index.column());
+  }
+  // Cell(key, column): the text of one cell, names in UTF-8.
+  static QString Cell(const session::BrokenKeyRow& key, int column) {
+    const auto number = [](std::uint64_t value) { return QString::number(value); };
+    switch (column) {
+      case 0:
+        return QString::fromStdString(key.name);
+      case 1:
+        return number(key.n);
+      case 2:
+        return key.twoPrimes ? number(key.p)
+                             : QString::fromStdString(key.factors) + ": not two primes";
+      case 3:
+        return key.twoPrimes ? number(key.q) : QString();
+      default:
+        return key.d != 0 ? number(key.d) : QString("none");
+    }
+  }
+
+ private:
+  const session::Attacks& attacks_;
+  bool shown_ = false;
+};
 
 TAttacksPage::TAttacksPage(session::Session& session, QWidget* parent)
     : TPage(parent), session_(session) {
@@ -257,7 +179,7 @@ void TAttacksPage::SetUp() {
 
   kind_ = Named(new QComboBox(this), "AttackKind", "Attack",
                 "Which attack Eve plays: the page shows the inputs it needs.");
-  for (const AttackKind kind : session::kAttackKinds) kind_->addItem(session::AttackTitle(kind));
+  for (const auto* attack : session::AllAttacks()) kind_->addItem(attack->title);
   summary_ = new QLabel(this);
   summary_->setObjectName("AttackSummary");
   summary_->setWordWrap(true);
@@ -268,22 +190,32 @@ void TAttacksPage::SetUp() {
   // What Eve knows.
   auto* knows = new QGroupBox("What Eve knows");
   inputs_ = new QFormLayout(knows);
+  source_ = new QLabel(this);
+  source_->setObjectName("AttackSource");
+  source_->setWordWrap(true);
+  source_->setTextFormat(Qt::PlainText);
+  inputs_->addRow(source_);
   classList_ = new QLabel(this);
   classList_->setObjectName("AttackClassList");
   classList_->setTextFormat(Qt::PlainText);
   inputs_->addRow("Class list:", classList_);
-  message_ = Named(new TLinesMemo(this), names::kMessage, "Signed message",
-                   "The message that was signed: from the Exchange page's last Sign or valid "
-                   "Verify.");
+  message_ = Named(new TLinesMemo(this), names::kMessage, "Message to forge",
+                   "The message signed on the Exchange page (its last Sign or valid Verify), or "
+                   "any message Eve types in its place: the one she wants the signature to fit. "
+                   "The search appends “ #1”, “ #2”, … to it.");
   message_->setTabChangesFocus(true);
   message_->setMaximumHeight(message_->fontMetrics().height() * 4);
+  // What the owner does: the owner's d is no part of what Eve knows.
+  owner_ = new QGroupBox("What the owner does");
+  ownerInputs_ = new QFormLayout(owner_);
   for (const FieldSpec& spec : kInputs) {
     auto* field = Named(new TEdit(this), spec.name, spec.spoken, spec.tip);
     fields_[spec.name] = field;
     // The signed message comes before its signature.
     if (std::string_view(spec.name) == names::kSignature)
       inputs_->addRow(Caption("Messa&ge:", message_), message_);
-    inputs_->addRow(Caption(spec.caption, field), field);
+    (std::string_view(spec.name) == names::kD ? ownerInputs_ : inputs_)
+        ->addRow(Caption(spec.caption, field), field);
   }
   alphabet_ = Named(new QComboBox(this), "AttackAlphabet", "Alphabet",
                     "The symbols of a block: every byte, A–Z (A = 0), Space, A–Z (space = 0), or "
@@ -308,9 +240,8 @@ void TAttacksPage::SetUp() {
   cancel_ = button("CancelAttack", "Cance&l",
                    "Stop the attack that is running: its result is not shown.");
   cancel_->hide();
-  makeKey_ = button("MakeWienerKey", "&Make a key with small d",
-                    "Draw two primes of four digits and make a key whose d is below n^(1/4)/3, "
-                    "into n and e: the key to try Wiener's attack on.");
+  makeKey_ = button("MakeAttackKeys", "&Make keys for this attack",
+                    "Draw keys to try the chosen attack on, into its inputs.");
   openKeys_ = button("OpenFoundKeys", "&Open on Keys page",
                      "Put the primes the attack found into p and q on the Keys page, generate, "
                      "and select e: its row shows the private key Eve now holds.");
@@ -327,13 +258,26 @@ void TAttacksPage::SetUp() {
     field->setReadOnly(true);
     results_->addRow(spec.caption, field);
   }
-  auto* keys = Named(new TLinesMemo(this), names::kFoundKeys, "Broken keys",
-                     "Each key of the class list that shares a prime with another: its primes "
-                     "and d.");
-  keys->setReadOnly(true);
-  keys->setTabChangesFocus(true);
-  keys->setLineWrapMode(QPlainTextEdit::NoWrap);
-  results_->addRow("Broken keys:", keys);
+  brokenModel_ = new BrokenKeysModel(session_.Attacks(), this);
+  brokenKeys_ = Named(new QTableView(this), names::kFoundKeys, "Broken keys",
+                      "Each key of the class list that shares a prime with another: its name, n, "
+                      "primes and d. Choose a row for its p, q and d above.");
+  brokenKeys_->setModel(brokenModel_);
+  brokenKeys_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  brokenKeys_->setSelectionMode(QAbstractItemView::SingleSelection);
+  brokenKeys_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  brokenKeys_->setTabKeyNavigation(false);
+  brokenKeys_->setWordWrap(false);
+  brokenKeys_->verticalHeader()->hide();
+  brokenKeys_->horizontalHeader()->setStretchLastSection(true);
+  brokenKeys_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Below both columns, as wide as the page: the table's five columns read side by side.
+  keysBox_ = new QGroupBox(this);
+  auto* keysLayout = new QVBoxLayout(keysBox_);
+  keysLayout->setContentsMargins(0, 0, 0, 0);
+  keysLayout->addWidget(Caption("Bro&ken keys:", brokenKeys_));
+  keysLayout->addWidget(brokenKeys_, 1);
+  keysBox_->setFlat(true);
   verdict_ = new QLabel(this);
   Named(verdict_, names::kVerdict, "Verdict", "What the attack found, or why it does not apply.");
   verdict_->setWordWrap(true);
@@ -348,6 +292,7 @@ void TAttacksPage::SetUp() {
 
   auto* left = new QVBoxLayout;
   left->addWidget(knows);
+  left->addWidget(owner_);
   left->addLayout(buttons);
   left->addStretch();
   auto* right = new QVBoxLayout;
@@ -363,6 +308,7 @@ void TAttacksPage::SetUp() {
   auto* page = new QVBoxLayout(this);
   page->addLayout(top);
   page->addLayout(columns, 1);
+  page->addWidget(keysBox_, 2);
 
   // The tab order: the choice, the inputs top to bottom, the buttons, the results.
   std::vector<QWidget*> order{kind_};
@@ -375,7 +321,7 @@ void TAttacksPage::SetUp() {
                            static_cast<QWidget*>(cancel_), static_cast<QWidget*>(makeKey_)})
     order.push_back(control);
   for (const FieldSpec& spec : kResults) order.push_back(findChild<QWidget*>(spec.name));
-  order.push_back(keys);
+  order.push_back(brokenKeys_);
   order.push_back(openKeys_);
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -386,13 +332,20 @@ void TAttacksPage::BindCommands() {
   };
   bind(run_, &TAttacksPage::RunAttackClick);
   bind(cancel_, &TAttacksPage::CancelAttackClick);
-  bind(makeKey_, &TAttacksPage::MakeWienerKeyClick);
+  bind(makeKey_, &TAttacksPage::MakeKeysClick);
   bind(openKeys_, &TAttacksPage::OpenFoundKeysClick);
   connect(kind_, &QComboBox::currentIndexChanged, this, [this] { KindChosen(); });
+  connect(brokenKeys_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (!current.isValid()) return;
+            Run(session_.Attacks().ChooseBrokenKey(static_cast<std::size_t>(current.row())));
+            Offer();
+          });
 
   // An input the user types in (or a command writes) is no longer filled;
   // emptied, it is filled again when the attack is chosen or the session changes.
   const auto follow = [this](const std::string& name, const QString& text) {
+    InputChanged(name);
     if (filling_) return;
     if (text.isEmpty()) {
       held_.erase(name);  // filled again at the next choice or change
@@ -406,6 +359,11 @@ void TAttacksPage::BindCommands() {
   }
   connect(message_, &QPlainTextEdit::textChanged, this,
           [this, follow] { follow(names::kMessage, message_->toPlainText()); });
+  connect(alphabet_, &QComboBox::currentTextChanged, this,
+          [this] { InputChanged(names::kAlphabet); });
+  connect(blockLength_, &QSpinBox::valueChanged, this,
+          [this] { InputChanged(names::kBlockLength); });
+  connect(base_, &QComboBox::currentIndexChanged, this, [this] { InputChanged(names::kBase); });
 }
 
 // --- the commands ---------------------------------------------------------------------------
@@ -414,7 +372,7 @@ void TAttacksPage::Run(const session::Outcome& outcome) { emit Done(outcome); }
 
 AttackKind TAttacksPage::Kind() const {
   const int index = std::max(kind_->currentIndex(), 0);
-  return session::kAttackKinds[static_cast<std::size_t>(index)];
+  return session::AllAttacks()[static_cast<std::size_t>(index)]->kind;
 }
 
 session::AttackTexts TAttacksPage::Snapshot() const {
@@ -447,8 +405,9 @@ void TAttacksPage::RunAttackClick() {
   const session::AttackTexts texts = Snapshot();
   // Only common factor reads the class list: copied, so that the run owns what it reads.
   session::AttackClassList list;
-  if (texts.kind == AttackKind::CommonFactor)
+  if (session::Describe(texts.kind).readsClassList)
     list = session::ClassListForAttack(session_.Exchange());
+  classListRun_ = session_.Exchange().ClassKeysVersion();
   auto stop = std::make_shared<std::atomic<bool>>(false);
   auto* watcher = new QFutureWatcher<session::AttackRun>(this);
   job_ = std::make_unique<Job>(Job{stop, watcher});
@@ -467,7 +426,10 @@ void TAttacksPage::AttackDone() {
   Busy(false);
   if (!run.cancelled) {
     Run(session_.Attacks().Finish(std::move(run)));
+    brokenModel_->Refresh(true);
+    FitKeyColumns();
     Offer();
+    resultShown_ = true;
   }
   emit Finished();
 }
@@ -495,7 +457,7 @@ void TAttacksPage::Busy(bool running) {
   if (focused) (running ? cancel_ : run_)->setFocus(Qt::OtherFocusReason);
 }
 
-void TAttacksPage::MakeWienerKeyClick() { Run(session_.Attacks().MakeSmallDKey(RandomSeedText())); }
+void TAttacksPage::MakeKeysClick() { Run(session_.Attacks().MakeKeys(Kind(), RandomSeedText())); }
 
 void TAttacksPage::OpenFoundKeysClick() {
   if (const auto& broken = session_.Attacks().Broken())
@@ -518,31 +480,49 @@ void TAttacksPage::keyPressEvent(QKeyEvent* event) {
 // --- what the page shows -----------------------------------------------------------------
 
 void TAttacksPage::KindChosen() {
-  const AttackKind kind = Kind();
-  for (const FieldSpec& spec : kInputs)
-    inputs_->setRowVisible(fields_.at(spec.name), Shows(spec, kind));
-  for (QWidget* control : {static_cast<QWidget*>(alphabet_), static_cast<QWidget*>(blockLength_),
-                           static_cast<QWidget*>(base_)})
-    inputs_->setRowVisible(control, kind == K::Dictionary);
-  inputs_->setRowVisible(message_, kind == K::Forgery);
-  inputs_->setRowVisible(classList_, kind == K::CommonFactor);
-  makeKey_->setVisible(kind == K::SmallD);
-  for (const FieldSpec& spec : kResults) {
-    results_->setRowVisible(findChild<QWidget*>(spec.name), Shows(spec, kind));
+  const session::AttackDescriptor& attack = session::Describe(Kind());
+  for (const FieldSpec& spec : kInputs) {
+    (std::string_view(spec.name) == names::kD ? ownerInputs_ : inputs_)
+        ->setRowVisible(fields_.at(spec.name), Shows(spec.name, attack));
   }
-  results_->setRowVisible(findChild<QWidget*>(names::kFoundKeys), kind == K::CommonFactor);
+  owner_->setVisible(Shows(names::kD, attack));
+  for (QWidget* control : {static_cast<QWidget*>(alphabet_), static_cast<QWidget*>(blockLength_),
+                           static_cast<QWidget*>(base_), static_cast<QWidget*>(message_),
+                           static_cast<QWidget*>(classList_)})
+    inputs_->setRowVisible(control, Shows(control->objectName().toStdString(), attack));
+  makeKey_->setVisible(attack.makeKeys.has_value());
+  if (attack.makeKeys) {
+    makeKey_->setText(attack.makeKeys->caption);
+    makeKey_->setAccessibleName(QString(attack.makeKeys->caption).remove('&'));
+    makeKey_->setToolTip(attack.makeKeys->tip);
+  }
+  for (const FieldSpec& spec : kResults) {
+    results_->setRowVisible(findChild<QWidget*>(spec.name), Shows(spec.name, attack));
+  }
+  keysBox_->setVisible(Shows(names::kFoundKeys, attack));
   if (auto* label =
           qobject_cast<QLabel*>(results_->labelForField(findChild<QWidget*>(names::kFoundMessage))))
-    label->setText(MessageCaption(kind));
-  summary_->setText(Summary(kind));
+    label->setText(attack.messageCaption);
+  summary_->setText(attack.summary);
   classList_->setText(ClassListText(session_.Exchange()));
+  // A result belongs to the attack that found it.
+  ClearResults("");
   Fill();
 }
 
+void TAttacksPage::ClearResults(const QString& verdict) {
+  for (const FieldSpec& spec : kResults) findChild<TEdit*>(spec.name)->SetText("");
+  brokenModel_->Refresh(false);
+  verdict_->setText(verdict);
+  openKeys_->hide();
+  resultShown_ = false;
+}
+
 void TAttacksPage::Fill() {
-  const std::map<std::string, std::string> proposed = session::AttackProposals(session_);
+  session_.Attacks().Observe(session_);
+  const session::AttackFill fill = session_.Attacks().Propose(Kind(), session_);
   filling_ = true;
-  for (const auto& [name, text] : proposed) {
+  for (const auto& [name, text] : fill.fields) {
     if (held_.count(name)) continue;
     if (const auto field = fields_.find(name); field != fields_.end()) {
       if (field->second->Text() != text) field->second->SetText(text);
@@ -551,6 +531,41 @@ void TAttacksPage::Fill() {
     }
   }
   filling_ = false;
+  const bool ownKeys = session::Describe(Kind()).makeKeys.has_value();
+  source_->setText(!fill.source.empty() ? "Filled " + QString::fromStdString(fill.source) +
+                                              "; what you type is kept."
+                   : session::Describe(Kind()).readsClassList
+                       ? QString("Works on the class list of the Exchange page.")
+                       : QString("Nothing on the other pages to fill from: type the numbers") +
+                             (ownKeys ? ", or make keys for this attack." : "."));
+}
+
+void TAttacksPage::InputChanged(std::string_view name) {
+  // A result belongs to the inputs it ran on.
+  if (resultShown_ && Shows(name, session::Describe(Kind())))
+    ClearResults("The inputs changed since the last run: Run attack for a result of these.");
+}
+
+void TAttacksPage::FitKeyColumns() {
+  // Wide enough for the widest cell of the first rows (the numbers have at
+  // most 20 digits), at the page's font: whole at every zoom.
+  const QFontMetrics metrics(brokenKeys_->font());
+  const auto& keys = session_.Attacks().BrokenKeys();
+  for (int column = 0; column < 4; ++column) {
+    int widest = metrics.horizontalAdvance(
+        brokenModel_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (std::size_t row = 0; row < keys.size() && row < 1000; ++row) {
+      widest =
+          std::max(widest, metrics.horizontalAdvance(BrokenKeysModel::Cell(keys[row], column)));
+    }
+    brokenKeys_->setColumnWidth(column, widest + 3 * metrics.horizontalAdvance(' ') + 8);
+  }
+  brokenKeys_->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+}
+
+void TAttacksPage::changeEvent(QEvent* event) {
+  TPage::changeEvent(event);
+  if (event->type() == QEvent::FontChange && brokenKeys_ != nullptr) FitKeyColumns();
 }
 
 void TAttacksPage::Offer() {
@@ -578,5 +593,9 @@ void TAttacksPage::Offer() {
 
 void TAttacksPage::SessionChanged() {
   classList_->setText(ClassListText(session_.Exchange()));
+  // The class list is common factor's input: another one clears its result.
+  if (resultShown_ && session::Describe(Kind()).readsClassList &&
+      session_.Exchange().ClassKeysVersion() != classListRun_)
+    ClearResults("The class list changed since the last run: Run attack for a result of it.");
   Fill();
 }

@@ -16,16 +16,21 @@
 
 #include <QFutureWatcher>
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "rsa/page.h"
 #include "session/session.h"
 
+class BrokenKeysModel;
 class QComboBox;
+class QTableView;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -50,6 +55,7 @@ class TAttacksPage : public TPage {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetUp();
@@ -61,7 +67,7 @@ class TAttacksPage : public TPage {
 
   void RunAttackClick();
   void CancelAttackClick();
-  void MakeWienerKeyClick();
+  void MakeKeysClick();
   void OpenFoundKeysClick();
   void AttackDone();
   // Busy(running): RunAttack says it runs and CancelAttack takes its place, or back.
@@ -72,14 +78,24 @@ class TAttacksPage : public TPage {
   // Fill(): each shown input that the user has not typed in since its last
   // fill takes what the other pages propose for it.
   void Fill();
+  // ClearResults(verdict): the result fields emptied, the verdict replaced, no key offered.
+  void ClearResults(const QString& verdict);
+  // InputChanged(name): when the input of that object name is one the shown
+  // result ran on, the result is cleared.
+  void InputChanged(std::string_view name);
+  // FitKeyColumns(): the Broken keys table's columns as wide as their cells at the page's font.
+  void FitKeyColumns();
   // Offer(): OpenFoundKeys shows while the last run broke a key.
   void Offer();
 
   session::Session& session_;
   QComboBox* kind_ = nullptr;
   QLabel* summary_ = nullptr;
+  QLabel* source_ = nullptr;     // where the inputs were filled from
   QLabel* classList_ = nullptr;  // what common factor works on
   QFormLayout* inputs_ = nullptr;
+  QGroupBox* owner_ = nullptr;  // what the owner does: d of malleability
+  QFormLayout* ownerInputs_ = nullptr;
   QFormLayout* results_ = nullptr;
   std::map<std::string, TEdit*> fields_;  // the inputs by object name
   TLinesMemo* message_ = nullptr;         // the signed message
@@ -91,9 +107,15 @@ class TAttacksPage : public TPage {
   QPushButton* makeKey_ = nullptr;
   QPushButton* openKeys_ = nullptr;
   QLabel* verdict_ = nullptr;
+  QGroupBox* keysBox_ = nullptr;  // the Broken keys table with its caption
+  QTableView* brokenKeys_ = nullptr;
+  BrokenKeysModel* brokenModel_ = nullptr;
 
   std::set<std::string> held_;  // inputs typed in or written by a command: not filled
   bool filling_ = false;        // the page itself writes an input
+  bool resultShown_ = false;
+  std::uint64_t classListRun_ = 0;  // the class list's version when the last run started    // the
+                                    // result fields hold a run's result for the inputs shown
 
   // The run in progress: its stop flag, and the watcher of its result.
   struct Job {

@@ -13,7 +13,7 @@
 #include "arith/factor.h"
 #include "arith/primes.h"
 #include "arith/signature.h"
-#include "explain/attack.h"
+#include "explain/attacks/factor.h"
 #include "explain/blocks.h"
 #include "explain/format.h"
 #include "explain/signature.h"

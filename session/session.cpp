@@ -7,7 +7,7 @@
 
 #include "arith/arith.h"
 #include "arith/keypairs.h"
-#include "explain/attack.h"
+#include "explain/attacks/factor.h"
 #include "explain/blocks.h"
 #include "explain/keys.h"
 #include "explain/modpowsteps.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "explain/attack.h"
+#include "explain/attacks/factor.h"
 #include "explain/warnings.h"
 #include "session/attacks.h"
 #include "session/blocktexts.h"

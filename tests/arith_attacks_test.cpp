@@ -5,9 +5,14 @@
 // Python 3 (pow, sympy.integer_nthroot, sympy.mod_inverse).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <numeric>
 
-#include "arith/attacks.h"
+#include "arith/attacks/broadcast.h"
+#include "arith/attacks/commonmodulus.h"
+#include "arith/attacks/dictionary.h"
+#include "arith/attacks/malleability.h"
+#include "arith/attacks/smalle.h"
 #include "arith/primes.h"
 
 namespace {
@@ -226,6 +231,18 @@ TEST(DictionaryTest, TwoBytesAtTheLargestModulus) {
   const DictionaryResult even =
       DictionaryAttack(kN + 1, 3, {256, 256, 2}, {6369690780153});  // pow(0x4869, 3, n + 1)
   EXPECT_EQ(even.values[0].blocks, std::vector<u64>{0x4869});
+}
+
+// The stop flag ends the scan: set before, nothing is read; left clear, all is.
+TEST(DictionaryTest, StopsOnTheFlag) {
+  std::atomic<bool> stop{true};
+  const DictionaryResult stopped = DictionaryAttack(3233, 17, {256, 256, 3}, {3000}, &stop);
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_EQ(stopped.values.at(0).count, 0u);
+  stop = false;
+  const DictionaryResult read = DictionaryAttack(3233, 17, {256, 256, 1}, {3000}, &stop);
+  EXPECT_FALSE(read.stopped);
+  EXPECT_EQ(read.values.at(0).blocks, std::vector<std::uint64_t>{72});
 }
 
 TEST(DictionaryTest, WhereItDoesNotApply) {

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Break: Eve factors n, finds d and reads the numbers, for every kind of n.
-#include "explain/attack.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -11,6 +9,7 @@
 #include "arith/factor.h"
 #include "arith/keypairs.h"
 #include "arith/primes.h"
+#include "explain/attacks/factor.h"
 #include "explain/format.h"
 #include "tests/contains.h"
 
@@ -37,7 +36,7 @@ TEST(AttackTest, TheDefaultModulus) {
   for (const char* part : {
            "Break: Eve knows only the public key (n, e) = (253, 7)",
            "253 ÷ 2, 3, 5, 7 no; 11 yes → 253 = 11 · 23\n23: 11² = 121 > 23, so 23 is prime",
-           "5 trials (1.0 µs).",
+           "5 trial divisions: less than 0.1 µs at this computer's rate (section 4).",
            "n = 253 = 11 · 23",
            "φ = (p − 1)(q − 1) = (11 − 1)(23 − 1) = 10 · 22 = 220",
            "220 = 31·7 + 3   →  3 = 220 − 31·7\n"
@@ -51,13 +50,15 @@ TEST(AttackTest, TheDefaultModulus) {
            "Chiper Number 4 = −17 → (−17)⁶³ mod 253 = −51",
            "The owner of the private key reads the same numbers.",
            "This computer did about 2 · 10¹¹ divisions per second (measured just now on 200,000 "
-           "divisions of 253).",
-           // The primes up to √253 ≈ 15.9: 2, 3, 5, 7, 11 and 13.
-           "digits of n | trial divisions (the primes up to √n) | time\n3 (this n) | 6 | less than "
-           "0.1 µs",
+           "divisions of 253); each time below is the count divided by that rate.",
+           // The five divisions written out, by 2, 3, 5, 7 and 11, the count of section 1 too.
+           "digits of n | trial divisions | what they count | time\n3 (this n) | 5 | the divisions "
+           "written out in section 1 | less than 0.1 µs",
            // About x / ln x primes up to x = 10^308.5: 4.5 · 10³⁰⁵, at 2 · 10¹¹ a second
            // 7.1 · 10²⁸⁶ years (Python).
-           "617 (RSA-2048) | about 4.5 · 10³⁰⁵ | 7.1 · 10²⁸⁶ years",
+           "617 (RSA-2048) | about 4.5 · 10³⁰⁵ | the primes up to √n, for a smaller prime near √n "
+           "| "
+           "7.1 · 10²⁸⁶ years",
        }) {
     EXPECT_TRUE(Contains(text, part));
   }
@@ -74,7 +75,7 @@ TEST(AttackTest, TheLargestModuli) {
   // clang-format off
   const Largest cases[] = {
       // √n = 2147483637.9, and 2147483637 / ln 2147483637 = 9.99 · 10⁷ (Python).
-      {2147483647, 2147483629, {"4611685975477714963 ÷ 2, 3, 5, 7, 11, …, 65521 no\n\n6542 trials", "trial division by every prime up to its square root would take about 1 · 10⁸ trials in all.", "Pollard's rho: 4611685975477714963 = 2147483629 · 2147483647 after ", "φ = (p − 1)(q − 1) = (2147483629 − 1)(2147483647 − 1) = 2147483628 · 2147483646 = 4611685971182747688", "This is the d of the Private Keys list", "The owner of the private key reads the same numbers.", "19 (this n) | about 1 · 10⁸ |"}},
+      {2147483647, 2147483629, {"4611685975477714963 ÷ 2, 3, 5, 7, 11, …, 65521 no\n\n6542 trial divisions", "trial division by every prime up to its square root would take about 1 · 10⁸ trials in all.", "Pollard's rho: 4611685975477714963 = 2147483629 · 2147483647 after ", "φ = (p − 1)(q − 1) = (2147483629 − 1)(2147483647 − 1) = 2147483628 · 2147483646 = 4611685971182747688", "This is the d of the Private Keys list", "The owner of the private key reads the same numbers.", "19 (this n) | about 1 · 10⁸ |"}},
       {2147483647, 2147483647, {"Pollard's rho: 4611686014132420609 = 2147483647 · 2147483647 after ", "n = 4611686014132420609 = 2147483647²", "is not the product of two distinct primes, so Eve uses the true φ(n)", "2147483647² → 2147483647 · 2147483646 = 4611686011984936962\nφ(n) = 4611686011984936962\n", "The Private Keys list shows d = ", ", a different number", "(the listed d gives "}},
   };
   // clang-format on
@@ -117,10 +118,10 @@ TEST(AttackTest, OddModuliAndExponents) {
       {253, 5, {"220 = 44·5 + 0\ngcd(5, 220) = 5, not 1: 5 has no inverse modulo 220.", "Warning: e = 5 shares the factor 5 with φ(n) = 220: no d undoes it for every message", "the listed d = 9 does not decrypt every number either.", "4. Why real RSA is safe"}, {"3. Eve reads"}},
       {45, 5, {"45 ÷ 2 no; 3 yes, twice → 45 = 3² · 5\n5: 3² = 9 > 5, so 5 is prime", "n = 45 = 3² · 5 is not the product of two distinct primes", "3² → 3 · 2 = 6\n5 → 4\nφ(n) = 6 · 4 = 24", "d = 5."}, {}},
       {105, 5, {"n = 105 = 3 · 5 · 7 is not the product of two distinct primes", "φ(n) = 2 · 4 · 6 = 48", "d = −19 + 48 = 29."}, {}},
-      {kMin, 3, {"9223372036854775808 ÷ 2 yes, 62 times → 9223372036854775808 = 2⁶² · 2", "n = 9223372036854775808 = 2⁶³", "2⁶³ → 4611686018427387904 · 1 = 4611686018427387904\nφ(n) = 4611686018427387904", "62 trials"}, {}},
+      {kMin, 3, {"9223372036854775808 ÷ 2 yes, 62 times → 9223372036854775808 = 2⁶² · 2", "n = 9223372036854775808 = 2⁶³", "2⁶³ → 4611686018427387904 · 1 = 4611686018427387904\nφ(n) = 4611686018427387904", "62 trial divisions"}, {}},
       // √n = 3037000499.98; 3037000499 / ln 3037000499 = 1.39 · 10⁸ (Python).
       {9223372036854775783, 65537, {"No prime below 65,536 divides 9223372036854775783, and trial division by every prime up to its square root would take about 1.4 · 10⁸ trials in all.", "Miller–Rabin", "9223372036854775783 is prime.", "n = 9223372036854775783 is prime: φ(n) = n − 1"}, {"Pollard's rho:"}},
-      {60, 7, {"60 ÷ 2 yes, twice → 60 = 2² · 15\n15 ÷ 2 no; 3 yes → 15 = 3 · 5\n5: 3² = 9 > 5, so 5 is prime", "4 trials"}, {}},
+      {60, 7, {"60 ÷ 2 yes, twice → 60 = 2² · 15\n15 ÷ 2 no; 3 yes → 15 = 3 · 5\n5: 3² = 9 > 5, so 5 is prime", "4 trial divisions"}, {}},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -206,13 +207,14 @@ struct TrialCountCase {
   std::vector<const char*> parts;
 };
 
-// Trials are counted as trial division makes them, by primes: the count of
-// this n (the primes up to √n, counted below 2^20) and the estimate x / ln x
-// for the larger rows (Python: math.isqrt, a sieve, x / math.log(x)).
+// Trials are counted as trial division makes them, by primes: for this n
+// the divisions written out (55: by 2, 3 and 5) or, where trial division
+// stopped, the primes up to √ of what was left (counted below 2^20), and the
+// estimate x / ln x for the larger rows (Python: math.isqrt, a sieve, x / math.log(x)).
 TEST(AttackTest, TrialsCountedByPrimes) {
   // clang-format off
   const TrialCountCase cases[] = {
-      {55, {"2 (this n) | 4 | ", "30 | about 2.9 · 10¹³ | ", "50 | about 1.7 · 10²³ | ", "100 | about 8.7 · 10⁴⁷ | ", "155 (RSA-512) | about 1.8 · 10⁷⁵ | ", "309 (RSA-1024) | about 8.9 · 10¹⁵¹ | "}},
+      {55, {"2 (this n) | 3 | the divisions written out in section 1 | ", "30 | about 2.9 · 10¹³ | ", "50 | about 1.7 · 10²³ | ", "100 | about 8.7 · 10⁴⁷ | ", "155 (RSA-512) | about 1.8 · 10⁷⁵ | ", "309 (RSA-1024) | about 8.9 · 10¹⁵¹ | "}},
       // √999999999989 = 999999.99..., and there are 78,498 primes below 10⁶.
       {999999999989, {"12 (this n) | 78,498 | "}},
       // 65537 · 65539: both primes above 65,536; π(65537) = 6,543.

@@ -2,11 +2,16 @@
 // The explanations of the attacks: each step's numbers (checked with Python 3:
 // pow, sympy.mod_inverse, sympy.integer_nthroot), what stops the attack in
 // real RSA, and for each attack a case where it does not apply, with its reason.
-#include "explain/attacks.h"
-
 #include <gtest/gtest.h>
 
 #include "arith/primes.h"
+#include "explain/attacks/broadcast.h"
+#include "explain/attacks/commonfactor.h"
+#include "explain/attacks/commonmodulus.h"
+#include "explain/attacks/dictionary.h"
+#include "explain/attacks/malleability.h"
+#include "explain/attacks/smalle.h"
+#include "explain/attacks/wiener.h"
 #include "tests/contains.h"
 
 namespace {

@@ -148,16 +148,43 @@ TEST(AttackSessionTest, EachAttackOnAKeyMadeForIt) {
   classList.kind = AttackKind::CommonFactor;
   Check({"common factor",
          classList,
-         {{names::kFoundP, "53"},
-          {names::kFoundQ, "61"},
-          {names::kFoundD, "2753"},
-          // 7^-1 mod 60 · 66 = 2263
-          {names::kFoundKeys,
-           "Alice: n = 3233 = 53 · 61, d = 2753\nCarol: n = 4087 = 61 · 67, "
-           "d = 2263"}},
+         {{names::kFoundP, "53"}, {names::kFoundQ, "61"}, {names::kFoundD, "2753"}},
          "2 of 3 keys are broken",
          "When it works"},
         Class({{2021, 5}, {3233, 17}, {4087, 7}}, {"Bob", "Alice", "Carol"}));
+}
+
+// Common factor's table holds every broken key with its name as typed
+// (UTF-8), n, p, q and d; choosing a row writes its p, q, d and offers its key.
+TEST(AttackSessionTest, BrokenKeysTable) {
+  session::Session model;
+  AttackTexts texts;
+  texts.kind = AttackKind::CommonFactor;
+  // 3233 = 53 · 61 and 4087 = 61 · 67 share 61; 105 = 3 · 5 · 7 and 33 = 3 · 11 share 3.
+  model.Attacks().Finish(
+      session::RunAttack(texts, Class({{2021, 5}, {3233, 17}, {4087, 7}, {105, 5}, {33, 7}},
+                                      {"Bob", "Ayşe Yılmaz", "Zoë", "Triple", "Small"})));
+  const auto& rows = model.Attacks().BrokenKeys();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].name, "Ayşe Yılmaz");
+  EXPECT_EQ((std::array{rows[0].n, rows[0].p, rows[0].q, rows[0].d}),
+            (std::array<std::uint64_t, 4>{3233, 53, 61, 2753}));
+  // 7^-1 mod 60 · 66 = 2263
+  EXPECT_EQ((std::array{rows[1].p, rows[1].q, rows[1].d}),
+            (std::array<std::uint64_t, 3>{61, 67, 2263}));
+  EXPECT_FALSE(rows[2].twoPrimes);
+  EXPECT_EQ(rows[2].factors, "3 · 5 · 7");
+  EXPECT_EQ(rows[3].name, "Small");
+  const auto written = Written(model.Attacks().ChooseBrokenKey(1));
+  EXPECT_EQ(written.at(names::kFoundP), "61");
+  EXPECT_EQ(written.at(names::kFoundQ), "67");
+  EXPECT_EQ(written.at(names::kFoundD), "2263");
+  ASSERT_TRUE(model.Attacks().Broken());
+  EXPECT_EQ(*model.Attacks().Broken(), (session::FactoredKey{4087, 7, 61, 67}));
+  EXPECT_EQ(model.Attacks().BrokenName(), "Zoë");
+  // Three primes: no key for the Keys page.
+  model.Attacks().ChooseBrokenKey(2);
+  EXPECT_FALSE(model.Attacks().Broken());
 }
 
 // The keys they break are offered to the Keys page with their primes.
@@ -244,7 +271,7 @@ TEST(AttackSessionTest, EachAttackWhereItDoesNotApply) {
   classList.kind = AttackKind::CommonFactor;
   Check({"no shared prime",
          classList,
-         {{names::kFoundKeys, ""}, {names::kFoundP, ""}},
+         {{names::kFoundP, ""}},
          "No two of the 2 keys share a prime",
          "2 public keys tested together"},
         Class({{3233, 17}, {2021, 5}}, {"Alice", "Bob"}));
@@ -282,7 +309,7 @@ TEST(AttackSessionTest, InputsThatDoNotReadFail) {
 TEST(AttackSessionTest, MadeKeyFallsToWiener) {
   const session::Session model;
   for (const char* seed : {"class 7b", "Ada", ""}) {
-    const Outcome made = model.Attacks().MakeSmallDKey(seed);
+    const Outcome made = model.Attacks().MakeKeys(AttackKind::SmallD, seed);
     ASSERT_FALSE(made.failure);
     const auto written = Written(made);
     const std::uint64_t n = std::stoull(written.at(names::kN));
@@ -304,6 +331,82 @@ TEST(AttackSessionTest, MadeKeyFallsToWiener) {
   }
 }
 
+// m^e mod n by square and multiply on 128 bits, apart from arith's.
+std::uint64_t Power(std::uint64_t m, std::uint64_t e, std::uint64_t n) {
+  unsigned __int128 result = 1, base = m % n;
+  for (; e != 0; e >>= 1, base = base * base % n) {
+    if (e & 1) result = result * base % n;
+  }
+  return static_cast<std::uint64_t>(result);
+}
+
+// The keys made for Small e, Broadcast and Common modulus are what the attack
+// needs (m³ < n; pairwise coprime moduli with e = 3; one n, coprime
+// exponents), and the attack reads from them a message that encrypts to the
+// ciphers made.
+TEST(AttackSessionTest, MadeKeysFallToTheirAttacks) {
+  const session::Session model;
+  const auto number = [](const std::map<std::string, std::string>& texts, const char* name) {
+    return std::stoull(texts.at(name));
+  };
+  for (const char* seed : {"class 7b", "Ada", ""}) {
+    for (const AttackKind kind :
+         {AttackKind::SmallExponent, AttackKind::Broadcast, AttackKind::CommonModulus}) {
+      const Outcome made = model.Attacks().MakeKeys(kind, seed);
+      ASSERT_FALSE(made.failure) << seed;
+      const auto in = Written(made);
+      AttackTexts texts;
+      texts.kind = kind;
+      if (kind == AttackKind::Broadcast) {
+        for (std::size_t i = 0; i < 3; ++i) {
+          texts.broadcastN[i] = in.at(names::kBroadcastN[i]);
+          texts.broadcastC[i] = in.at(names::kBroadcastC[i]);
+        }
+      } else {
+        texts.n = in.at(names::kN);
+        texts.e = in.count(names::kE) ? in.at(names::kE) : "";
+        texts.c = in.count(names::kC) ? in.at(names::kC) : "";
+        texts.e1 = in.count(names::kE1) ? in.at(names::kE1) : "";
+        texts.e2 = in.count(names::kE2) ? in.at(names::kE2) : "";
+        texts.c1 = in.count(names::kC1) ? in.at(names::kC1) : "";
+        texts.c2 = in.count(names::kC2) ? in.at(names::kC2) : "";
+      }
+      const auto run = session::RunAttack(texts, {});
+      ASSERT_FALSE(run.outcome.failure) << seed;
+      const auto out = Written(run.outcome);
+      EXPECT_TRUE(Contains(out.at(names::kVerdict), "m = "))
+          << seed << ": " << out.at(names::kVerdict);
+      const std::uint64_t m = number(out, names::kFoundMessage);
+      switch (kind) {
+        case AttackKind::SmallExponent: {
+          const std::uint64_t n = number(in, names::kN);
+          EXPECT_EQ(number(in, names::kE), 3u);
+          EXPECT_LT(static_cast<unsigned __int128>(m) * m * m, n) << seed;
+          EXPECT_EQ(m * m * m, number(in, names::kC)) << seed;
+          break;
+        }
+        case AttackKind::Broadcast:
+          for (std::size_t i = 0; i < 3; ++i) {
+            const std::uint64_t n = number(in, names::kBroadcastN[i]);
+            EXPECT_EQ(std::gcd(n, number(in, names::kBroadcastN[(i + 1) % 3])), 1u) << seed;
+            EXPECT_LT(m, n);
+            EXPECT_EQ(Power(m, 3, n), number(in, names::kBroadcastC[i])) << seed;
+          }
+          break;
+        default: {
+          const std::uint64_t n = number(in, names::kN);
+          const std::uint64_t e1 = number(in, names::kE1), e2 = number(in, names::kE2);
+          EXPECT_EQ(std::gcd(e1, e2), 1u);
+          EXPECT_EQ(Power(m, e1, n), number(in, names::kC1)) << seed;
+          EXPECT_EQ(Power(m, e2, n), number(in, names::kC2)) << seed;
+        }
+      }
+      EXPECT_TRUE(Contains(Explained(made), std::to_string(m))) << seed;
+    }
+  }
+  EXPECT_TRUE(model.Attacks().MakeKeys(AttackKind::FactorN, "x").failure);
+}
+
 // The stop flag ends the forgery's search, and the run shows nothing.
 TEST(AttackSessionTest, StopFlagEndsTheSearch) {
   AttackTexts forgery = Key(AttackKind::Forgery, "999999999989", "65537");
@@ -315,29 +418,57 @@ TEST(AttackSessionTest, StopFlagEndsTheSearch) {
   EXPECT_FALSE(run.outcome.failure);
 }
 
-// What the page proposes: the selected key and the cipher numbers Encript
-// wrote with it; else the Exchange page's key and Cipher; its last signature.
-TEST(AttackSessionTest, ProposalsFromTheOtherPages) {
+// What the page proposes, each attack from one source as a whole: the one
+// Eve worked on last of the Keys page's key (with the numbers Encript wrote)
+// and the Exchange page's key (with its Cipher); the forgery from the last
+// signed message with its key.
+TEST(AttackSessionTest, ProposalsFromOneSource) {
   session::Session model;
-  EXPECT_EQ(session::AttackProposals(model).count(names::kN), 0u);
+  const auto propose = [&](AttackKind kind) {
+    model.Attacks().Observe(model);
+    return model.Attacks().Propose(kind, model);
+  };
+  EXPECT_TRUE(propose(AttackKind::FactorN).fields.empty());
+  EXPECT_EQ(propose(AttackKind::FactorN).source, "");
   model.Exchange().EncryptForThem({"Alice", "3233", "17", "Bob", "Hi", "", ""});
-  auto proposed = session::AttackProposals(model);
-  EXPECT_EQ(proposed[names::kN], "3233");
-  EXPECT_EQ(proposed[names::kE], "17");
-  EXPECT_EQ(proposed[names::kCiphers], "3000 3179");  // 72^17, 105^17 mod 3233
-  EXPECT_EQ(proposed[names::kC], "3000");
+  auto fill = propose(AttackKind::SmallExponent);
+  EXPECT_EQ(fill.fields, (std::map<std::string, std::string>{
+                             {names::kN, "3233"}, {names::kE, "17"}, {names::kC, "3000"}}));
+  EXPECT_EQ(fill.source, "from Alice's key and the Cipher on Exchange");
+  fill = propose(AttackKind::FactorN);
+  EXPECT_EQ(fill.fields[names::kCiphers], "3000 3179");  // 72^17, 105^17 mod 3233
+  // Someone else's key: malleability gets no d.
+  fill = propose(AttackKind::Malleability);
+  EXPECT_EQ(fill.fields.count(names::kD), 0u);
+  EXPECT_TRUE(Contains(fill.source, "the owner's d is not known"));
 
+  // The Keys page worked on last: its key and numbers, d with them.
   model.Generate({"61", "53", {}});
-  model.KeyRow({2, "17", "2753"});
-  model.EncryptNumbers({{2, "17", "2753"}, "3233", {"72", "101", "108", "108"}});
+  model.KeyRow({0, "7", "1783"});
+  model.EncryptNumbers({{0, "7", "1783"}, "3233", {"72", "101", "108", "108"}});
+  fill = propose(AttackKind::Malleability);
+  EXPECT_EQ(fill.fields, (std::map<std::string, std::string>{{names::kN, "3233"},
+                                                             {names::kE, "7"},
+                                                             {names::kC, "1087"},  // 72^7 mod 3233
+                                                             {names::kD, "1783"},
+                                                             {names::kT, "2"}}));
+  EXPECT_EQ(fill.source,
+            "from the key (n, e) = (3233, 7) selected on the Keys page and the cipher numbers "
+            "Encript wrote with it");
+  // Then the Exchange page again: all from it.
+  model.Exchange().EncryptForThem({"Carol", "4087", "5", "Bob", "A", "", ""});
+  fill = propose(AttackKind::SmallExponent);
+  EXPECT_EQ(fill.fields[names::kN], "4087");
+  EXPECT_EQ(fill.fields[names::kC], "3586");  // 65^5 mod 4087
+  // Broadcast has no source; the forgery takes the signed message whole.
+  EXPECT_TRUE(propose(AttackKind::Broadcast).fields.empty());
   const session::OwnKey alice{3233, 17, 2753, 61, 53};
   model.Exchange().Sign({"", "", "", "Alice", "Hello", "", ""}, &alice);
-  proposed = session::AttackProposals(model);
-  EXPECT_EQ(proposed[names::kN], "3233");
-  EXPECT_EQ(proposed[names::kD], "2753");
-  EXPECT_EQ(proposed[names::kCiphers], "3000 1313 745 745");
-  EXPECT_EQ(proposed[names::kMessage], "Hello");
-  EXPECT_EQ(proposed[names::kSignature], "229");
+  fill = propose(AttackKind::Forgery);
+  EXPECT_EQ(fill.fields, (std::map<std::string, std::string>{{names::kN, "3233"},
+                                                             {names::kE, "17"},
+                                                             {names::kMessage, "Hello"},
+                                                             {names::kSignature, "229"}}));
 }
 
 }  // namespace

@@ -204,6 +204,13 @@ TEST(AttackCommandTest, CommonFactorBreaksTheKeysThatShareAPrime) {
          "rsa-demo: warning: standard input: Line 5: n: '12x' is not a valid integer value (left "
          "out)\n"});
   Check({{"attack", "common-factor", "-"}, "name,n,e\nCarol,1052651,7\n", 0, "name,p,q,d\n", ""});
+  // 30 = 2 · 3 · 5 and 33 = 3 · 11 share 3: 30 is no product of two primes, and is named so.
+  Check({{"attack", "common-factor", "-"},
+         "name,n,e\nTrio,30,7\nPair,33,7\n",
+         0,
+         "name,p,q,d\nPair,3,11,3\n",
+         "rsa-demo: warning: standard input: line 2, Trio: n = 30 = 2 * 3 * 5 is not a product of "
+         "two primes (left out)\n"});
   Check({{"attack", "common-factor", folder.Path("none.csv")},
          "",
          1,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "explain/attacks/forgery.h"
 #include "explain/signature.h"
 #include "tests/contains.h"
 

@@ -2,7 +2,7 @@
 // Wiener's attack and the maker of its keys, against a Python 3 reference
 // (the continued fraction by Fraction-free Euclid, sympy.integer_nthroot,
 // sympy.mod_inverse) and the classic example n = 90581, e = 17993.
-#include "arith/wiener.h"
+#include "arith/attacks/wiener.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTextBrowser>
-#include <QTimer>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QThreadPool>
+#include <QTimer>
 #include <fstream>
 #include <map>
 
@@ -101,7 +104,11 @@ class AttacksTest : public QObject, private WindowDriver {
     } cases[] = {
         {FactorN,
          {{"AttackModulus", "3233"}, {"AttackExponent", "17"}, {"AttackCiphers", "3000 1313"}},
-         {{"FoundP", "53"}, {"FoundQ", "61"}, {"FoundD", "2753"}, {"FoundMessage", "72 101"}},
+         {{"FoundP", "53"},
+          {"FoundQ", "61"},
+          {"FoundD", "2753"},
+          {"FoundMessage", "72 101"},
+          {"FoundText", "He"}},
          "n = 3233 = 53 · 61",
          "Eve has the private key (n, d) = (3233, 2753)"},
         {Dictionary,
@@ -152,6 +159,7 @@ class AttacksTest : public QObject, private WindowDriver {
           {"AttackCipher", "3000"},
           {"AttackMultiplier", "2"}},
          {{"FoundCipher", "2375"}, {"OwnerReads", "144"}, {"FoundMessage", "72"}},
+         // d under what the owner does, apart from what Eve knows.
          "m = 72",
          "What stops it in real RSA"},
         {Forgery,
@@ -213,6 +221,9 @@ class AttacksTest : public QObject, private WindowDriver {
     QCOMPARE(Text("AttackModulus"), QString("3233"));
     QCOMPARE(Text("AttackExponent"), QString("17"));
     QCOMPARE(Text("AttackCiphers"), QString("3000 1313 745 745"));
+    QCOMPARE(Find<QLabel>("AttackSource")->text(),
+             QString("Filled from the key (n, e) = (3233, 17) selected on the Keys page and the "
+                     "cipher numbers Encript wrote with it; what you type is kept."));
     RunAndWait();
     QCOMPARE(Text("FoundMessage"), QString("72 101 108 108"));
     Choose(Malleability);
@@ -248,7 +259,7 @@ class AttacksTest : public QObject, private WindowDriver {
   void madeKeyOpensOnTheKeysPage() {
     OpenAttacks();
     Choose(SmallD);
-    Click("MakeWienerKey");
+    Click("MakeAttackKeys");
     const qint64 n = Text("AttackModulus").toLongLong(), e = Text("AttackExponent").toLongLong();
     QVERIFY(n > 1000000);  // two primes of four digits
     RunAndWait();
@@ -267,6 +278,25 @@ class AttacksTest : public QObject, private WindowDriver {
     QVERIFY(row >= 0);
     QCOMPARE(Row("e", row), QString::number(e));
     QCOMPARE(Row("d", row), Text("FoundD"));
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // Small e, Broadcast and Common modulus make keys of their own too, into
+  // their inputs, and the attack reads the message from them.
+  void madeKeysFallToTheirAttacks() {
+    OpenAttacks();
+    for (const Kind kind : {SmallE, Broadcast, CommonModulus}) {
+      Choose(kind);
+      QVERIFY(Find<QWidget>("MakeAttackKeys")->isVisible());
+      QCOMPARE(Find<QPushButton>("MakeAttackKeys")->text(), QString("&Make keys for this attack"));
+      Click("MakeAttackKeys");
+      QVERIFY(!Text(kind == Broadcast ? "BroadcastCipher3" : "AttackModulus").isEmpty());
+      RunAndWait();
+      QVERIFY2(Verdict().startsWith("m = "), qPrintable(Verdict()));
+      QVERIFY(!Text("FoundMessage").isEmpty());
+    }
+    Choose(FactorN);
+    QVERIFY(!Find<QWidget>("MakeAttackKeys")->isVisible());
     QCOMPARE(failures_, QStringList());
   }
 
@@ -376,6 +406,100 @@ class AttacksTest : public QObject, private WindowDriver {
     QTest::qWait(300);
     QCOMPARE(Text("ForgedMessage"), QString());
     QCOMPARE(finished.count(), 2);
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // Cancel stops the work itself, not only the wait: a dictionary of 2^24
+  // blocks with a 62-bit e modulo an even n (more than 5 s of work on two
+  // threads) leaves no thread busy within a second of Cancel, after repeated
+  // Run and Cancel, and after the window is closed while it runs.
+  void cancelStopsTheWork() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    OpenAttacks();
+    Choose(Dictionary);
+    Type("AttackModulus", "4611686018427387904");
+    Type("AttackExponent", "4611686018427387903");
+    Type("AttackCiphers", "1");
+    Find<QSpinBox>("AttackBlockLength")->setValue(3);
+    for (int round = 0; round < 4; ++round) {
+      Click("RunAttack");
+      QVERIFY(Attacks()->Running());
+      QTest::qWait(50);
+      QVERIFY(pool->activeThreadCount() > 0);
+      Click("CancelAttack");
+      QVERIFY(!Attacks()->Running());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 1000);
+    QCOMPARE(Text("FoundMessage"), QString());
+    Click("RunAttack");
+    QTest::qWait(50);
+    QVERIFY(pool->activeThreadCount() > 0);
+    Close();
+    QTRY_COMPARE_WITH_TIMEOUT(pool->activeThreadCount(), 0, 1000);
+    Open();
+  }
+
+  // A result belongs to the attack and the inputs it ran on: another attack
+  // chosen shows none, and a changed input clears it.
+  void resultBelongsToItsAttackAndInputs() {
+    OpenAttacks();
+    Choose(FactorN);
+    Type("AttackModulus", "3233");
+    Type("AttackExponent", "17");
+    Type("AttackCiphers", "3000");
+    RunAndWait();
+    QCOMPARE(Text("FoundMessage"), QString("72"));
+    Choose(Dictionary);
+    QCOMPARE(Text("FoundMessage"), QString());
+    QCOMPARE(Verdict(), QString());
+    Choose(FactorN);
+    RunAndWait();
+    QCOMPARE(Text("FoundP"), QString("53"));
+    Type("AttackExponent", "7");
+    QCOMPARE(Text("FoundP"), QString());
+    QVERIFY2(Verdict().contains("inputs changed"), qPrintable(Verdict()));
+    QVERIFY(!Find<QWidget>("OpenFoundKeys")->isVisible());
+  }
+
+  // Common factor's Broken keys: every broken key in a table whose cells read
+  // whole (names in UTF-8), and choosing a row fills p, q and d.
+  void brokenKeysTable() {
+    QTemporaryDir folder;
+    // 3233 = 53 · 61 and 4087 = 61 · 67 share 61; 7^-1 mod 60 · 66 = 2263.
+    OpenClassList(folder,
+                  "name,n,e\nBob,2021,5\nAyşe Yılmaz,3233,17\nΣωκράτης Παπαδόπουλος,4087,7\n");
+    failures_.clear();
+    OpenAttacks();
+    Choose(CommonFactor);
+    RunAndWait();
+    auto* table = Find<QTableView>("FoundKeys");
+    QVERIFY(table->isVisible());
+    QAbstractItemModel* model = table->model();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 0).data().toString(), QString("Ayşe Yılmaz"));
+    QCOMPARE(model->index(1, 0).data().toString(), QString("Σωκράτης Παπαδόπουλος"));
+    const QStringList second{
+        model->index(1, 1).data().toString(), model->index(1, 2).data().toString(),
+        model->index(1, 3).data().toString(), model->index(1, 4).data().toString()};
+    QCOMPARE(second, (QStringList{"4087", "61", "67", "2263"}));
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < 2; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        const QString text = model->index(row, column).data().toString();
+        QVERIFY2(metrics.horizontalAdvance(text) < table->columnWidth(column), qPrintable(text));
+      }
+    }
+    QCOMPARE(Text("FoundP"), QString("53"));
+    table->setFocus();
+    table->selectRow(1);
+    QCOMPARE(Text("FoundP"), QString("61"));
+    QCOMPARE(Text("FoundQ"), QString("67"));
+    QCOMPARE(Text("FoundD"), QString("2263"));
+    QVERIFY(Find<QWidget>("OpenFoundKeys")->accessibleDescription().startsWith("Σωκράτης"));
+    // Another class list is another input: the table goes.
+    OpenClassList(folder, "name,n,e\nBob,2021,5\nAlice,3233,17\n");
+    QCOMPARE(table->model()->rowCount(), 0);
+    QVERIFY2(Verdict().contains("class list changed"), qPrintable(Verdict()));
     QCOMPARE(failures_, QStringList());
   }
 

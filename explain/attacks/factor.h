@@ -2,8 +2,8 @@
 // Break: the eavesdropper Eve, who knows only the public key (n, e) and the
 // intercepted cipher numbers, factors n, computes φ and d as the key owner
 // did, reads the message, and learns why a real modulus stops her.
-#ifndef EXPLAIN_ATTACK_H
-#define EXPLAIN_ATTACK_H
+#ifndef EXPLAIN_ATTACKS_FACTOR_H
+#define EXPLAIN_ATTACKS_FACTOR_H
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "arith/wiener.h"
+#include "arith/attacks/wiener.h"
 
 #include <numeric>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "explain/attack.h"
+#include "explain/attacks/factor.h"
 
 #include <algorithm>
 #include <atomic>
@@ -164,12 +164,28 @@ std::string WouldTake(const PrimeCount& count) {
          (count.exact && count.text == "1" ? " trial" : " trials");
 }
 
-void SafetyTable(Document& document, u64 m, const Clock& clock) {
+// The divisions per second of this computer, as log10: kRateDivisions
+// divisions of m by odd numbers, timed by the clock.
+double MeasureRate(u64 m, const Clock& clock) {
   const std::int64_t start = clock();
   divisionSink.store(Divisions(m, kRateDivisions), std::memory_order_relaxed);
   const std::int64_t end = clock();
-  const double log10Rate =
-      std::log10(static_cast<double>(kRateDivisions)) - Log10Seconds(end - start);
+  return std::log10(static_cast<double>(kRateDivisions)) - Log10Seconds(end - start);
+}
+
+// The trial divisions of this n in the table: those written out in section 1
+// when they factored n, else how many trial division alone would take.
+struct OwnTrials {
+  PrimeCount count;
+  std::string what;  // what the count counts
+};
+
+// TrialTime(count, log10Rate): how long count divisions take at the rate.
+std::string TrialTime(const PrimeCount& count, double log10Rate) {
+  return Duration(count.log10 - log10Rate);
+}
+
+void SafetyTable(Document& document, u64 m, double log10Rate, const OwnTrials& own) {
   document.push_back(Heading("4. Why real RSA is safe"));
   document.push_back(Paragraph(
       "Trial division tries the primes up to √n: a composite n always has a prime factor of at "
@@ -178,14 +194,15 @@ void SafetyTable(Document& document, u64 m, const Clock& clock) {
       "a modulus n takes about √n / ln √n trial divisions when its smaller prime is near √n, "
       "as in RSA. This computer did about " +
       Scientific(log10Rate) + " divisions per second (measured just now on " +
-      Grouped(kRateDivisions) + " divisions of " + Unsigned(m) + ")."));
+      Grouped(kRateDivisions) + " divisions of " + Unsigned(m) +
+      "); each time below is the count divided by that rate."));
   Block table{.kind = Block::Kind::Table};
-  table.header = {"digits of n", "trial divisions (the primes up to √n)", "time"};
+  table.header = {"digits of n", "trial divisions", "what they count", "time"};
   const int digits = static_cast<int>(Unsigned(m).size());
-  const PrimeCount own = PrimesUpToRoot(m);
   table.rows.push_back({{std::to_string(digits) + " (this n)"},
-                        {(own.exact ? "" : "about ") + own.text},
-                        {Duration(own.log10 - log10Rate)}});
+                        {(own.count.exact ? "" : "about ") + own.count.text},
+                        {own.what},
+                        {TrialTime(own.count, log10Rate)}});
   struct Size {
     int digits;
     const char* name;
@@ -202,7 +219,8 @@ void SafetyTable(Document& document, u64 m, const Clock& clock) {
     const PrimeCount count = PrimesUpTo(size.digits / 2.0);
     table.rows.push_back({{std::to_string(size.digits) + size.name},
                           {"about " + count.text},
-                          {Duration(count.log10 - log10Rate)}});
+                          {"the primes up to √n, for a smaller prime near √n"},
+                          {TrialTime(count, log10Rate)}});
   }
   document.push_back(std::move(table));
   document.push_back(Paragraph(
@@ -381,17 +399,27 @@ Document Eavesdrop(std::int64_t n, std::optional<std::int64_t> publicExponent,
 
   // 1. Factoring.
   document.push_back(Heading("1. Eve factors n"));
-  const std::int64_t trialStart = clock();
+  const double log10Rate = MeasureRate(m, clock);
   TrialDivisionResult trial = TrialDivision(m, kTrialDivisionBound);
-  const std::int64_t trialEnd = clock();
+  const PrimeCount trials{
+      std::log10(static_cast<double>(std::max<std::size_t>(trial.steps.size(), 1))),
+      Grouped(trial.steps.size()), true};
   document.push_back(
       Paragraph("Trial division: divide by 2, 3, 5, 7, … (the primes in order) "
                 "until one leaves no remainder, then go on with the quotient. A "
                 "number with no prime factor up to its square root is prime."));
   document.push_back(Working(TrialLines(trial)));
   document.push_back(Paragraph(Grouped(trial.steps.size()) +
-                               (trial.steps.size() == 1 ? " trial" : " trials") + " (" +
-                               Took(trialEnd - trialStart) + ")."));
+                               (trial.steps.size() == 1 ? " trial division" : " trial divisions") +
+                               ": " + TrialTime(trials, log10Rate) +
+                               " at this computer's rate (section 4)."));
+  const OwnTrials own =
+      trial.complete
+          ? OwnTrials{trials, "the divisions written out in section 1"}
+          : OwnTrials{PrimesUpToRoot(trial.rest),
+                      "the primes up to √" + Unsigned(trial.rest) +
+                          ", as trial division alone would take (Eve went on with " +
+                          (IsPrime(trial.rest) ? "Miller–Rabin" : "Pollard's rho") + ")"};
   std::vector<u64> primes = trial.primes;
   if (trial.complete) {
     if (trial.rest > 1) primes.push_back(trial.rest);
@@ -486,7 +514,7 @@ Document Eavesdrop(std::int64_t n, std::optional<std::int64_t> publicExponent,
     document.push_back(Paragraph(
         "No key row is selected, so Eve has no public exponent e to invert yet: select a key "
         "under Public Keys and press Break again, and she computes its d from this φ."));
-    SafetyTable(document, m, clock);
+    SafetyTable(document, m, log10Rate, own);
     return document;
   }
   const u64 ue = static_cast<u64>(e);
@@ -503,7 +531,7 @@ Document Eavesdrop(std::int64_t n, std::optional<std::int64_t> publicExponent,
         "cipher. Eve cannot read the message this way, and neither can the key's owner: " +
         (listedD ? "the listed d = " + Signed(*listedD) + " does not decrypt every number either."
                  : "no d decrypts every number.")));
-    SafetyTable(document, m, clock);
+    SafetyTable(document, m, log10Rate, own);
     return document;
   }
   const auto d = static_cast<std::int64_t>(working.inverse);
@@ -531,7 +559,7 @@ Document Eavesdrop(std::int64_t n, std::optional<std::int64_t> publicExponent,
   // 3. The message.
   if (other) {
     ReadsIntercepted(document, *other, n, working.inverse);
-    SafetyTable(document, m, clock);
+    SafetyTable(document, m, log10Rate, own);
     return document;
   }
   document.push_back(Heading("3. Eve reads the intercepted numbers"));
@@ -557,7 +585,7 @@ Document Eavesdrop(std::int64_t n, std::optional<std::int64_t> publicExponent,
       document.push_back(Paragraph("The owner of the private key reads the same numbers."));
     }
   }
-  SafetyTable(document, m, clock);
+  SafetyTable(document, m, log10Rate, own);
   return document;
 }
 
