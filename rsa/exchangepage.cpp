@@ -407,11 +407,19 @@ void TExchangePage::BindCommands() {
 
   // A key line pasted into any field of their key fills all three.
   for (TEdit* field : {theirName_, theirModulus_, theirExponent_}) {
-    before_[field] = field->text();
+    // The field as it stands, read from the field itself: a write nested in
+    // an edit's signals makes the signals' own texts stale.
+    const auto remember = [this, field] {
+      const bool selected = field->hasSelectedText();
+      before_[field] = {field->text(), selected ? field->selectionStart() : field->cursorPosition(),
+                        selected ? field->selectedText().size() : 0};
+    };
+    remember();
     connect(field, &QLineEdit::textEdited, this,
             [this, field] { RunGuarded(this, [&] { Edited(field); }); });
-    connect(field, &QLineEdit::textChanged, this,
-            [this, field](const QString& text) { before_[field] = text; });
+    connect(field, &QLineEdit::textChanged, this, remember);
+    connect(field, &QLineEdit::selectionChanged, this, remember);
+    connect(field, &QLineEdit::cursorPositionChanged, this, remember);
   }
   connect(myName_, &QLineEdit::textChanged, this, [this](const QString& name) {
     QSettings().setValue(kMyNameSetting, name);
@@ -524,19 +532,31 @@ void TExchangePage::SaveMyKeyTo(const QString& path) {
   Run(outcome);
 }
 
+QString TExchangePage::Inserted(const Before& before, const QString& now) {
+  const qsizetype kept = before.text.size() - before.length;
+  const QString head = before.text.left(before.start);
+  const QString tail = before.text.mid(before.start + before.length);
+  if (now.size() >= kept && now.startsWith(head) && now.endsWith(tail)) {
+    return now.mid(before.start, now.size() - kept);
+  }
+  // Elsewhere (a drop that moved the cursor first): what differs between the texts.
+  qsizetype first = 0;
+  while (first < before.text.size() && first < now.size() && before.text[first] == now[first]) {
+    ++first;
+  }
+  qsizetype last = 0;
+  while (last < before.text.size() - first && last < now.size() - first &&
+         before.text[before.text.size() - 1 - last] == now[now.size() - 1 - last]) {
+    ++last;
+  }
+  return now.mid(first, now.size() - first - last);
+}
+
 void TExchangePage::Edited(TEdit* field) {
   if (running_) return;
   // What the edit inserted: a paste or a drop inserts several characters at once.
-  const QString before = before_[field], now = field->text();
-  qsizetype head = 0;
-  while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
-  qsizetype tail = 0;
-  while (tail < before.size() - head && tail < now.size() - head &&
-         before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) {
-    ++tail;
-  }
-  const QString inserted = now.mid(head, now.size() - head - tail);
-  before_[field] = now;
+  const QString now = field->text();
+  const QString inserted = Inserted(before_[field], now);
   if (inserted.size() < 2) return;
   // The inserted text as a key line, else the whole field (a paste over part of a line).
   for (const QString& text : {inserted, now}) {

@@ -155,6 +155,62 @@ class ExchangeTest : public QObject, private WindowDriver {
     QVERIFY(!Text("MyKeyLine").contains("2753"));
   }
 
+  // A key line pasted into any of their key's fields fills all three
+  // exactly, whatever they held and wherever the cursor stood: by Ctrl+V and
+  // by the context menu's Paste (QLineEdit::paste).
+  void keyLinePasteFillsAllThree_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("before");  // name, n, e
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("after");
+    const QStringList empty = {"", "", ""}, typed = {"", "148391", "7"},
+                      longer = {"Alexander", "4611686014132420609", "65537"},
+                      shorter = {"A", "6", "3"};
+    const QStringList carol = {"Carol", "59989", "11"}, bob = {"Bob", "3233", "111"};
+    for (const char* field : {"TheirName", "TheirModulus", "TheirExponent"}) {
+      for (const auto& [what, before] :
+           {std::pair{"empty", empty}, std::pair{"typed", typed}, std::pair{"longer", longer},
+            std::pair{"shorter", shorter}}) {
+        QTest::addRow("%s, %s, Carol", field, what) << field << before << "Carol,59989,11" << carol;
+        QTest::addRow("%s, %s, Bob", field, what) << field << before << "Bob,3233,111" << bob;
+      }
+    }
+  }
+
+  void keyLinePasteFillsAllThree() {
+    QFETCH(QString, field);
+    QFETCH(QStringList, before);
+    QFETCH(QString, line);
+    QFETCH(QStringList, after);
+    OpenExchange();
+    const char* fields[] = {"TheirName", "TheirModulus", "TheirExponent"};
+    // Each way: all selected, the cursor at the end, the cursor at the start.
+    for (const int where : {0, 1, 2}) {
+      for (const bool menu : {false, true}) {
+        for (int i = 0; i < 3; ++i) Type(fields[i], before[i]);
+        QApplication::processEvents();
+        QApplication::clipboard()->setText(line);
+        QLineEdit* edit = Find<QLineEdit>(qPrintable(field));
+        edit->setFocus();
+        if (where == 0) edit->selectAll();
+        if (where == 1) edit->end(false);
+        if (where == 2) edit->home(false);
+        if (menu) {
+          edit->paste();
+        } else {
+          QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        const QStringList now = {Text(fields[0]), Text(fields[1]), Text(fields[2])};
+        QVERIFY2(now == after, qPrintable(QString("way %1%2: %3")
+                                              .arg(where)
+                                              .arg(menu ? " (menu)" : "")
+                                              .arg(now.join(" | "))));
+      }
+    }
+    QCOMPARE(failures_, QStringList());
+  }
+
   // A textbook's exercise in blocks, done by keyboard: letters A = 0 … Z = 25
   // in decimal pairs, two a block, for n = 3713 = 47 · 79 (e = 17, d = 3377);
   // HELLO is HE LL O + the padding 1 (values from Python).
