@@ -104,6 +104,53 @@ TEST(ClassListTest, KeyLinesReadBack) {
   EXPECT_EQ(CsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
 }
 
+// A cell a spreadsheet would run as a formula is written as text (a single
+// quote before it) and reads back as the name it was.
+TEST(ClassListTest, FormulasAreWrittenAsText) {
+  struct Case {
+    std::string text, cell;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+      {"+SUM(1)", "'+SUM(1)"},
+      {"@SUM(1)", "'@SUM(1)"},
+      {"-1+1", "'-1+1"},
+      {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+      {"\t=1", "\"'\t=1\""},
+      {"\r=1", "\"'\r=1\""},
+      {"'=1", "''=1"},      // a quote the name had stays
+      {"''@x", "'''@x"},
+      {"'Brien", "'Brien"},  // no formula after the quote: nothing added
+      {"'", "'"},
+      {"a=b", "a=b"},
+      {"Zo\xC3\xAB -1", "Zo\xC3\xAB -1"},
+      {"", ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(CsvField(c.text), c.cell);
+  }
+  for (const Case& c : cases) {
+    if (c.text.empty() || c.text.find_first_of("\t\r") != std::string::npos) continue;
+    SCOPED_TRACE(c.text);
+    const ClassList list = ReadClassList(KeyLine(c.text, 3233, 17) + "\n");
+    ASSERT_EQ(list.keys.size(), 1u);
+    EXPECT_EQ(list.keys[0].name, c.text);
+    const KeyLineReading reading = ReadKeyLine(KeyLine(c.text, 3233, -17));
+    ASSERT_TRUE(reading.key) << reading.error;
+    EXPECT_EQ(reading.key->name, c.text);
+    EXPECT_EQ(reading.key->e, -17);  // numbers are digits, a minus stays
+  }
+  // The cell's text, as its double quotes came off.
+  EXPECT_EQ(CsvCellText("'\t=1"), "\t=1");
+  EXPECT_EQ(CsvCellText("'\r"), "\r");
+  // A spreadsheet's own formula-like name reads as it stands.
+  EXPECT_EQ(ReadClassList("=1+1,3233,17\n").keys.at(0).name, "=1+1");
+  EXPECT_EQ(KeyLine("-x", -3233, -1), "'-x,-3233,-1");
+}
+
 TEST(ClassListTest, KeyLinesToAppend) {
   EXPECT_EQ(KeyLineToAppend("", "Alice", 3233, 17), "name,n,e\nAlice,3233,17\n");
   EXPECT_EQ(KeyLineToAppend("7\n", "Bob", 253, 7), "Bob,253,7\n");

@@ -281,7 +281,7 @@ std::optional<ClassKey> KeyOf(const Record& record, const RecordReader& reader,
   }
   ClassKey key;
   key.line = record.line;
-  key.name = record.fields[0].text;
+  key.name = CsvCellText(record.fields[0].text);
   if (key.name.empty()) {
     problems = "the name is empty";
   } else {
@@ -299,6 +299,17 @@ std::optional<ClassKey> KeyOf(const Record& record, const RecordReader& reader,
   key.n = *n;
   key.e = *e;
   return key;
+}
+
+// Whether a spreadsheet takes a cell that begins with c for a formula.
+bool StartsFormula(char c) {
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+// Whether the text, past its leading single quotes, begins a formula.
+bool NeedsTextMark(std::string_view text) {
+  const std::size_t first = text.find_first_not_of('\'');
+  return first != std::string_view::npos && StartsFormula(text[first]);
 }
 
 bool NeedsQuotes(std::string_view text) {
@@ -359,14 +370,20 @@ KeyLineReading ReadKeyLine(std::string_view text) {
 }
 
 std::string CsvField(std::string_view text) {
-  if (!NeedsQuotes(text)) return std::string(text);
+  std::string cell = NeedsTextMark(text) ? "'" + std::string(text) : std::string(text);
+  if (!NeedsQuotes(cell)) return cell;
   std::string field = "\"";
-  for (const char c : text) {
+  for (const char c : cell) {
     if (c == '"') field += '"';
     field += c;
   }
   field += '"';
   return field;
+}
+
+std::string CsvCellText(std::string_view cell) {
+  if (cell.starts_with('\'') && NeedsTextMark(cell.substr(1))) cell.remove_prefix(1);
+  return std::string(cell);
 }
 
 std::string KeyLine(std::string_view name, std::int64_t n, std::int64_t e) {

@@ -17,7 +17,9 @@
 //    spreadsheet pads its rows to its widest one);
 //  - a line `name,n,e` in any case, blanks around, is a header, wherever it is;
 //  - n and e read as the window's 64-bit fields (FieldInteger), name must not
-//    be empty nor hold a control character (a line break among them).
+//    be empty nor hold a control character (a line break among them); the
+//    name is the cell's text by CsvCellText ('=x reads as =x, as CsvField
+//    writes a name that a spreadsheet would take for a formula).
 // A row that does not read gives one error with its line number (the line
 // where the row starts), and every row that reads is kept.
 #ifndef TEXT_CLASSLIST_H
@@ -69,11 +71,24 @@ struct KeyLineReading {
 // no key, or more than one row is an error.
 KeyLineReading ReadKeyLine(std::string_view text);
 
-// CsvField(text): the text as a field, in double quotes (quotes in it
-// doubled) when it holds a comma, semicolon, tab, quote, CR or LF, or
-// begins or ends with a blank or begins with U+FEFF (a byte order mark), so
-// that it reads back as it is.
+// CsvField(text): the text as one cell of a CSV file that a spreadsheet
+// opens as text, never as a formula: a text that begins with = + - @, a tab
+// or a CR, after any number of single quotes, gets one single quote before
+// it (the usual mark of a text cell: "=1+1" is written '=1+1, "'=1" is
+// written ''=1), and CsvCellText takes it off again. Then the cell goes in
+// double quotes (quotes in it doubled) when it holds a comma, semicolon, tab,
+// quote, CR or LF, or begins or ends with a blank or begins with U+FEFF (a
+// byte order mark), so that it reads back as it is. Every text cell of every
+// CSV the program writes goes through it; numbers (n, e, p, q, d …) are
+// written as decimal digits beside it, so a negative number keeps its minus.
 std::string CsvField(std::string_view text);
+
+// CsvCellText(cell): the text a cell read from a CSV file holds, its quotes
+// already taken off: one leading single quote dropped where CsvField puts
+// one (before a run of single quotes and one of = + - @, tab or CR), so that
+// CsvCellText of what CsvField wrote is the text itself; any other cell as
+// it is ("'Brien" stays).
+std::string CsvCellText(std::string_view cell);
 
 // KeyLine(name, n, e): "name,n,e" with the name as CsvField writes it, the
 // numbers in decimal; no line end. An empty name is written empty, and does
