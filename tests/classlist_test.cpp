@@ -151,6 +151,26 @@ TEST(ClassListTest, FormulasAreWrittenAsText) {
   EXPECT_EQ(KeyLine("-x", -3233, -1), "'-x,-3233,-1");
 }
 
+// A name given twice is one key: the later row stands, and a note says so.
+TEST(ClassListTest, ALaterRowOfANameReplacesTheEarlier) {
+  const ClassList list = ReadClassList(
+      "name,n,e\nAlice,3233,17\nBob,253,7\nAlice,3233,17\nCarol,55,3\nBob,2021,5\nalice,3233,17\n");
+  EXPECT_EQ(list.keys, (std::vector<ClassKey>{{4, "Alice", 3233, 17},
+                                              {5, "Carol", 55, 3},
+                                              {6, "Bob", 2021, 5},
+                                              {7, "alice", 3233, 17}}));
+  EXPECT_EQ(list.replaced,
+            (std::vector<ClassListReplacement>{{4, 2, "Alice", true}, {6, 3, "Bob", false}}));
+  EXPECT_EQ(list.replaced[0].Text(), "Line 4: Alice’s key again, as on line 2 (listed once)");
+  EXPECT_EQ(list.replaced[1].Text(), "Line 6: a new key for Bob replaces the one on line 3");
+  // Three rows of one name: the last stands, each later row noted once.
+  const ClassList thrice = ReadClassList("A,6,5\nA,15,7\nA,35,5\n");
+  EXPECT_EQ(thrice.keys, (std::vector<ClassKey>{{3, "A", 35, 5}}));
+  EXPECT_EQ(thrice.replaced,
+            (std::vector<ClassListReplacement>{{2, 1, "A", false}, {3, 2, "A", false}}));
+  EXPECT_TRUE(list.errors.empty());
+}
+
 TEST(ClassListTest, KeyLinesToAppend) {
   EXPECT_EQ(KeyLineToAppend("", "Alice", 3233, 17), "name,n,e\nAlice,3233,17\n");
   EXPECT_EQ(KeyLineToAppend("7\n", "Bob", 253, 7), "Bob,253,7\n");

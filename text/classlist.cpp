@@ -2,6 +2,7 @@
 #include "text/classlist.h"
 
 #include <numeric>
+#include <unordered_map>
 
 #include "arith/arith.h"
 #include "text/ansi.h"
@@ -321,7 +322,37 @@ bool NeedsQuotes(std::string_view text) {
   return text.find_first_of(",;\t\"\r\n") != std::string_view::npos;
 }
 
+// DropReplaced(list): of the keys of one name, the last stays; a note for each later one.
+void DropReplaced(ClassList& list) {
+  std::unordered_map<std::string_view, std::size_t> last;  // name -> index of its last key
+  std::vector<bool> dropped(list.keys.size(), false);
+  for (std::size_t i = 0; i < list.keys.size(); ++i) {
+    const ClassKey& key = list.keys[i];
+    const auto [at, added] = last.try_emplace(key.name, i);
+    if (added) continue;
+    const ClassKey& earlier = list.keys[at->second];
+    list.replaced.push_back(
+        {key.line, earlier.line, key.name, earlier.n == key.n && earlier.e == key.e});
+    dropped[at->second] = true;
+    at->second = i;
+  }
+  if (list.replaced.empty()) return;
+  std::vector<ClassKey> kept;
+  kept.reserve(last.size());
+  for (std::size_t i = 0; i < list.keys.size(); ++i) {
+    if (!dropped[i]) kept.push_back(std::move(list.keys[i]));
+  }
+  list.keys = std::move(kept);
+}
+
 }  // namespace
+
+std::string ClassListReplacement::Text() const {
+  const std::string at = "Line " + std::to_string(line) + ": ";
+  return same ? at + name + "’s key again, as on line " + std::to_string(earlier) + " (listed once)"
+              : at + "a new key for " + name + " replaces the one on line " +
+                    std::to_string(earlier);
+}
 
 std::string ClassListError::Text() const { return "Line " + std::to_string(line) + ": " + message; }
 
@@ -350,6 +381,7 @@ ClassList ReadClassList(std::string_view bytes) {
       list.errors.push_back({record.line, std::move(problems)});
     }
   }
+  DropReplaced(list);
   return list;
 }
 

@@ -50,13 +50,29 @@ struct ClassListError {
   friend bool operator==(const ClassListError&, const ClassListError&) = default;
 };
 
-struct ClassList {
-  std::vector<ClassKey> keys;          // in the order of the file
-  std::vector<ClassListError> errors;  // in the order of the file
+// A row whose name an earlier row has (byte for byte): the later key stands
+// and the earlier one is dropped, as a student who appends a new key means.
+struct ClassListReplacement {
+  std::size_t line = 0;     // the later row
+  std::size_t earlier = 0;  // the row it replaces
+  std::string name;         // UTF-8
+  bool same = false;        // the same n and e again
+  // Text(): "Line 7: Alice’s key again, as on line 3 (listed once)" or
+  // "Line 7: a new key for Alice replaces the one on line 3".
+  std::string Text() const;
+  friend bool operator==(const ClassListReplacement&, const ClassListReplacement&) = default;
 };
 
-// ReadClassList(bytes): the keys of a class list file, and one error per row
-// that does not read; never fails. An empty file gives neither.
+struct ClassList {
+  std::vector<ClassKey> keys;                  // in the order of the file, one a name
+  std::vector<ClassListError> errors;          // in the order of the file
+  std::vector<ClassListReplacement> replaced;  // in the order of the file
+};
+
+// ReadClassList(bytes): the keys of a class list file, one for each name
+// (the last row of a name stands where it is in the file), one error per
+// row that does not read, and a note for each row that replaced an earlier
+// one; never fails. An empty file gives none of them.
 ClassList ReadClassList(std::string_view bytes);
 
 // What one pasted line gives: a key, or why it is none.
