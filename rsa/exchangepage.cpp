@@ -174,13 +174,36 @@ class ClassKeysView : public QTableView {
     if (DroppedFile(event->mimeData()).isEmpty()) return event->ignore();
     event->acceptProposedAction();
   }
-  // Rows as high as the text, at any zoom.
+  // Rows as high as the text, at any zoom, and room for ten of them.
   void FollowFont() {
+    constexpr int kRowsShown = 10;
+    const int row = fontMetrics().height() + fontMetrics().height() / 4;
     verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + fontMetrics().height() / 3);
+    verticalHeader()->setDefaultSectionSize(row);
+    setMinimumHeight(horizontalHeader()->sizeHint().height() + kRowsShown * row + 2 * frameWidth());
   }
 
   std::function<void(const QString&)> opened_;
+};
+
+// The verdict of Verify: two lines high whether it holds a text or none, at
+// any zoom, so that nothing below or beside it moves when it comes or goes.
+class VerdictLabel : public QLabel {
+ public:
+  explicit VerdictLabel(QWidget* parent) : QLabel(parent) { FollowFont(); }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FollowFont();
+  }
+
+ private:
+  void FollowFont() {
+    constexpr int kLines = 2;
+    setFixedHeight(kLines * fontMetrics().lineSpacing() + contentsMargins().top() +
+                   contentsMargins().bottom());
+  }
 };
 
 }  // namespace
@@ -233,15 +256,12 @@ void TExchangePage::SetUp() {
                           "select their e where the list has it: its row shows the private key "
                           "Eve now holds.");
   openTheirKeys_->hide();
-  auto* their = new QGroupBox("Their public key");
-  auto* theirGrid = new QGridLayout(their);
-  AddField(theirGrid, 0, "N&ame:", theirName_);
-  AddField(theirGrid, 1, "&n:", theirModulus_, mark(theirModulus_));
-  AddField(theirGrid, 2, "&e:", theirExponent_, mark(theirExponent_));
-  theirGrid->addLayout(Row({breakTheirs_, openTheirKeys_}), 3, 0, 1, 3);
-  theirGrid->setColumnStretch(1, 1);
+  // The offer keeps its room while hidden: nothing moves when it shows.
+  QSizePolicy offer = openTheirKeys_->sizePolicy();
+  offer.setRetainSizeWhenHidden(true);
+  openTheirKeys_->setSizePolicy(offer);
 
-  // The class's keys.
+  // The class's keys, where their key may come from.
   openClassKeys_ = button("OpenClassKeys", "&Open class list…",
                           "Open a CSV file of the class's public keys, one line name,n,e each "
                           "(with or without that header), as a spreadsheet saves it. A file "
@@ -255,11 +275,16 @@ void TExchangePage::SetUp() {
   classKeys_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   classKeys_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   classKeys_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-  auto* classGroup = new QGroupBox("The class's keys");
-  auto* classGrid = new QGridLayout(classGroup);
-  classGrid->addLayout(Row({openClassKeys_, mark(classKeys_)}), 0, 0);
-  classGrid->addWidget(classKeys_, 1, 0);
-  classGrid->setRowStretch(1, 1);
+  auto* their = new QGroupBox("Their public key");
+  auto* theirGrid = new QGridLayout(their);
+  AddField(theirGrid, 0, "N&ame:", theirName_);
+  AddField(theirGrid, 1, "&n:", theirModulus_, mark(theirModulus_));
+  AddField(theirGrid, 2, "&e:", theirExponent_, mark(theirExponent_));
+  theirGrid->addLayout(Row({breakTheirs_, openTheirKeys_}), 3, 0, 1, 3);
+  theirGrid->addLayout(Row({openClassKeys_, mark(classKeys_)}), 4, 0, 1, 3);
+  theirGrid->addWidget(classKeys_, 5, 0, 1, 3);
+  theirGrid->setColumnStretch(1, 1);
+  theirGrid->setRowStretch(5, 1);
 
   // My key.
   myName_ = edit("MyName", "My name",
@@ -275,12 +300,14 @@ void TExchangePage::SetUp() {
   saveMyKey_ = button("SaveMyKey", "A&ppend to file…",
                       "Append my key line to a class list file (CSV), so that a class gathers its "
                       "keys in one file; a new file gets the header name,n,e first.");
-  auto* my = new QGroupBox("My key");
-  auto* myGrid = new QGridLayout(my);
-  AddField(myGrid, 0, "&My name:", myName_);
-  AddField(myGrid, 1, "Key line:", myKeyLine_);
-  myGrid->addLayout(Row({copyMyKey_, saveMyKey_}), 2, 0, 1, 2);
-  myGrid->setColumnStretch(1, 1);
+  // My key: one row across the page, above the work.
+  auto* myRow = new QHBoxLayout;
+  myRow->addWidget(Caption("&My name:", myName_));
+  myRow->addWidget(myName_, 2);
+  myRow->addWidget(Caption("Key line:", myKeyLine_));
+  myRow->addWidget(myKeyLine_, 3);
+  myRow->addWidget(copyMyKey_);
+  myRow->addWidget(saveMyKey_);
 
   // Message and cipher.
   message_ = Named(new TLinesMemo(this), "Message", "Message",
@@ -329,15 +356,24 @@ void TExchangePage::SetUp() {
       "A–Z (space = 0, A = 1 … Z = 26), or type the symbols of your own, in order."));
   alphabet_->lineEdit()->setAccessibleName("Alphabet");
   alphabet_->lineEdit()->setAccessibleDescription(alphabet_->toolTip());
+  // Two lines, so that the row keeps room for a further setting.
   auto* blocks = new QHBoxLayout;
   blocks->addWidget(Caption("B&lock:", blockLength_));
   blocks->addWidget(blockLength_);
   blocks->addWidget(blockBase_);
-  blocks->addWidget(Caption("Alp&habet:", alphabet_));
-  blocks->addWidget(alphabet_, 1);
+  blocks->addStretch();
+  auto* alphabetRow = new QHBoxLayout;
+  alphabetRow->addWidget(Caption("Alp&habet:", alphabet_));
+  alphabetRow->addWidget(alphabet_, 1);
   memoGrid->addLayout(blocks, 5, 0);
+  memoGrid->addLayout(alphabetRow, 6, 0);
   memoGrid->setRowStretch(1, 1);
   memoGrid->setRowStretch(4, 1);
+  // The memos give way down to three lines, so that the page fits the window.
+  for (QWidget* memo : {static_cast<QWidget*>(message_), static_cast<QWidget*>(cipher_)}) {
+    memo->setMinimumHeight(3 * memo->fontMetrics().lineSpacing() +
+                           2 * memo->contentsMargins().top() + 8);
+  }
 
   // Signature.
   signature_ = edit("Signature", "Signature",
@@ -351,7 +387,7 @@ void TExchangePage::SetUp() {
                    "Check the Signature against the Message with their public key: s^e mod n "
                    "must equal h.");
   verify_->setAccessibleDescription("Checks Signature and Message with their n and e.");
-  verdict_ = new QLabel(this);
+  verdict_ = new VerdictLabel(this);
   verdict_->setObjectName("Verdict");
   verdict_->setAccessibleName("Verdict");
   verdict_->setWordWrap(true);
@@ -366,25 +402,25 @@ void TExchangePage::SetUp() {
   auto* help = new QLabel("F1 shows how each action computes, beside the page.", this);
   help->setWordWrap(true);
 
-  // Two columns: whose keys on the left, what is sent on the right.
-  auto* left = new QVBoxLayout;
-  left->addWidget(their);
-  left->addWidget(classGroup, 1);
-  left->addWidget(my);
+  // In the order of the work: my key across the top, then their key (typed
+  // or from the class's keys) on the left, what is sent and signed on the right.
   auto* right = new QVBoxLayout;
   right->addWidget(memos, 1);
   right->addWidget(signing);
   right->addWidget(help);
-  auto* columns = new QHBoxLayout(this);
-  columns->addLayout(left, 1);
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(their, 1);
   columns->addLayout(right, 1);
+  auto* page = new QVBoxLayout(this);
+  page->addLayout(myRow);
+  page->addLayout(columns, 1);
 
-  // The tab order follows the columns, top to bottom.
-  QWidget* order[] = {theirName_,     theirModulus_, theirExponent_,  breakTheirs_, openTheirKeys_,
-                      openClassKeys_, classKeys_,    myName_,         myKeyLine_,   copyMyKey_,
-                      saveMyKey_,     message_,      encryptForThem_, decryptMine_, cipher_,
-                      blockLength_,   blockBase_,    alphabet_,       signature_,   sign_,
-                      verify_};
+  // The tab order follows the work, top to bottom, left to right.
+  QWidget* order[] = {
+      myName_,         myKeyLine_,   copyMyKey_,     saveMyKey_,     theirName_, theirModulus_,
+      theirExponent_,  breakTheirs_, openTheirKeys_, openClassKeys_, classKeys_, message_,
+      encryptForThem_, decryptMine_, cipher_,        blockLength_,   blockBase_, alphabet_,
+      signature_,      sign_,        verify_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

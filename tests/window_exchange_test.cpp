@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -211,6 +212,58 @@ class ExchangeTest : public QObject, private WindowDriver {
     QCOMPARE(failures_, QStringList());
   }
 
+  // Nothing on the page moves when a text appears or goes: the verdict, the
+  // warnings and the offer of Eve's primes keep their room.
+  void controlsStayWhereTheyAre() {
+    PickKey("61", "53", 2);
+    OpenExchange();
+    QApplication::processEvents();
+    const auto places = [this] {
+      QStringList places;
+      for (QWidget* control : Exchange()->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || !control->isVisible()) continue;
+        const QRect place(control->mapTo(Exchange(), QPoint(0, 0)), control->size());
+        places << QString("%1 %2,%3 %4x%5")
+                      .arg(control->objectName())
+                      .arg(place.x())
+                      .arg(place.y())
+                      .arg(place.width())
+                      .arg(place.height());
+      }
+      return places;
+    };
+    Type("MyName", "Alice");
+    Type("TheirName", "Alice");
+    Type("TheirModulus", "3233");
+    Type("TheirExponent", "17");
+    QApplication::processEvents();
+    const QStringList before = places();
+    QVERIFY(before.size() > 20);
+    TypeInMemo("Message", "Meet at noon");
+    QApplication::processEvents();
+    QCOMPARE(places(), before);
+    Click("Sign");
+    Click("Verify");
+    QApplication::processEvents();
+    QVERIFY(Verdict().startsWith("Valid signature"));
+    QCOMPARE(places(), before);
+    TypeInMemo("Message", "Meet at one");  // the verdict goes
+    QApplication::processEvents();
+    QCOMPARE(Verdict(), QString());
+    QCOMPARE(places(), before);
+    Type("Signature", "4000");  // a warning beside the signature
+    Click("Verify");
+    QApplication::processEvents();
+    QVERIFY(!MarkBeside("Signature").isEmpty());
+    QCOMPARE(places(), before);
+    Click("BreakTheirs");  // the offer of her primes shows
+    QApplication::processEvents();
+    QVERIFY(Find<QWidget>("OpenTheirKeys")->isVisible());
+    QStringList offered = places();
+    offered.removeIf([](const QString& place) { return place.startsWith("OpenTheirKeys "); });
+    QCOMPARE(offered, before);
+  }
+
   // A textbook's exercise in blocks, done by keyboard: letters A = 0 … Z = 25
   // in decimal pairs, two a block, for n = 3713 = 47 · 79 (e = 17, d = 3377);
   // HELLO is HE LL O + the padding 1 (values from Python).
@@ -399,16 +452,17 @@ class ExchangeTest : public QObject, private WindowDriver {
     QTest::keyClick(form_.get(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(Pages()->currentIndex(), 0);
     OpenExchange();
-    const QStringList order = {"TheirName",
+    // In the order of the work: my key, their key, the message, the signature.
+    const QStringList order = {"MyName",
+                               "MyKeyLine",
+                               "CopyMyKey",
+                               "SaveMyKey",
+                               "TheirName",
                                "TheirModulus",
                                "TheirExponent",
                                "BreakTheirs",
                                "OpenClassKeys",
                                "ClassKeys",
-                               "MyName",
-                               "MyKeyLine",
-                               "CopyMyKey",
-                               "SaveMyKey",
                                "Message",
                                "EncryptForThem",
                                "DecryptMine",
@@ -419,7 +473,7 @@ class ExchangeTest : public QObject, private WindowDriver {
                                "Signature",
                                "Sign",
                                "Verify"};
-    Find<QWidget>("TheirName")->setFocus();
+    Find<QWidget>("MyName")->setFocus();
     for (int i = 1; i < order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
@@ -452,6 +506,17 @@ class ExchangeTest : public QObject, private WindowDriver {
     QCOMPARE(scroll->size(), QSize(696, 480));
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    // The class's keys show ten rows at least, under their header.
+    auto* table = Find<QTableView>("ClassKeys");
+    QVERIFY(table->viewport()->height() >= 10 * table->verticalHeader()->defaultSectionSize());
+    // The page reads in the order of the work: my key above their key, the
+    // message right of their key, the signature below the message.
+    const auto at = [this](const char* name) {
+      return Find<QWidget>(name)->mapTo(Exchange(), QPoint(0, 0));
+    };
+    QVERIFY(at("MyName").y() < at("TheirName").y());
+    QVERIFY(at("TheirName").x() < at("Message").x());
+    QVERIFY(at("Message").y() < at("Signature").y());
     const int height = Find<QLineEdit>("TheirModulus")->height();
     form_->SetZoom(2);
     QCOMPARE(Exchange()->font().pointSizeF(), 16.0);
