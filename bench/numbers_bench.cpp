@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "text/cipher.h"
 #include "arith/keypairs.h"
+#include "text/cipher.h"
 #include "text/numberstext.h"
 
 namespace {

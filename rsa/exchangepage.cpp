@@ -41,6 +41,8 @@ namespace {
 
 constexpr const char* kMyNameSetting = "exchange/myName";
 constexpr const char* kFolderSetting = "files/folder";  // the folder the memos' files use too
+// The most characters of their n and e: room for a key line with the longest name.
+constexpr int kKeyLineCharacters = 4 * static_cast<int>(kNameCharacters);
 
 QString LastFolder() { return QSettings().value(kFolderSetting, QDir::homePath()).toString(); }
 
@@ -277,7 +279,7 @@ void TExchangePage::SetUp() {
   classKeys_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   auto* their = new QGroupBox("Their public key");
   auto* theirGrid = new QGridLayout(their);
-  AddField(theirGrid, 0, "N&ame:", theirName_);
+  AddField(theirGrid, 0, "N&ame:", theirName_, mark(theirName_));
   AddField(theirGrid, 1, "&n:", theirModulus_, mark(theirModulus_));
   AddField(theirGrid, 2, "&e:", theirExponent_, mark(theirExponent_));
   theirGrid->addLayout(Row({breakTheirs_, openTheirKeys_}), 3, 0, 1, 3);
@@ -289,6 +291,10 @@ void TExchangePage::SetUp() {
   // My key.
   myName_ = edit("MyName", "My name",
                  "My name, as my key line gives it to others (remembered for the next start).");
+  // Names and key lines are short, so that a field stays quick to draw
+  // (a line edit lays out its whole text at each paint).
+  for (TEdit* name : {theirName_, myName_}) name->setMaxLength(static_cast<int>(kNameCharacters));
+  for (TEdit* number : {theirModulus_, theirExponent_}) number->setMaxLength(kKeyLineCharacters);
   myName_->setText(QSettings().value(kMyNameSetting).toString());
   myKeyLine_ = edit("MyKeyLine", "My key line",
                     "My public key as a key line name,n,e, from the key selected on the Keys "
@@ -304,6 +310,7 @@ void TExchangePage::SetUp() {
   auto* myRow = new QHBoxLayout;
   myRow->addWidget(Caption("&My name:", myName_));
   myRow->addWidget(myName_, 2);
+  myRow->addWidget(mark(myName_));
   myRow->addWidget(Caption("Key line:", myKeyLine_));
   myRow->addWidget(myKeyLine_, 3);
   myRow->addWidget(copyMyKey_);
@@ -473,6 +480,9 @@ void TExchangePage::BindCommands() {
   };
   for (TEdit* field : {theirModulus_, theirExponent_, signature_}) {
     connect(field, &QLineEdit::textChanged, this, changed);
+  }
+  for (TEdit* name : {theirName_, myName_}) {
+    connect(name, &QLineEdit::textChanged, due, qOverload<>(&QTimer::start));
   }
   connect(message_, &QPlainTextEdit::textChanged, this, [this] { verdict_->clear(); });
 }

@@ -41,6 +41,9 @@ constexpr const char* kNoNameMessage =
 // Utf8(bytes): a field's bytes (Windows-1252) in UTF-8, as the explanations write.
 std::string Utf8(std::string_view bytes) { return PlainFileBytes(bytes, PlainEncoding::Utf8); }
 
+// ShownName(bytes): a name field's bytes as the texts quote it (ShortName, UTF-8).
+std::string ShownName(std::string_view bytes) { return ShortName(Utf8(bytes)); }
+
 // Bytes(utf8): a UTF-8 text as a field's bytes.
 std::string Bytes(std::string_view utf8) { return Windows1252Bytes(utf8); }
 
@@ -230,8 +233,8 @@ std::optional<Outcome> Exchange::KeyLinePasted(std::string_view text) const {
   Outcome outcome;
   outcome.writes = TheirKeyWrites(key.name, key.n, key.e);
   outcome.explanation = [key] {
-    return TheirKey(key.name, key.n, key.e,
-                    "From the key line " + KeyLine(key.name, key.n, key.e) +
+    return TheirKey(ShortName(key.name), key.n, key.e,
+                    "From the key line " + KeyLine(ShortName(key.name), key.n, key.e) +
                         ", pasted: a key line holds a name and the public key (n, e), never d.");
   };
   return outcome;
@@ -243,7 +246,7 @@ Outcome Exchange::ChooseClassKey(std::size_t row) const {
   const ClassKey key = classList_.Keys()[row];
   outcome.writes = TheirKeyWrites(key.name, key.n, key.e);
   outcome.explanation = [key, file = ShortName(classList_.List().file)] {
-    return TheirKey(key.name, key.n, key.e,
+    return TheirKey(ShortName(key.name), key.n, key.e,
                     "From line " + std::to_string(key.line) + " of the class list " + file + ".");
   };
   return outcome;
@@ -259,7 +262,7 @@ KeyLineCopy Exchange::CopyMyKey(std::string_view myName, const OwnKey* mine) con
   KeyLineCopy copy;
   Guarded(copy.outcome, [&] { copy.line = MyLine(myName, mine); });
   if (copy.outcome.failure) return copy;
-  copy.outcome.explanation = [line = copy.line] {
+  copy.outcome.explanation = [line = KeyLine(ShownName(myName), mine->n, mine->e)] {
     return explain::Document{
         explain::Heading("My key line, copied"), explain::Working({line}),
         explain::Paragraph(
@@ -290,7 +293,7 @@ Outcome Exchange::EncryptForThem(const ExchangeTexts& texts) {
     form = BlockFormOf(texts.blocks);
     std::string cipher = form ? EncryptToBlocksText(texts.message, *form, *e, *n, kMemoCapacity)
                               : EncryptToNumbersText(texts.message, *e, *n, kMemoCapacity);
-    cipherWritten_ = SentCipher{Utf8(texts.theirName), *n, *e, cipher};
+    cipherWritten_ = SentCipher{ShownName(texts.theirName), *n, *e, cipher};
     outcome.Set("Cipher", std::move(cipher));
   });
   if (!n || !e) return outcome;
@@ -307,8 +310,8 @@ Outcome Exchange::EncryptForThem(const ExchangeTexts& texts) {
     };
     return outcome;
   }
-  outcome.explanation = [message = std::string(texts.message), name = Utf8(texts.theirName), n = *n,
-                         e = *e] {
+  outcome.explanation = [message = std::string(texts.message), name = ShownName(texts.theirName),
+                         n = *n, e = *e] {
     return WithWarnings(explain::EncryptForThem(message, name, n, e, ShownUtf8), KeyWarnings(n, e));
   };
   return outcome;
@@ -332,8 +335,8 @@ Outcome Exchange::DecryptMine(const ExchangeTexts& texts, const OwnKey* mine) co
       };
       return;
     }
-    outcome.explanation = [values = ReadNumbers(texts.cipher), name = Utf8(texts.myName), n = key.n,
-                           d = key.d] {
+    outcome.explanation = [values = ReadNumbers(texts.cipher), name = ShownName(texts.myName),
+                           n = key.n, d = key.d] {
       return explain::DecryptMine(values, name, n, d, ShownUtf8);
     };
   });
@@ -350,10 +353,10 @@ Outcome Exchange::Sign(const ExchangeTexts& texts, const OwnKey* mine) {
     }
     const u64 s = ::Sign(texts.message, static_cast<u64>(key.d), static_cast<u64>(key.n));
     signed_ = SignedMessage{std::string(texts.message), key.n, key.e, static_cast<std::int64_t>(s),
-                            Utf8(texts.myName)};
+                            ShownName(texts.myName)};
     outcome.Set("Signature", std::to_string(s));
     outcome.Set("Verdict", "");
-    outcome.explanation = [message = std::string(texts.message), name = Utf8(texts.myName),
+    outcome.explanation = [message = std::string(texts.message), name = ShownName(texts.myName),
                            n = key.n, d = key.d] { return explain::Sign(message, name, n, d); };
   });
   return outcome;
@@ -376,7 +379,8 @@ Outcome Exchange::Verify(const ExchangeTexts& texts) {
     const bool valid = s >= 0 && ::Verify(texts.message, static_cast<u64>(s), static_cast<u64>(e),
                                           static_cast<u64>(n))
                                      .valid;
-    if (valid) signed_ = SignedMessage{std::string(texts.message), n, e, s, Utf8(texts.theirName)};
+    if (valid)
+      signed_ = SignedMessage{std::string(texts.message), n, e, s, ShownName(texts.theirName)};
     const std::string verdict =
         s < 0 ? "Not a valid signature: s = " + Signed(s) +
                     " is negative, and a signature is a number from 0 to n − 1"
@@ -384,8 +388,8 @@ Outcome Exchange::Verify(const ExchangeTexts& texts) {
                                                    static_cast<u64>(e), static_cast<u64>(n)),
                                           static_cast<u64>(s), static_cast<u64>(n));
     outcome.Set("Verdict", verdict);
-    outcome.explanation = [message = std::string(texts.message), name = Utf8(texts.theirName), n, e,
-                           s] {
+    outcome.explanation = [message = std::string(texts.message), name = ShownName(texts.theirName),
+                           n, e, s] {
       return WithWarnings(explain::Verify(message, name, n, e, s), KeyWarnings(n, e));
     };
   });
@@ -409,7 +413,7 @@ Outcome Exchange::BreakTheirs(const ExchangeTexts& texts) {
       broken_ = FactoredKey{n, e, static_cast<std::int32_t>(primes->first),
                             static_cast<std::int32_t>(primes->second)};
     }
-    outcome.explanation = [name = Utf8(texts.theirName), n, e, cipher, broken = broken_] {
+    outcome.explanation = [name = ShownName(texts.theirName), n, e, cipher, broken = broken_] {
       explain::Document document =
           explain::Attack(n, e, {name, "from the class list or a key line", "the Cipher", cipher});
       if (broken) document.push_back(EveOffers(*broken));
@@ -439,6 +443,14 @@ std::vector<ExchangeWarning> Exchange::Warnings(const ExchangeTexts& texts,
                            "fields to fill them all."
                      : quoted + " is no number, nor a key line name,n,e: " + reading.error + ".");
   };
+  // A name field at its length: what was pasted beyond it was cut off.
+  for (const auto& [control, name] :
+       {std::pair{"TheirName", &texts.theirName}, std::pair{"MyName", &texts.myName}}) {
+    if (name->size() >= kNameCharacters) {
+      add(control, "A name holds at most " + explain::Grouped(kNameCharacters) +
+                       " characters, and this one has that many: a longer text is cut there.");
+    }
+  }
   const std::optional<std::int64_t> n = ValueOf(texts.theirN);
   const std::optional<std::int64_t> e = ValueOf(texts.theirE);
   if (n) {

@@ -64,12 +64,12 @@ struct FactoredKey {
 struct SignedMessage {
   std::string message;  // bytes
   std::int64_t n = 0, e = 0, s = 0;
-  std::string signer;  // UTF-8; empty without a name
+  std::string signer;  // UTF-8, as texts quote it (ShortName); empty without a name
 };
 
 // The Cipher as EncryptForThem wrote it, with their key.
 struct SentCipher {
-  std::string name;  // UTF-8
+  std::string name;  // UTF-8, as texts quote it (ShortName)
   std::int64_t n = 0;
   std::int64_t e = 0;
   std::string text;
@@ -134,7 +134,8 @@ class Exchange {
   // primes when she finds two distinct primes of at most 2,147,483,647.
   Outcome BreakTheirs(const ExchangeTexts& texts);
 
-  // Warnings(texts, mine): in the order of the controls: their n below 2, not
+  // Warnings(texts, mine): in the order of the controls: a name at its most
+  // characters (kNameCharacters, where the page's fields cut it); their n below 2, not
   // the product of two distinct primes (or prime), or below 256; their e below
   // 2, sharing a factor with n, or with φ(n) of two distinct primes; keys of
   // the class list sharing a factor and rows that did not read; Sign and

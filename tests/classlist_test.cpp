@@ -171,6 +171,19 @@ TEST(ClassListTest, ALaterRowOfANameReplacesTheEarlier) {
   EXPECT_TRUE(list.errors.empty());
 }
 
+// A name of more than 1,000 characters is a row that does not read, so that
+// no name of a list makes a field or a text slow.
+TEST(ClassListTest, NamesHaveAtMostAThousandCharacters) {
+  std::string thousand;
+  for (int i = 0; i < 1000; ++i) thousand += "\xC3\xAB";  // ë, two bytes each
+  const ClassList list = ReadClassList(thousand + ",3233,17\n" + thousand + "x,253,7\n");
+  EXPECT_EQ(list.keys, (std::vector<ClassKey>{{1, thousand, 3233, 17}}));
+  EXPECT_EQ(list.errors,
+            (std::vector<ClassListError>{
+                {2, "the name has 1001 characters, more than the 1000 a name may have"}}));
+  EXPECT_EQ(Utf8Characters("Zo\xC3\xAB"), 3u);
+}
+
 TEST(ClassListTest, KeyLinesToAppend) {
   EXPECT_EQ(KeyLineToAppend("", "Alice", 3233, 17), "name,n,e\nAlice,3233,17\n");
   EXPECT_EQ(KeyLineToAppend("7\n", "Bob", 253, 7), "Bob,253,7\n");

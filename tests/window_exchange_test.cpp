@@ -264,6 +264,31 @@ class ExchangeTest : public QObject, private WindowDriver {
     QCOMPARE(offered, before);
   }
 
+  // A name pasted at any length is cut at 1,000 characters, said beside the
+  // field, and quoted shortened in the pane with its length.
+  void longNamesAreCutAndQuotedShort() {
+    PickKey("61", "53", 2);
+    OpenExchange();
+    Paste("TheirName", QString(300000, u'x'));
+    QCOMPARE(Text("TheirName").size(), 1000);
+    QVERIFY2(MarkBeside("TheirName").contains("A name holds at most 1000 characters"),
+             qPrintable(MarkBeside("TheirName")));
+    Paste("MyName", QString(300000, u'y'));
+    QCOMPARE(Text("MyName").size(), 1000);
+    QVERIFY(MarkBeside("MyName").contains("A name holds at most 1000 characters"));
+    Type("TheirModulus", "3233");
+    Type("TheirExponent", "17");
+    Click("BreakTheirs");
+    QVERIFY(PaneText().contains(QString(40, u'x') + "… (1000 characters)"));
+    QVERIFY(!PaneText().contains(QString(41, u'x')));
+    Click("CopyMyKey");
+    QCOMPARE(QApplication::clipboard()->text(), QString(1000, u'y') + ",3233,17");
+    QVERIFY(PaneText().contains(QString(40, u'y') + "… (1000 characters),3233,17"));
+    QCOMPARE(failures_, QStringList());
+    Type("TheirName", "Alice");
+    QVERIFY(MarkBeside("TheirName").isEmpty());
+  }
+
   // A textbook's exercise in blocks, done by keyboard: letters A = 0 … Z = 25
   // in decimal pairs, two a block, for n = 3713 = 47 · 79 (e = 17, d = 3377);
   // HELLO is HE LL O + the padding 1 (values from Python).

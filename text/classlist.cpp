@@ -293,6 +293,11 @@ std::optional<ClassKey> KeyOf(const Record& record, const RecordReader& reader,
         break;
       }
     }
+    if (const std::size_t characters = Utf8Characters(key.name);
+        problems.empty() && characters > kNameCharacters) {
+      problems = "the name has " + std::to_string(characters) + " characters, more than the " +
+                 std::to_string(kNameCharacters) + " a name may have";
+    }
   }
   const std::optional<std::int64_t> n = Number(record.fields[1].text, reader, "n", problems);
   const std::optional<std::int64_t> e = Number(record.fields[2].text, reader, "e", problems);
@@ -346,6 +351,12 @@ void DropReplaced(ClassList& list) {
 }
 
 }  // namespace
+
+std::size_t Utf8Characters(std::string_view text) {
+  std::size_t characters = 0;
+  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return characters;
+}
 
 std::string ClassListReplacement::Text() const {
   const std::string at = "Line " + std::to_string(line) + ": ";

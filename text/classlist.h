@@ -17,7 +17,8 @@
 //    spreadsheet pads its rows to its widest one);
 //  - a line `name,n,e` in any case, blanks around, is a header, wherever it is;
 //  - n and e read as the window's 64-bit fields (FieldInteger), name must not
-//    be empty nor hold a control character (a line break among them); the
+//    be empty, hold a control character (a line break among them) nor have
+//    more than kNameCharacters characters; the
 //    name is the cell's text by CsvCellText ('=x reads as =x, as CsvField
 //    writes a name that a spreadsheet would take for a formula).
 // A row that does not read gives one error with its line number (the line
@@ -31,6 +32,15 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The most characters a name has, in a class list and in the window's name
+// fields: enough for any person's name, few enough that a field or a text
+// that shows it stays quick.
+inline constexpr std::size_t kNameCharacters = 1000;
+
+// Utf8Characters(text): how many characters a UTF-8 text holds (its bytes
+// but continuation bytes).
+std::size_t Utf8Characters(std::string_view text);
 
 // One public key of the class list.
 struct ClassKey {
