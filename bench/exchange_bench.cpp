@@ -17,7 +17,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "bench/loopgap.h"
+#include "bench/windowbench.h"
 #include "controls/failure.h"
 #include "controls/memo.h"
 #include "rsa/exchangepage.h"
@@ -36,15 +36,9 @@ void Report(const char* what, const Timing& timing) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  SetFailureDisplay([](const QString&, const QString& text) {
-    std::printf("  (shown: %.100s)\n", qPrintable(text));
-  });
-  TForm1 form;
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  BenchWindow bench(argc, argv, true);
+  if (!bench.Shown()) return 1;
+  TForm1& form = bench.Form();
   // My key: p = 61, q = 53, the first key row (e = 7).
   form.findChild<QLineEdit*>("p")->setText("61");
   form.findChild<QLineEdit*>("q")->setText("53");

@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "bench/loopgap.h"
+#include "bench/windowbench.h"
 #include "controls/failure.h"
 #include "controls/listbox.h"
 #include "controls/memo.h"
@@ -59,15 +59,9 @@ std::string Prose(std::size_t bytes) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  SetFailureDisplay([](const QString&, const QString& text) {
-    std::printf("  (shown: %s)\n", qPrintable(text));
-  });
-  TForm1 form;
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  BenchWindow bench(argc, argv);
+  if (!bench.Shown()) return 1;
+  TForm1& form = bench.Form();
 
   std::printf("Generate                   click+paint   longest loop gap   rows\n");
   for (const auto& [p, q] : {std::pair{"23", "11"},
