@@ -167,13 +167,15 @@ class ExchangeTest : public QObject, private WindowDriver {
     const QStringList empty = {"", "", ""}, typed = {"", "148391", "7"},
                       longer = {"Alexander", "4611686014132420609", "65537"},
                       shorter = {"A", "6", "3"};
-    const QStringList carol = {"Carol", "59989", "11"}, bob = {"Bob", "3233", "111"};
+    const QStringList carol = {"Carol", "59989", "11"}, bob = {"Bob", "3233", "111"},
+                      dave = {"Dave", "4087", "65537"};
     for (const char* field : {"TheirName", "TheirModulus", "TheirExponent"}) {
       for (const auto& [what, before] :
            {std::pair{"empty", empty}, std::pair{"typed", typed}, std::pair{"longer", longer},
             std::pair{"shorter", shorter}}) {
         QTest::addRow("%s, %s, Carol", field, what) << field << before << "Carol,59989,11" << carol;
         QTest::addRow("%s, %s, Bob", field, what) << field << before << "Bob,3233,111" << bob;
+        QTest::addRow("%s, %s, Dave", field, what) << field << before << "Dave,4087,65537" << dave;
       }
     }
   }
@@ -405,6 +407,12 @@ class ExchangeTest : public QObject, private WindowDriver {
     QFile file(list);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), QString("name,n,e\nAlice,3233,17\nZoë,3233,17\n"));
+    file.close();
+    // The same line again is refused, and the file stays as it was.
+    Exchange()->SaveMyKeyTo(list);
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY(failures_[0].contains("holds this key line already, on line 3: nothing is appended"));
+    failures_.clear();
     Exchange()->OpenClassList(list);
     QCOMPARE(Find<QTableView>("ClassKeys")->model()->index(1, 0).data().toString(), QString("Zoë"));
     QCOMPARE(failures_, QStringList());
