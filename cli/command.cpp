@@ -33,8 +33,12 @@ const char* const kProgramHelp =
     "  attack wiener --modulus N --key E\n"
     "      a small d found from the public key alone\n"
     "  worksheet --names FILE [--digits D] [--seed TEXT] [--output OUT.pdf]\n"
-    "            [--answers KEY.csv]\n"
-    "      worksheets for a class as a PDF, with the answer key\n"
+    "            [--key KEY.pdf] [--answers KEY.csv] [--page-size a4|letter]\n"
+    "      worksheets for a class as a PDF, the answer key as another\n"
+    "  class host [--name NAME] [--port P] [--code CODE] [--eve]\n"
+    "  class join URL --code CODE --name NAME [--modulus N --key E] [--eve]\n"
+    "      a class on the local network, hosted without a window, or joined by a\n"
+    "      scripted member (JSON lines in and out)\n"
     "Exit status: 0 on success, 1 when the data or a file fails, 2 on a usage error.\n"
     "'rsa-demo COMMAND --help' tells more about each command.\n"
     "\n"
@@ -43,8 +47,8 @@ const char* const kProgramHelp =
     "  -v, --version  Displays version information.\n"
     "\n"
     "Arguments:\n"
-    "  command        keys, encrypt, decrypt, sign, verify, primes, break, attack or\n"
-    "                 worksheet.\n";
+    "  command        keys, encrypt, decrypt, sign, verify, primes, break, attack,\n"
+    "                 worksheet or class.\n";
 
 const char* const kKeysHelp =
     "Usage: rsa-demo [options] keys P Q\n"

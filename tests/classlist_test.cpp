@@ -149,6 +149,9 @@ TEST(ClassListTest, FormulasAreWrittenAsText) {
   // A spreadsheet's own formula-like name reads as it stands.
   EXPECT_EQ(ReadClassList("=1+1,3233,17\n").keys.at(0).name, "=1+1");
   EXPECT_EQ(KeyLine("-x", -3233, -1), "'-x,-3233,-1");
+  // Any CSV the program reads, such as a names file: the cells as they were written.
+  EXPECT_EQ(ReadCsvRows(CsvField("@SUM(1)") + "," + CsvField("'Brien") + "\n"),
+            (std::vector<CsvRow>{{1, {"@SUM(1)", "'Brien"}, ""}}));
 }
 
 // A name given twice is one key: the later row stands, and a note says so.

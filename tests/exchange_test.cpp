@@ -36,7 +36,7 @@ const OwnKey kAlice{3233, 17, 2753, 61, 53};
 
 ExchangeTexts Texts(std::string n, std::string e, std::string_view message = "",
                     std::string_view cipher = "", std::string signature = "") {
-  return {"Alice", std::move(n), std::move(e), "Bob", message, cipher, std::move(signature)};
+  return {"Alice", std::move(n), std::move(e), "Bob", message, cipher, std::move(signature), {}};
 }
 
 // The writes of an outcome as "control=text" lines.
