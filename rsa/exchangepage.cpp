@@ -376,11 +376,7 @@ void TExchangePage::SetUp() {
   memoGrid->addLayout(alphabetRow, 6, 0);
   memoGrid->setRowStretch(1, 1);
   memoGrid->setRowStretch(4, 1);
-  // The memos give way down to three lines, so that the page fits the window.
-  for (QWidget* memo : {static_cast<QWidget*>(message_), static_cast<QWidget*>(cipher_)}) {
-    memo->setMinimumHeight(3 * memo->fontMetrics().lineSpacing() +
-                           2 * memo->contentsMargins().top() + 8);
-  }
+  FollowFont();
 
   // Signature.
   signature_ = edit("Signature", "Signature",
@@ -429,6 +425,21 @@ void TExchangePage::SetUp() {
       encryptForThem_, decryptMine_, cipher_,        blockLength_,   blockBase_, alphabet_,
       signature_,      sign_,        verify_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TExchangePage::changeEvent(QEvent* event) {
+  TPage::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FollowFont();
+}
+
+void TExchangePage::FollowFont() {
+  // The memos give way down to three lines, so that the page fits the window at every zoom.
+  constexpr int kLines = 3;
+  for (QWidget* memo : {static_cast<QWidget*>(message_), static_cast<QWidget*>(cipher_)}) {
+    const QMargins margins = memo->contentsMargins();
+    memo->setMinimumHeight(kLines * memo->fontMetrics().lineSpacing() + margins.top() +
+                           margins.bottom() + 2 * memo->fontMetrics().descent());
+  }
 }
 
 void TExchangePage::BindCommands() {

@@ -42,8 +42,13 @@ class TExchangePage : public TPage {
   // SaveMyKeyTo(path): my key line appended to a class list file, as SaveMyKey does.
   void SaveMyKeyTo(const QString& path);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void SetUp();
+  // FollowFont(): the memos' least height, three lines of the page's font.
+  void FollowFont();
   void BindCommands();
   // Run(outcome): the window applies it; the page's own writes are no user's edits.
   void Run(const session::Outcome& outcome);
