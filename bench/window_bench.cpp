@@ -17,44 +17,13 @@
 #include <cstdio>
 #include <functional>
 
+#include "bench/windowbench.h"
 #include "controls/failure.h"
 #include "controls/listbox.h"
 #include "controls/memo.h"
 #include "rsa/rsa.h"
 
 namespace {
-
-struct Timing {
-  double commandMs;     // from the click to the end of the next paint
-  double longestGapMs;  // the longest stretch without the event loop running
-};
-
-// Runs an action inside the event loop while a fast timer watches the loop.
-Timing Measure(QWidget& window, const std::function<void()>& action) {
-  QElapsedTimer clock;
-  clock.start();
-  qint64 last = clock.nsecsElapsed(), longest = 0;
-  QTimer watcher;
-  watcher.setInterval(0);
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    longest = std::max(longest, now - last);
-    last = now;
-  });
-  double commandMs = 0;
-  QEventLoop loop;
-  QTimer::singleShot(20, [&] {
-    QElapsedTimer command;
-    command.start();
-    action();
-    window.repaint();  // what the user sees is part of the cost
-    commandMs = static_cast<double>(command.nsecsElapsed()) / 1e6;
-    QTimer::singleShot(50, &loop, &QEventLoop::quit);
-  });
-  watcher.start();
-  loop.exec();
-  return {commandMs, static_cast<double>(longest) / 1e6};
-}
 
 void Click(QWidget& form, const char* button) {
   QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
@@ -90,15 +59,9 @@ std::string Prose(std::size_t bytes) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  SetFailureDisplay([](const QString&, const QString& text) {
-    std::printf("  (shown: %s)\n", qPrintable(text));
-  });
-  TForm1 form;
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  BenchWindow bench(argc, argv);
+  if (!bench.Shown()) return 1;
+  TForm1& form = bench.Form();
 
   std::printf("Generate                   click+paint   longest loop gap   rows\n");
   for (const auto& [p, q] : {std::pair{"23", "11"},

@@ -2,12 +2,13 @@
 // Fuzzes the class list reader with any bytes. Beside not crashing, what it
 // gives must hold together: the rows (keys and errors) come in the order of
 // their lines, each line within the file; every name is non-empty UTF-8
-// without control characters; and every key, written as a key line, reads
+// without control characters, and names no second key; and every key, written as a key line, reads
 // back as the same key, alone and appended to a file of them all.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "text/classlist.h"
@@ -65,6 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const ClassListError& error : list.errors) {
     if (error.message.empty()) Fail("an error without a message");
+  }
+  // One key a name; a replaced row is earlier than the row that replaced it.
+  std::set<std::string> names;
+  for (const ClassKey& key : list.keys) {
+    if (!names.insert(key.name).second) Fail("the name '" + key.name + "' twice");
+  }
+  for (const ClassListReplacement& replaced : list.replaced) {
+    if (replaced.earlier >= replaced.line || replaced.line > lines || !names.count(replaced.name)) {
+      Fail("line " + std::to_string(replaced.line) + " replaces line " +
+           std::to_string(replaced.earlier));
+    }
   }
 
   std::string file;

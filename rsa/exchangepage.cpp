@@ -41,6 +41,8 @@ namespace {
 
 constexpr const char* kMyNameSetting = "exchange/myName";
 constexpr const char* kFolderSetting = "files/folder";  // the folder the memos' files use too
+// The most characters of their n and e: room for a key line with the longest name.
+constexpr int kKeyLineCharacters = 4 * static_cast<int>(kNameCharacters);
 
 QString LastFolder() { return QSettings().value(kFolderSetting, QDir::homePath()).toString(); }
 
@@ -174,13 +176,36 @@ class ClassKeysView : public QTableView {
     if (DroppedFile(event->mimeData()).isEmpty()) return event->ignore();
     event->acceptProposedAction();
   }
-  // Rows as high as the text, at any zoom.
+  // Rows as high as the text, at any zoom, and room for ten of them.
   void FollowFont() {
+    constexpr int kRowsShown = 10;
+    const int row = fontMetrics().height() + fontMetrics().height() / 4;
     verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + fontMetrics().height() / 3);
+    verticalHeader()->setDefaultSectionSize(row);
+    setMinimumHeight(horizontalHeader()->sizeHint().height() + kRowsShown * row + 2 * frameWidth());
   }
 
   std::function<void(const QString&)> opened_;
+};
+
+// The verdict of Verify: two lines high whether it holds a text or none, at
+// any zoom, so that nothing below or beside it moves when it comes or goes.
+class VerdictLabel : public QLabel {
+ public:
+  explicit VerdictLabel(QWidget* parent) : QLabel(parent) { FollowFont(); }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FollowFont();
+  }
+
+ private:
+  void FollowFont() {
+    constexpr int kLines = 2;
+    setFixedHeight(kLines * fontMetrics().lineSpacing() + contentsMargins().top() +
+                   contentsMargins().bottom());
+  }
 };
 
 }  // namespace
@@ -233,15 +258,12 @@ void TExchangePage::SetUp() {
                           "select their e where the list has it: its row shows the private key "
                           "Eve now holds.");
   openTheirKeys_->hide();
-  auto* their = new QGroupBox("Their public key");
-  auto* theirGrid = new QGridLayout(their);
-  AddField(theirGrid, 0, "N&ame:", theirName_);
-  AddField(theirGrid, 1, "&n:", theirModulus_, mark(theirModulus_));
-  AddField(theirGrid, 2, "&e:", theirExponent_, mark(theirExponent_));
-  theirGrid->addLayout(Row({breakTheirs_, openTheirKeys_}), 3, 0, 1, 3);
-  theirGrid->setColumnStretch(1, 1);
+  // The offer keeps its room while hidden: nothing moves when it shows.
+  QSizePolicy offer = openTheirKeys_->sizePolicy();
+  offer.setRetainSizeWhenHidden(true);
+  openTheirKeys_->setSizePolicy(offer);
 
-  // The class's keys.
+  // The class's keys, where their key may come from.
   openClassKeys_ = button("OpenClassKeys", "&Open class list…",
                           "Open a CSV file of the class's public keys, one line name,n,e each "
                           "(with or without that header), as a spreadsheet saves it. A file "
@@ -255,15 +277,24 @@ void TExchangePage::SetUp() {
   classKeys_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   classKeys_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   classKeys_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-  auto* classGroup = new QGroupBox("The class's keys");
-  auto* classGrid = new QGridLayout(classGroup);
-  classGrid->addLayout(Row({openClassKeys_, mark(classKeys_)}), 0, 0);
-  classGrid->addWidget(classKeys_, 1, 0);
-  classGrid->setRowStretch(1, 1);
+  auto* their = new QGroupBox("Their public key");
+  auto* theirGrid = new QGridLayout(their);
+  AddField(theirGrid, 0, "N&ame:", theirName_, mark(theirName_));
+  AddField(theirGrid, 1, "&n:", theirModulus_, mark(theirModulus_));
+  AddField(theirGrid, 2, "&e:", theirExponent_, mark(theirExponent_));
+  theirGrid->addLayout(Row({breakTheirs_, openTheirKeys_}), 3, 0, 1, 3);
+  theirGrid->addLayout(Row({openClassKeys_, mark(classKeys_)}), 4, 0, 1, 3);
+  theirGrid->addWidget(classKeys_, 5, 0, 1, 3);
+  theirGrid->setColumnStretch(1, 1);
+  theirGrid->setRowStretch(5, 1);
 
   // My key.
   myName_ = edit("MyName", "My name",
                  "My name, as my key line gives it to others (remembered for the next start).");
+  // Names and key lines are short, so that a field stays quick to draw
+  // (a line edit lays out its whole text at each paint).
+  for (TEdit* name : {theirName_, myName_}) name->setMaxLength(static_cast<int>(kNameCharacters));
+  for (TEdit* number : {theirModulus_, theirExponent_}) number->setMaxLength(kKeyLineCharacters);
   myName_->setText(QSettings().value(kMyNameSetting).toString());
   myKeyLine_ = edit("MyKeyLine", "My key line",
                     "My public key as a key line name,n,e, from the key selected on the Keys "
@@ -275,12 +306,15 @@ void TExchangePage::SetUp() {
   saveMyKey_ = button("SaveMyKey", "A&ppend to file…",
                       "Append my key line to a class list file (CSV), so that a class gathers its "
                       "keys in one file; a new file gets the header name,n,e first.");
-  auto* my = new QGroupBox("My key");
-  auto* myGrid = new QGridLayout(my);
-  AddField(myGrid, 0, "&My name:", myName_);
-  AddField(myGrid, 1, "Key line:", myKeyLine_);
-  myGrid->addLayout(Row({copyMyKey_, saveMyKey_}), 2, 0, 1, 2);
-  myGrid->setColumnStretch(1, 1);
+  // My key: one row across the page, above the work.
+  auto* myRow = new QHBoxLayout;
+  myRow->addWidget(Caption("&My name:", myName_));
+  myRow->addWidget(myName_, 2);
+  myRow->addWidget(mark(myName_));
+  myRow->addWidget(Caption("Key line:", myKeyLine_));
+  myRow->addWidget(myKeyLine_, 3);
+  myRow->addWidget(copyMyKey_);
+  myRow->addWidget(saveMyKey_);
 
   // Message and cipher.
   message_ = Named(new TLinesMemo(this), "Message", "Message",
@@ -337,21 +371,26 @@ void TExchangePage::SetUp() {
       "How the last block of k >= 2 symbols is completed: textbook (a shorter last block filled "
       "with the alphabet's first symbol, which decrypting gives back; nothing added to a text "
       "that fills its blocks) or exact (a 1, then 0s, which decrypting takes off).");
+  // Two lines, so that the row keeps room for a further setting.
   auto* blocks = new QHBoxLayout;
   blocks->addWidget(Caption("B&lock:", blockLength_));
   blocks->addWidget(blockLength_);
   blocks->addWidget(blockBase_);
-  blocks->addWidget(Caption("Alp&habet:", alphabet_));
-  blocks->addWidget(alphabet_, 1);
+  blocks->addStretch();
+  auto* alphabetRow = new QHBoxLayout;
+  alphabetRow->addWidget(Caption("Alp&habet:", alphabet_));
+  alphabetRow->addWidget(alphabet_, 1);
   memoGrid->addLayout(blocks, 5, 0);
+  memoGrid->addLayout(alphabetRow, 6, 0);
   // The padding of the blocks, on a line of its own under them (the column is narrow).
   auto* padding = new QHBoxLayout;
   padding->addWidget(Caption("Padding:", blockPadding_));
   padding->addWidget(blockPadding_);
   padding->addStretch(1);
-  memoGrid->addLayout(padding, 6, 0);
+  memoGrid->addLayout(padding, 7, 0);
   memoGrid->setRowStretch(1, 1);
   memoGrid->setRowStretch(4, 1);
+  FollowFont();
 
   // Signature.
   signature_ = edit("Signature", "Signature",
@@ -365,7 +404,7 @@ void TExchangePage::SetUp() {
                    "Check the Signature against the Message with their public key: s^e mod n "
                    "must equal h.");
   verify_->setAccessibleDescription("Checks Signature and Message with their n and e.");
-  verdict_ = new QLabel(this);
+  verdict_ = new VerdictLabel(this);
   verdict_->setObjectName("Verdict");
   verdict_->setAccessibleName("Verdict");
   verdict_->setWordWrap(true);
@@ -380,26 +419,41 @@ void TExchangePage::SetUp() {
   auto* help = new QLabel("F1 shows how each action computes, beside the page.", this);
   help->setWordWrap(true);
 
-  // Two columns: whose keys on the left, what is sent on the right.
-  auto* left = new QVBoxLayout;
-  left->addWidget(their);
-  left->addWidget(classGroup, 1);
-  left->addWidget(my);
+  // In the order of the work: my key across the top, then their key (typed
+  // or from the class's keys) on the left, what is sent and signed on the right.
   auto* right = new QVBoxLayout;
   right->addWidget(memos, 1);
   right->addWidget(signing);
   right->addWidget(help);
-  auto* columns = new QHBoxLayout(this);
-  columns->addLayout(left, 1);
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(their, 1);
   columns->addLayout(right, 1);
+  auto* page = new QVBoxLayout(this);
+  page->addLayout(myRow);
+  page->addLayout(columns, 1);
 
-  // The tab order follows the columns, top to bottom.
-  QWidget* order[] = {theirName_,     theirModulus_, theirExponent_,  breakTheirs_,  openTheirKeys_,
-                      openClassKeys_, classKeys_,    myName_,         myKeyLine_,    copyMyKey_,
-                      saveMyKey_,     message_,      encryptForThem_, decryptMine_,  cipher_,
-                      blockLength_,   blockBase_,    alphabet_,       blockPadding_, signature_,
-                      sign_,          verify_};
+  // The tab order follows the work, top to bottom, left to right.
+  QWidget* order[] = {
+      myName_,         myKeyLine_,   copyMyKey_,     saveMyKey_,     theirName_, theirModulus_,
+      theirExponent_,  breakTheirs_, openTheirKeys_, openClassKeys_, classKeys_, message_,
+      encryptForThem_, decryptMine_, cipher_,        blockLength_,   blockBase_, alphabet_,
+      blockPadding_,   signature_,   sign_,          verify_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TExchangePage::changeEvent(QEvent* event) {
+  TPage::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FollowFont();
+}
+
+void TExchangePage::FollowFont() {
+  // The memos give way down to three lines, so that the page fits the window at every zoom.
+  constexpr int kLines = 3;
+  for (QWidget* memo : {static_cast<QWidget*>(message_), static_cast<QWidget*>(cipher_)}) {
+    const QMargins margins = memo->contentsMargins();
+    memo->setMinimumHeight(kLines * memo->fontMetrics().lineSpacing() + margins.top() +
+                           margins.bottom() + 2 * memo->fontMetrics().descent());
+  }
 }
 
 void TExchangePage::BindCommands() {
@@ -421,11 +475,19 @@ void TExchangePage::BindCommands() {
 
   // A key line pasted into any field of their key fills all three.
   for (TEdit* field : {theirName_, theirModulus_, theirExponent_}) {
-    before_[field] = field->text();
+    // The field as it stands, read from the field itself: a write nested in
+    // an edit's signals makes the signals' own texts stale.
+    const auto remember = [this, field] {
+      const bool selected = field->hasSelectedText();
+      before_[field] = {field->text(), selected ? field->selectionStart() : field->cursorPosition(),
+                        selected ? field->selectedText().size() : 0};
+    };
+    remember();
     connect(field, &QLineEdit::textEdited, this,
             [this, field] { RunGuarded(this, [&] { Edited(field); }); });
-    connect(field, &QLineEdit::textChanged, this,
-            [this, field](const QString& text) { before_[field] = text; });
+    connect(field, &QLineEdit::textChanged, this, remember);
+    connect(field, &QLineEdit::selectionChanged, this, remember);
+    connect(field, &QLineEdit::cursorPositionChanged, this, remember);
   }
   connect(myName_, &QLineEdit::textChanged, this, [this](const QString& name) {
     QSettings().setValue(kMyNameSetting, name);
@@ -443,6 +505,9 @@ void TExchangePage::BindCommands() {
   };
   for (TEdit* field : {theirModulus_, theirExponent_, signature_}) {
     connect(field, &QLineEdit::textChanged, this, changed);
+  }
+  for (TEdit* name : {theirName_, myName_}) {
+    connect(name, &QLineEdit::textChanged, due, qOverload<>(&QTimer::start));
   }
   connect(message_, &QPlainTextEdit::textChanged, this, [this] { verdict_->clear(); });
 }
@@ -538,19 +603,31 @@ void TExchangePage::SaveMyKeyTo(const QString& path) {
   Run(outcome);
 }
 
+QString TExchangePage::Inserted(const Before& before, const QString& now) {
+  const qsizetype kept = before.text.size() - before.length;
+  const QString head = before.text.left(before.start);
+  const QString tail = before.text.mid(before.start + before.length);
+  if (now.size() >= kept && now.startsWith(head) && now.endsWith(tail)) {
+    return now.mid(before.start, now.size() - kept);
+  }
+  // Elsewhere (a drop that moved the cursor first): what differs between the texts.
+  qsizetype first = 0;
+  while (first < before.text.size() && first < now.size() && before.text[first] == now[first]) {
+    ++first;
+  }
+  qsizetype last = 0;
+  while (last < before.text.size() - first && last < now.size() - first &&
+         before.text[before.text.size() - 1 - last] == now[now.size() - 1 - last]) {
+    ++last;
+  }
+  return now.mid(first, now.size() - first - last);
+}
+
 void TExchangePage::Edited(TEdit* field) {
   if (running_) return;
   // What the edit inserted: a paste or a drop inserts several characters at once.
-  const QString before = before_[field], now = field->text();
-  qsizetype head = 0;
-  while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
-  qsizetype tail = 0;
-  while (tail < before.size() - head && tail < now.size() - head &&
-         before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) {
-    ++tail;
-  }
-  const QString inserted = now.mid(head, now.size() - head - tail);
-  before_[field] = now;
+  const QString now = field->text();
+  const QString inserted = Inserted(before_[field], now);
   if (inserted.size() < 2) return;
   // The inserted text as a key line, else the whole field (a paste over part of a line).
   for (const QString& text : {inserted, now}) {

@@ -42,8 +42,13 @@ class TExchangePage : public TPage {
   // SaveMyKeyTo(path): my key line appended to a class list file, as SaveMyKey does.
   void SaveMyKeyTo(const QString& path);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void SetUp();
+  // FollowFont(): the memos' least height, three lines of the page's font.
+  void FollowFont();
   void BindCommands();
   // Run(outcome): the window applies it; the page's own writes are no user's edits.
   void Run(const session::Outcome& outcome);
@@ -101,9 +106,21 @@ class TExchangePage : public TPage {
     QString description;  // the control's own, without a warning
   };
   std::map<std::string, Marked> marks_;  // by the control's object name
-  std::map<TEdit*, QString> before_;     // the text of their key's fields before an edit
-  std::uint64_t shownVersion_ = 0;       // the class list the table shows
-  bool running_ = false;                 // a command's writes are being applied
+  // One of their key's fields before an edit: its text, and the selection an
+  // edit replaces (or the cursor, where it inserts).
+  struct Before {
+    QString text;
+    qsizetype start = 0;
+    qsizetype length = 0;
+  };
+  std::map<TEdit*, Before> before_;
+  // Inserted(before, now): what an edit from `before` to `now` inserted. An
+  // edit replaces the selection (or inserts at the cursor), so the text around
+  // it stays; a comparison of the two texts alone cannot tell which of two
+  // equal characters at its edges is new ("148391" to "Carol,59989,11").
+  static QString Inserted(const Before& before, const QString& now);
+  std::uint64_t shownVersion_ = 0;  // the class list the table shows
+  bool running_ = false;            // a command's writes are being applied
 };
 
 #endif

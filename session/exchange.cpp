@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "arith/arith.h"
-#include "arith/batchgcd.h"
 #include "arith/factor.h"
 #include "arith/primes.h"
 #include "arith/signature.h"
@@ -21,7 +20,6 @@
 #include "session/session.h"
 #include "text/ansi.h"
 #include "text/cipher.h"
-#include "text/fileio.h"
 #include "text/memotext.h"
 #include "text/numbertext.h"
 #include "text/plainfile.h"
@@ -39,11 +37,12 @@ constexpr const char* kNoKeyMessage =
     "Public Keys";
 constexpr const char* kNoNameMessage =
     "Type my name under My key first: a key line without a name does not read as a key";
-// A class list larger than a memo is no class list.
-constexpr std::size_t kClassListCapacity = kMemoCapacity;
 
 // Utf8(bytes): a field's bytes (Windows-1252) in UTF-8, as the explanations write.
 std::string Utf8(std::string_view bytes) { return PlainFileBytes(bytes, PlainEncoding::Utf8); }
+
+// ShownName(bytes): a name field's bytes as the texts quote it (ShortName, UTF-8).
+std::string ShownName(std::string_view bytes) { return ShortName(Utf8(bytes)); }
 
 // Bytes(utf8): a UTF-8 text as a field's bytes.
 std::string Bytes(std::string_view utf8) { return Windows1252Bytes(utf8); }
@@ -68,9 +67,6 @@ std::optional<std::int64_t> ValueOf(std::string_view text) {
 // The owner of a key in a sentence: "Alice", or "them" without a name.
 std::string Whose(const std::string& name) { return name.empty() ? "their" : name + "’s"; }
 std::string Who(const std::string& name) { return name.empty() ? "them" : name; }
-
-// Quoted(name): a name quoted in a failure, as bytes.
-std::string Quoted(std::string_view utf8) { return "'" + Bytes(utf8) + "'"; }
 
 // --- what a key is worth ------------------------------------------------------------
 
@@ -193,151 +189,6 @@ std::vector<Write> TheirKeyWrites(std::string_view nameUtf8, std::int64_t n, std
           SetText{"TheirExponent", DecimalText(e), {}}};
 }
 
-// --- the class list ----------------------------------------------------------------------
-
-// FindShared(keys): the keys whose moduli share a factor with another's (batch
-// GCD), and for the first of them the first key they share it with.
-void FindShared(ClassKeyList& keys) {
-  const std::vector<ClassKey>& list = keys.list.keys;
-  std::vector<u64> moduli;
-  moduli.reserve(list.size());
-  for (const ClassKey& key : list) moduli.push_back(Magnitude(key.n));
-  if (moduli.size() < 2) return;
-  const std::vector<u64> gcds = BatchGcd(moduli).gcds;
-  std::vector<std::size_t> flagged;
-  for (std::size_t i = 0; i < gcds.size(); ++i) {
-    if (gcds[i] > 1) flagged.push_back(i);
-  }
-  keys.sharing = flagged.size();
-  // A flagged modulus shares a factor with at least one other flagged modulus.
-  for (std::size_t a = 0; a < flagged.size() && keys.shared.size() < kSharedPairsShown; ++a) {
-    for (const std::size_t b : flagged) {
-      if (b == flagged[a]) continue;
-      const u64 g = std::gcd(moduli[flagged[a]], moduli[b]);
-      if (g < 2) continue;
-      const SharedFactor pair{std::min(flagged[a], b), std::max(flagged[a], b), g};
-      if (std::find(keys.shared.begin(), keys.shared.end(), pair) == keys.shared.end()) {
-        keys.shared.push_back(pair);
-      }
-      break;
-    }
-  }
-}
-
-// SharedText(keys, pair): the warning for one pair of keys that share a factor.
-std::string SharedText(const std::vector<ClassKey>& keys, const SharedFactor& pair) {
-  const ClassKey &a = keys[pair.first], &b = keys[pair.second];
-  return explain::SharedPrime(a.name, Magnitude(a.n), b.name, Magnitude(b.n));
-}
-
-// Named(shared): how many keys the pairs name.
-std::size_t Named(const std::vector<SharedFactor>& shared) {
-  std::vector<std::size_t> keys;
-  for (const SharedFactor& pair : shared) {
-    for (const std::size_t key : {pair.first, pair.second}) {
-      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-    }
-  }
-  return keys.size();
-}
-
-// More(shown, all, one, many): "… and 3 more rows" when not all were named; empty when all were.
-std::string More(std::size_t shown, std::size_t all, const char* one, const char* many) {
-  if (all <= shown) return "";
-  return "… and " + std::to_string(all - shown) + " more " + (all - shown == 1 ? one : many);
-}
-
-constexpr const char* kSharingKey = "key shares a factor with another key";
-constexpr const char* kSharingKeys = "keys share a factor with another key";
-
-// RowsFailure(keys): the rows that did not read, as the failure box names them.
-std::string RowsFailure(const ClassKeyList& keys) {
-  const std::vector<ClassListError>& errors = keys.list.errors;
-  const std::size_t read = keys.list.keys.size();
-  std::string text =
-      read == 0 ? "No key in " + Quoted(keys.file) + ":"
-                : std::to_string(errors.size()) + (errors.size() == 1 ? " row" : " rows") + " of " +
-                      Quoted(keys.file) + (errors.size() == 1 ? " does" : " do") +
-                      " not read and " + (errors.size() == 1 ? "is" : "are") + " left out; the " +
-                      std::to_string(read) + (read == 1 ? " key" : " keys") + " that read " +
-                      (read == 1 ? "is" : "are") + " listed:";
-  for (std::size_t i = 0; i < errors.size() && i < kRowErrorsShown; ++i) {
-    text += "\n" + Bytes(errors[i].Text());
-  }
-  const std::string more = More(kRowErrorsShown, errors.size(), "row", "rows");
-  return more.empty() ? text : text + "\n" + Bytes(more);
-}
-
-// What the pane says of a class list: a summary, kept small for any list.
-struct ClassListSummary {
-  std::string file;
-  std::size_t keys = 0;
-  std::vector<std::string> errors;  // the first kRowErrorsShown
-  std::size_t errorCount = 0;
-  std::vector<std::string> shared;  // the first kSharedPairsShown pairs
-  std::size_t named = 0;            // the keys they name
-  std::size_t sharing = 0;
-};
-
-explain::Document ClassListDocument(const ClassListSummary& summary) {
-  explain::Document document{explain::Heading("The class’s keys: " + summary.file)};
-  document.push_back(explain::Paragraph(
-      std::to_string(summary.keys) + (summary.keys == 1 ? " key" : " keys") +
-      " read. Choose a row (a click, or the arrow keys) to make its key theirs: then Encrypt for "
-      "them, Verify their signature, or Break their key as Eve."));
-  if (summary.errorCount > 0) {
-    std::vector<std::string> lines = summary.errors;
-    if (const std::string more = More(lines.size(), summary.errorCount, "row", "rows");
-        !more.empty()) {
-      lines.push_back(more);
-    }
-    document.push_back(explain::Warning(
-        std::to_string(summary.errorCount) +
-        (summary.errorCount == 1 ? " row does not read and is left out; a key line is name,n,e."
-                                 : " rows do not read and are left out; a key line is name,n,e.")));
-    document.push_back(explain::Working(lines));
-  }
-  if (summary.sharing > 0) {
-    document.push_back(explain::Heading("Keys that share a prime"));
-    document.push_back(explain::Paragraph(
-        std::to_string(summary.sharing) +
-        " keys of the list share a factor with another key (batch GCD over all the moduli). "
-        "Euclid's algorithm takes a number of steps that grows only with the digits of two "
-        "moduli, so their gcd is quick however large the primes are, and a gcd above 1 is a "
-        "factor both share: Eve gets it without factoring anything. It "
-        "happens when primes come from a poor random generator, or when two students type the "
-        "same p."));
-    for (const std::string& shared : summary.shared) document.push_back(explain::Warning(shared));
-    if (const std::string more = More(summary.named, summary.sharing, kSharingKey, kSharingKeys);
-        !more.empty()) {
-      document.push_back(explain::Paragraph(more + "."));
-    }
-  }
-  return document;
-}
-
-// --- files ------------------------------------------------------------------------------
-
-// ReadFileBytes(path, shown): the bytes of a regular file of at most
-// kClassListCapacity bytes; fails naming the file and the reason.
-std::string ReadFileBytes(const std::string& path, std::string_view shown) {
-  std::string bytes;
-  try {
-    FileReader file(path, Opening::NoWait);
-    char buffer[1 << 16];
-    while (const std::size_t read = file.Read(buffer, sizeof buffer)) {
-      bytes.append(buffer, read);
-      if (bytes.size() > kClassListCapacity) {
-        throw EFileSystem("more than " + std::to_string(kClassListCapacity) +
-                          " bytes, more than a class list holds");
-      }
-    }
-  } catch (const EFileSystem& failure) {
-    throw EFileSystem("Cannot open " + Quoted(shown) + ": " + failure.what());
-  }
-  return bytes;
-}
-
 // --- my key -------------------------------------------------------------------------------
 
 const OwnKey& Mine(const OwnKey* mine) {
@@ -382,8 +233,8 @@ std::optional<Outcome> Exchange::KeyLinePasted(std::string_view text) const {
   Outcome outcome;
   outcome.writes = TheirKeyWrites(key.name, key.n, key.e);
   outcome.explanation = [key] {
-    return TheirKey(key.name, key.n, key.e,
-                    "From the key line " + KeyLine(key.name, key.n, key.e) +
+    return TheirKey(ShortName(key.name), key.n, key.e,
+                    "From the key line " + KeyLine(ShortName(key.name), key.n, key.e) +
                         ", pasted: a key line holds a name and the public key (n, e), never d.");
   };
   return outcome;
@@ -391,55 +242,13 @@ std::optional<Outcome> Exchange::KeyLinePasted(std::string_view text) const {
 
 Outcome Exchange::ChooseClassKey(std::size_t row) const {
   Outcome outcome;
-  if (row >= classKeys_.list.keys.size()) return outcome;
-  const ClassKey key = classKeys_.list.keys[row];
+  if (row >= classList_.Keys().size()) return outcome;
+  const ClassKey key = classList_.Keys()[row];
   outcome.writes = TheirKeyWrites(key.name, key.n, key.e);
-  outcome.explanation = [key, file = classKeys_.file] {
-    return TheirKey(key.name, key.n, key.e,
+  outcome.explanation = [key, file = ShortName(classList_.List().file)] {
+    return TheirKey(ShortName(key.name), key.n, key.e,
                     "From line " + std::to_string(key.line) + " of the class list " + file + ".");
   };
-  return outcome;
-}
-
-Outcome Exchange::OpenClassList(const std::string& path, std::string_view shown) {
-  Outcome outcome;
-  std::string bytes;
-  try {
-    bytes = ReadFileBytes(path, shown);
-  } catch (const EFileSystem& failure) {
-    outcome.failure = failure.what();
-    return outcome;
-  }
-  return TakeClassList(bytes, shown);
-}
-
-Outcome Exchange::TakeClassList(std::string_view bytes, std::string_view shown) {
-  ClassKeyList keys;
-  keys.file = std::string(shown);
-  keys.list = ReadClassList(bytes);
-  FindShared(keys);
-  classKeys_ = std::move(keys);
-  ++version_;
-
-  Outcome outcome;
-  const ClassList& list = classKeys_.list;
-  if (!list.errors.empty()) {
-    outcome.failure = RowsFailure(classKeys_);
-  } else if (list.keys.empty()) {
-    outcome.failure = Quoted(classKeys_.file) +
-                      " holds no key: a class list has a line name,n,e "
-                      "for each key";
-  }
-  ClassListSummary summary{classKeys_.file,          list.keys.size(),  {}, list.errors.size(), {},
-                           Named(classKeys_.shared), classKeys_.sharing};
-  for (std::size_t i = 0; i < list.errors.size() && i < kRowErrorsShown; ++i) {
-    summary.errors.push_back(list.errors[i].Text());
-  }
-  for (const SharedFactor& pair : classKeys_.shared) {
-    summary.shared.push_back(SharedText(list.keys, pair));
-  }
-  outcome.explanation = [summary = std::move(summary)] { return ClassListDocument(summary); };
-  outcome.showPane = classKeys_.sharing > 0;
   return outcome;
 }
 
@@ -453,7 +262,7 @@ KeyLineCopy Exchange::CopyMyKey(std::string_view myName, const OwnKey* mine) con
   KeyLineCopy copy;
   Guarded(copy.outcome, [&] { copy.line = MyLine(myName, mine); });
   if (copy.outcome.failure) return copy;
-  copy.outcome.explanation = [line = copy.line] {
+  copy.outcome.explanation = [line = KeyLine(ShownName(myName), mine->n, mine->e)] {
     return explain::Document{
         explain::Heading("My key line, copied"), explain::Working({line}),
         explain::Paragraph(
@@ -467,27 +276,9 @@ KeyLineCopy Exchange::CopyMyKey(std::string_view myName, const OwnKey* mine) con
 Outcome Exchange::SaveMyKey(const std::string& path, std::string_view shown,
                             std::string_view myName, const OwnKey* mine) const {
   Outcome outcome;
-  std::string line;
-  Guarded(outcome, [&] {
-    line = MyLine(myName, mine);
-    const OwnKey& key = *mine;
-    try {
-      AppendToFile(path, [&](std::string_view end) {
-        return KeyLineToAppend(end, Utf8(myName), key.n, key.e);
-      });
-    } catch (const EFileSystem& failure) {
-      throw EFileSystem("Cannot append to " + Quoted(shown) + ": " + failure.what());
-    }
-  });
+  Guarded(outcome, [&] { MyLine(myName, mine); });
   if (outcome.failure) return outcome;
-  outcome.explanation = [line, file = std::string(shown)] {
-    return explain::Document{
-        explain::Heading("My key line, appended to " + file), explain::Working({line}),
-        explain::Paragraph("When every student appends a line to the same file, Open class list "
-                           "shows the whole class’s keys. d is never part of a key line: it stays "
-                           "on this computer, in the Keys page’s row.")};
-  };
-  return outcome;
+  return classList_.Append(path, shown, Utf8(myName), mine->n, mine->e);
 }
 
 // --- the commands -------------------------------------------------------------------------------
@@ -502,7 +293,7 @@ Outcome Exchange::EncryptForThem(const ExchangeTexts& texts) {
     e = Field("Their e", texts.theirE);
     form = CheckedBlockForm::Check(BlockFormOf(texts.blocks), *n);
     std::string cipher = EncryptToCipher(texts.message, *form, *e, kMemoCapacity, &record);
-    cipherWritten_ = SentCipher{Utf8(texts.theirName), *n, *e, cipher, form->Form()};
+    cipherWritten_ = SentCipher{ShownName(texts.theirName), *n, *e, cipher, form->Form()};
     outcome.Set("Cipher", std::move(cipher));
   });
   if (!n || !e) return outcome;
@@ -516,7 +307,7 @@ Outcome Exchange::EncryptForThem(const ExchangeTexts& texts) {
     };
     return outcome;
   }
-  outcome.explanation = [message = std::string(texts.message), name = Utf8(texts.theirName), n = *n,
+  outcome.explanation = [message = std::string(texts.message), name = ShownName(texts.theirName), n = *n,
                          e = *e, record = std::move(record)] {
     return WithWarnings(explain::EncryptForThem(message, record, name, n, e, ShownUtf8),
                         KeyWarnings(n, e));
@@ -540,7 +331,7 @@ Outcome Exchange::DecryptMine(const ExchangeTexts& texts, const OwnKey* mine) co
       };
       return;
     }
-    outcome.explanation = [record = std::move(record), name = Utf8(texts.myName), n = key.n,
+    outcome.explanation = [record = std::move(record), name = ShownName(texts.myName), n = key.n,
                            d = key.d] {
       return explain::DecryptMine(record, name, n, d, ShownUtf8);
     };
@@ -558,10 +349,10 @@ Outcome Exchange::Sign(const ExchangeTexts& texts, const OwnKey* mine) {
     }
     const u64 s = ::Sign(texts.message, static_cast<u64>(key.d), static_cast<u64>(key.n));
     signed_ = SignedMessage{std::string(texts.message), key.n, key.e, static_cast<std::int64_t>(s),
-                            Utf8(texts.myName)};
+                            ShownName(texts.myName)};
     outcome.Set("Signature", std::to_string(s));
     outcome.Set("Verdict", "");
-    outcome.explanation = [message = std::string(texts.message), name = Utf8(texts.myName),
+    outcome.explanation = [message = std::string(texts.message), name = ShownName(texts.myName),
                            n = key.n, d = key.d] { return explain::Sign(message, name, n, d); };
   });
   return outcome;
@@ -584,7 +375,8 @@ Outcome Exchange::Verify(const ExchangeTexts& texts) {
     const bool valid = s >= 0 && ::Verify(texts.message, static_cast<u64>(s), static_cast<u64>(e),
                                           static_cast<u64>(n))
                                      .valid;
-    if (valid) signed_ = SignedMessage{std::string(texts.message), n, e, s, Utf8(texts.theirName)};
+    if (valid)
+      signed_ = SignedMessage{std::string(texts.message), n, e, s, ShownName(texts.theirName)};
     const std::string verdict =
         s < 0 ? "Not a valid signature: s = " + Signed(s) +
                     " is negative, and a signature is a number from 0 to n − 1"
@@ -592,8 +384,8 @@ Outcome Exchange::Verify(const ExchangeTexts& texts) {
                                                    static_cast<u64>(e), static_cast<u64>(n)),
                                           static_cast<u64>(s), static_cast<u64>(n));
     outcome.Set("Verdict", verdict);
-    outcome.explanation = [message = std::string(texts.message), name = Utf8(texts.theirName), n, e,
-                           s] {
+    outcome.explanation = [message = std::string(texts.message), name = ShownName(texts.theirName),
+                           n, e, s] {
       return WithWarnings(explain::Verify(message, name, n, e, s), KeyWarnings(n, e));
     };
   });
@@ -625,7 +417,7 @@ Outcome Exchange::BreakTheirs(const ExchangeTexts& texts) {
       broken_ = FactoredKey{n, e, static_cast<std::int32_t>(primes->first),
                             static_cast<std::int32_t>(primes->second)};
     }
-    outcome.explanation = [name = Utf8(texts.theirName), n, e, cipher, form, broken = broken_] {
+    outcome.explanation = [name = ShownName(texts.theirName), n, e, cipher, form, broken = broken_] {
       explain::Document document = explain::Attack(
           n, e, {name, "from the class list or a key line", "the Cipher", cipher, form});
       if (broken) document.push_back(EveOffers(*broken));
@@ -655,6 +447,14 @@ std::vector<ExchangeWarning> Exchange::Warnings(const ExchangeTexts& texts,
                            "fields to fill them all."
                      : quoted + " is no number, nor a key line name,n,e: " + reading.error + ".");
   };
+  // A name field at its length: what was pasted beyond it was cut off.
+  for (const auto& [control, name] :
+       {std::pair{"TheirName", &texts.theirName}, std::pair{"MyName", &texts.myName}}) {
+    if (name->size() >= kNameCharacters) {
+      add(control, "A name holds at most " + explain::Grouped(kNameCharacters) +
+                       " characters, and this one has that many: a longer text is cut there.");
+    }
+  }
   const std::optional<std::int64_t> n = ValueOf(texts.theirN);
   const std::optional<std::int64_t> e = ValueOf(texts.theirE);
   if (n) {
@@ -668,18 +468,7 @@ std::vector<ExchangeWarning> Exchange::Warnings(const ExchangeTexts& texts,
     keyLine("TheirExponent", texts.theirE);
   }
 
-  const ClassList& list = classKeys_.list;
-  for (const SharedFactor& pair : classKeys_.shared) {
-    add("ClassKeys", SharedText(list.keys, pair));
-  }
-  if (const std::string more =
-          More(Named(classKeys_.shared), classKeys_.sharing, kSharingKey, kSharingKeys);
-      !more.empty()) {
-    add("ClassKeys", more + ".");
-  }
-  for (std::size_t i = 0; i < list.errors.size() && i < kRowErrorsShown; ++i) {
-    add("ClassKeys", list.errors[i].Text() + " (left out).");
-  }
+  for (std::string& text : classList_.Warnings()) add("ClassKeys", std::move(text));
 
   if (!mine) {
     for (const char* control : {"DecryptMine", "Sign"}) {

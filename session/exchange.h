@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The Exchange page's model: someone else's public key, my key line, the
-// class's list of public keys, and the commands between two key holders:
+// class's list of public keys (a ClassRoster, session/classlist.h), and the
+// commands between two key holders:
 // encrypting for them, decrypting with my key, signing with my key and
 // verifying with theirs, and Eve breaking their key. "My key" is the key row
 // selected on the Keys page (session.h's OwnKey), given to each command that
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "session/blocktexts.h"
+#include "session/classlist.h"
 #include "session/outcome.h"
 #include "text/classlist.h"
 
@@ -62,33 +64,18 @@ struct FactoredKey {
 struct SignedMessage {
   std::string message;  // bytes
   std::int64_t n = 0, e = 0, s = 0;
-  std::string signer;  // UTF-8; empty without a name
+  std::string signer;  // UTF-8, as texts quote it (ShortName); empty without a name
 };
 
 // The Cipher as EncryptForThem wrote it, with their key and the block form
 // it was written in (checked for their n).
 struct SentCipher {
-  std::string name;  // UTF-8
+  std::string name;  // UTF-8, as texts quote it (ShortName)
   std::int64_t n = 0;
   std::int64_t e = 0;
   std::string text;
   BlockForm form;
 };
-
-// The class's keys as last opened.
-struct ClassKeyList {
-  std::string file;  // the file's name, UTF-8; empty before one is opened
-  ClassList list;    // the keys that read, and the rows that did not
-  // The first pairs of keys whose moduli share a factor (at most kSharedPairsShown),
-  // and how many keys share a factor with another key of the list.
-  std::vector<SharedFactor> shared;
-  std::size_t sharing = 0;
-};
-
-// The most pairs of keys that share a factor, and rows that do not read,
-// that the pane and the failure box name one by one.
-inline constexpr std::size_t kSharedPairsShown = 10;
-inline constexpr std::size_t kRowErrorsShown = 10;
 
 // A copied key line, or why there is none.
 struct KeyLineCopy {
@@ -105,26 +92,23 @@ class Exchange {
   // ChooseClassKey(row): the key of the class list's row as their key,
   // explained with what the list says of it; a row past the list writes nothing.
   Outcome ChooseClassKey(std::size_t row) const;
-  // OpenClassList(path, shown): the file at path (named `shown`, UTF-8) read
-  // as the class list (TakeClassList); a file that cannot be read, is not a
-  // regular file or holds more than 16 MiB fails naming it, and the list
-  // stays as it was.
-  Outcome OpenClassList(const std::string& path, std::string_view shown);
-  // TakeClassList(bytes, shown): the class list becomes the keys of these
-  // bytes (ReadClassList), with the pairs of keys whose moduli share a
-  // factor (batch GCD, so that a list of 100,000 keys takes well under a
-  // second), explained; the pane opens when some do. Rows that do not read
-  // fail, each named with its line, and the rows that read are kept.
-  Outcome TakeClassList(std::string_view bytes, std::string_view shown);
+  // OpenClassList(path, shown), TakeClassList(bytes, shown): the class
+  // list's Open and Take (session/classlist.h).
+  Outcome OpenClassList(const std::string& path, std::string_view shown) {
+    return classList_.Open(path, shown);
+  }
+  Outcome TakeClassList(std::string_view bytes, std::string_view shown) {
+    return classList_.Take(bytes, shown);
+  }
 
   // CopyMyKey(myName, mine): my key line, "name,n,e" (KeyLine, UTF-8), never
   // with d; fails without a selected key or without a name.
   KeyLineCopy CopyMyKey(std::string_view myName, const OwnKey* mine) const;
   // SaveMyKey(path, shown, myName, mine): my key line appended to the class
-  // list file at path (KeyLineToAppend: a header first in a new or empty
-  // file), by one write at the file's end, so that a class can gather its
-  // keys in one file; fails as CopyMyKey does, and naming the file and the
-  // reason when it is not a regular file or cannot be written.
+  // list file at path (ClassRoster::Append: refused when the file holds it
+  // already, said to replace an older line of my name), so that a class can
+  // gather its keys in one file; fails as CopyMyKey does, and naming the file
+  // and the reason when it is not a regular file or cannot be written.
   Outcome SaveMyKey(const std::string& path, std::string_view shown, std::string_view myName,
                     const OwnKey* mine) const;
 
@@ -156,7 +140,8 @@ class Exchange {
   // key with its primes when she finds two distinct primes of at most 2,147,483,647.
   Outcome BreakTheirs(const ExchangeTexts& texts);
 
-  // Warnings(texts, mine): in the order of the controls: their n below 2, not
+  // Warnings(texts, mine): in the order of the controls: a name at its most
+  // characters (kNameCharacters, where the page's fields cut it); their n below 2, not
   // the product of two distinct primes (or prime), or below 256; their e below
   // 2, sharing a factor with n, or with φ(n) of two distinct primes; keys of
   // the class list sharing a factor and rows that did not read; Sign and
@@ -165,9 +150,11 @@ class Exchange {
   // or tab, which is said not to be a key line.
   std::vector<ExchangeWarning> Warnings(const ExchangeTexts& texts, const OwnKey* mine) const;
 
-  const ClassKeyList& ClassKeys() const { return classKeys_; }
-  // ClassKeysVersion(): changes whenever a class list is taken.
-  std::uint64_t ClassKeysVersion() const { return version_; }
+  const ClassKeyList& ClassKeys() const { return classList_.List(); }
+  // ClassKeysVersion(): changes whenever the class list changes.
+  std::uint64_t ClassKeysVersion() const { return classList_.Version(); }
+  ClassRoster& ClassList() { return classList_; }
+  const ClassRoster& ClassList() const { return classList_; }
   // Broken(): their key as the last BreakTheirs found it; none when it found no two primes.
   const std::optional<FactoredKey>& Broken() const { return broken_; }
   // LastSigned(): the message last signed, or last verified as valid; none before.
@@ -176,8 +163,7 @@ class Exchange {
   const std::optional<SentCipher>& Sent() const { return cipherWritten_; }
 
  private:
-  ClassKeyList classKeys_;
-  std::uint64_t version_ = 0;
+  ClassRoster classList_;
   std::optional<FactoredKey> broken_;
   std::optional<SentCipher> cipherWritten_;  // the key EncryptForThem last wrote the Cipher with
   std::optional<SignedMessage> signed_;

@@ -104,6 +104,89 @@ TEST(ClassListTest, KeyLinesReadBack) {
   EXPECT_EQ(CsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
 }
 
+// A cell a spreadsheet would run as a formula is written as text (a single
+// quote before it) and reads back as the name it was.
+TEST(ClassListTest, FormulasAreWrittenAsText) {
+  struct Case {
+    std::string text, cell;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+      {"+SUM(1)", "'+SUM(1)"},
+      {"@SUM(1)", "'@SUM(1)"},
+      {"-1+1", "'-1+1"},
+      {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+      {"\t=1", "\"'\t=1\""},
+      {"\r=1", "\"'\r=1\""},
+      {"'=1", "''=1"},      // a quote the name had stays
+      {"''@x", "'''@x"},
+      {"'Brien", "'Brien"},  // no formula after the quote: nothing added
+      {"'", "'"},
+      {"a=b", "a=b"},
+      {"Zo\xC3\xAB -1", "Zo\xC3\xAB -1"},
+      {"", ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(CsvField(c.text), c.cell);
+  }
+  for (const Case& c : cases) {
+    if (c.text.empty() || c.text.find_first_of("\t\r") != std::string::npos) continue;
+    SCOPED_TRACE(c.text);
+    const ClassList list = ReadClassList(KeyLine(c.text, 3233, 17) + "\n");
+    ASSERT_EQ(list.keys.size(), 1u);
+    EXPECT_EQ(list.keys[0].name, c.text);
+    const KeyLineReading reading = ReadKeyLine(KeyLine(c.text, 3233, -17));
+    ASSERT_TRUE(reading.key) << reading.error;
+    EXPECT_EQ(reading.key->name, c.text);
+    EXPECT_EQ(reading.key->e, -17);  // numbers are digits, a minus stays
+  }
+  // The cell's text, as its double quotes came off.
+  EXPECT_EQ(CsvCellText("'\t=1"), "\t=1");
+  EXPECT_EQ(CsvCellText("'\r"), "\r");
+  // A spreadsheet's own formula-like name reads as it stands.
+  EXPECT_EQ(ReadClassList("=1+1,3233,17\n").keys.at(0).name, "=1+1");
+  EXPECT_EQ(KeyLine("-x", -3233, -1), "'-x,-3233,-1");
+  // Any CSV the program reads, such as a names file: the cells as they were written.
+  EXPECT_EQ(ReadCsvRows(CsvField("@SUM(1)") + "," + CsvField("'Brien") + "\n"),
+            (std::vector<CsvRow>{{1, {"@SUM(1)", "'Brien"}, ""}}));
+}
+
+// A name given twice is one key: the later row stands, and a note says so.
+TEST(ClassListTest, ALaterRowOfANameReplacesTheEarlier) {
+  const ClassList list = ReadClassList(
+      "name,n,e\nAlice,3233,17\nBob,253,7\nAlice,3233,17\nCarol,55,3\nBob,2021,5\nalice,3233,17\n");
+  EXPECT_EQ(list.keys, (std::vector<ClassKey>{{4, "Alice", 3233, 17},
+                                              {5, "Carol", 55, 3},
+                                              {6, "Bob", 2021, 5},
+                                              {7, "alice", 3233, 17}}));
+  EXPECT_EQ(list.replaced,
+            (std::vector<ClassListReplacement>{{4, 2, "Alice", true}, {6, 3, "Bob", false}}));
+  EXPECT_EQ(list.replaced[0].Text(), "Line 4: Alice’s key again, as on line 2 (listed once)");
+  EXPECT_EQ(list.replaced[1].Text(), "Line 6: a new key for Bob replaces the one on line 3");
+  // Three rows of one name: the last stands, each later row noted once.
+  const ClassList thrice = ReadClassList("A,6,5\nA,15,7\nA,35,5\n");
+  EXPECT_EQ(thrice.keys, (std::vector<ClassKey>{{3, "A", 35, 5}}));
+  EXPECT_EQ(thrice.replaced,
+            (std::vector<ClassListReplacement>{{2, 1, "A", false}, {3, 2, "A", false}}));
+  EXPECT_TRUE(list.errors.empty());
+}
+
+// A name of more than 1,000 characters is a row that does not read, so that
+// no name of a list makes a field or a text slow.
+TEST(ClassListTest, NamesHaveAtMostAThousandCharacters) {
+  std::string thousand;
+  for (int i = 0; i < 1000; ++i) thousand += "\xC3\xAB";  // ë, two bytes each
+  const ClassList list = ReadClassList(thousand + ",3233,17\n" + thousand + "x,253,7\n");
+  EXPECT_EQ(list.keys, (std::vector<ClassKey>{{1, thousand, 3233, 17}}));
+  EXPECT_EQ(list.errors,
+            (std::vector<ClassListError>{
+                {2, "the name has 1001 characters, more than the 1000 a name may have"}}));
+  EXPECT_EQ(Utf8Characters("Zo\xC3\xAB"), 3u);
+}
+
 TEST(ClassListTest, KeyLinesToAppend) {
   EXPECT_EQ(KeyLineToAppend("", "Alice", 3233, 17), "name,n,e\nAlice,3233,17\n");
   EXPECT_EQ(KeyLineToAppend("7\n", "Bob", 253, 7), "Bob,253,7\n");

@@ -36,7 +36,7 @@ const OwnKey kAlice{3233, 17, 2753, 61, 53};
 
 ExchangeTexts Texts(std::string n, std::string e, std::string_view message = "",
                     std::string_view cipher = "", std::string signature = "") {
-  return {"Alice", std::move(n), std::move(e), "Bob", message, cipher, std::move(signature)};
+  return {"Alice", std::move(n), std::move(e), "Bob", message, cipher, std::move(signature), {}};
 }
 
 // The writes of an outcome as "control=text" lines.
@@ -215,6 +215,20 @@ TEST_F(ExchangeFiles, MyKeyLineIsAppendedToAClassList) {
     return reader.OpenClassList(list, "class.csv");
   }();
   EXPECT_FALSE(read.failure);
+  // The same line again is refused; a new key of my name is appended, said to replace the old.
+  EXPECT_EQ(*exchange.SaveMyKey(list, "class.csv", "Alice", &kAlice).failure,
+            "'class.csv' holds this key line already, on line 2: nothing is appended");
+  EXPECT_EQ(FileText(list), "name,n,e\nAlice,3233,17\nBob,3599,7\n");
+  const Outcome replaced = exchange.SaveMyKey(list, "class.csv", "Alice", &bob);
+  EXPECT_FALSE(replaced.failure);
+  EXPECT_TRUE(Contains(Explained(replaced),
+                       "The file held another key for this name, on line 2 (n = 3233, e = 17): "
+                       "the line appended replaces it"));
+  EXPECT_EQ(FileText(list), "name,n,e\nAlice,3233,17\nBob,3599,7\nAlice,3599,7\n");
+  Exchange again;
+  again.OpenClassList(list, "class.csv");
+  EXPECT_EQ(again.ClassKeys().list.keys,
+            (std::vector<ClassKey>{{3, "Bob", 3599, 7}, {4, "Alice", 3599, 7}}));
 
   const std::string windows = Path("windows.csv");
   std::ofstream(windows, std::ios::binary) << "name,n,e\r\nAlice,3233,17\r\n";
@@ -232,7 +246,7 @@ TEST_F(ExchangeFiles, MyKeyLineIsAppendedToAClassList) {
   EXPECT_EQ(*exchange.SaveMyKey(folder_.string(), "folder", "Bob", &bob).failure,
             "Cannot append to 'folder': Is a directory");
   EXPECT_TRUE(Contains(*exchange.SaveMyKey(list, "class.csv", "", &bob).failure, "Type my name"));
-  EXPECT_EQ(FileText(list), "name,n,e\nAlice,3233,17\nBob,3599,7\n");
+  EXPECT_EQ(FileText(list), "name,n,e\nAlice,3233,17\nBob,3599,7\nAlice,3599,7\n");
 
   Exchange reader;
   EXPECT_EQ(*reader.OpenClassList(Path("none.csv"), "none.csv").failure,

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -155,6 +156,141 @@ class ExchangeTest : public QObject, private WindowDriver {
     QVERIFY(!Text("MyKeyLine").contains("2753"));
   }
 
+  // A key line pasted into any of their key's fields fills all three
+  // exactly, whatever they held and wherever the cursor stood: by Ctrl+V and
+  // by the context menu's Paste (QLineEdit::paste).
+  void keyLinePasteFillsAllThree_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("before");  // name, n, e
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("after");
+    const QStringList empty = {"", "", ""}, typed = {"", "148391", "7"},
+                      longer = {"Alexander", "4611686014132420609", "65537"},
+                      shorter = {"A", "6", "3"};
+    const QStringList carol = {"Carol", "59989", "11"}, bob = {"Bob", "3233", "111"},
+                      dave = {"Dave", "4087", "65537"};
+    for (const char* field : {"TheirName", "TheirModulus", "TheirExponent"}) {
+      for (const auto& [what, before] :
+           {std::pair{"empty", empty}, std::pair{"typed", typed}, std::pair{"longer", longer},
+            std::pair{"shorter", shorter}}) {
+        QTest::addRow("%s, %s, Carol", field, what) << field << before << "Carol,59989,11" << carol;
+        QTest::addRow("%s, %s, Bob", field, what) << field << before << "Bob,3233,111" << bob;
+        QTest::addRow("%s, %s, Dave", field, what) << field << before << "Dave,4087,65537" << dave;
+      }
+    }
+  }
+
+  void keyLinePasteFillsAllThree() {
+    QFETCH(QString, field);
+    QFETCH(QStringList, before);
+    QFETCH(QString, line);
+    QFETCH(QStringList, after);
+    OpenExchange();
+    const char* fields[] = {"TheirName", "TheirModulus", "TheirExponent"};
+    // Each way: all selected, the cursor at the end, the cursor at the start.
+    for (const int where : {0, 1, 2}) {
+      for (const bool menu : {false, true}) {
+        for (int i = 0; i < 3; ++i) Type(fields[i], before[i]);
+        QApplication::processEvents();
+        QApplication::clipboard()->setText(line);
+        QLineEdit* edit = Find<QLineEdit>(qPrintable(field));
+        edit->setFocus();
+        if (where == 0) edit->selectAll();
+        if (where == 1) edit->end(false);
+        if (where == 2) edit->home(false);
+        if (menu) {
+          edit->paste();
+        } else {
+          QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        const QStringList now = {Text(fields[0]), Text(fields[1]), Text(fields[2])};
+        QVERIFY2(now == after, qPrintable(QString("way %1%2: %3")
+                                              .arg(where)
+                                              .arg(menu ? " (menu)" : "")
+                                              .arg(now.join(" | "))));
+      }
+    }
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // Nothing on the page moves when a text appears or goes: the verdict, the
+  // warnings and the offer of Eve's primes keep their room.
+  void controlsStayWhereTheyAre() {
+    PickKey("61", "53", 2);
+    OpenExchange();
+    QApplication::processEvents();
+    const auto places = [this] {
+      QStringList places;
+      for (QWidget* control : Exchange()->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || !control->isVisible()) continue;
+        const QRect place(control->mapTo(Exchange(), QPoint(0, 0)), control->size());
+        places << QString("%1 %2,%3 %4x%5")
+                      .arg(control->objectName())
+                      .arg(place.x())
+                      .arg(place.y())
+                      .arg(place.width())
+                      .arg(place.height());
+      }
+      return places;
+    };
+    Type("MyName", "Alice");
+    Type("TheirName", "Alice");
+    Type("TheirModulus", "3233");
+    Type("TheirExponent", "17");
+    QApplication::processEvents();
+    const QStringList before = places();
+    QVERIFY(before.size() > 20);
+    TypeInMemo("Message", "Meet at noon");
+    QApplication::processEvents();
+    QCOMPARE(places(), before);
+    Click("Sign");
+    Click("Verify");
+    QApplication::processEvents();
+    QVERIFY(Verdict().startsWith("Valid signature"));
+    QCOMPARE(places(), before);
+    TypeInMemo("Message", "Meet at one");  // the verdict goes
+    QApplication::processEvents();
+    QCOMPARE(Verdict(), QString());
+    QCOMPARE(places(), before);
+    Type("Signature", "4000");  // a warning beside the signature
+    Click("Verify");
+    QApplication::processEvents();
+    QVERIFY(!MarkBeside("Signature").isEmpty());
+    QCOMPARE(places(), before);
+    Click("BreakTheirs");  // the offer of her primes shows
+    QApplication::processEvents();
+    QVERIFY(Find<QWidget>("OpenTheirKeys")->isVisible());
+    QStringList offered = places();
+    offered.removeIf([](const QString& place) { return place.startsWith("OpenTheirKeys "); });
+    QCOMPARE(offered, before);
+  }
+
+  // A name pasted at any length is cut at 1,000 characters, said beside the
+  // field, and quoted shortened in the pane with its length.
+  void longNamesAreCutAndQuotedShort() {
+    PickKey("61", "53", 2);
+    OpenExchange();
+    Paste("TheirName", QString(300000, u'x'));
+    QCOMPARE(Text("TheirName").size(), 1000);
+    QVERIFY2(MarkBeside("TheirName").contains("A name holds at most 1000 characters"),
+             qPrintable(MarkBeside("TheirName")));
+    Paste("MyName", QString(300000, u'y'));
+    QCOMPARE(Text("MyName").size(), 1000);
+    QVERIFY(MarkBeside("MyName").contains("A name holds at most 1000 characters"));
+    Type("TheirModulus", "3233");
+    Type("TheirExponent", "17");
+    Click("BreakTheirs");
+    QVERIFY(PaneText().contains(QString(40, u'x') + "… (1000 characters)"));
+    QVERIFY(!PaneText().contains(QString(41, u'x')));
+    Click("CopyMyKey");
+    QCOMPARE(QApplication::clipboard()->text(), QString(1000, u'y') + ",3233,17");
+    QVERIFY(PaneText().contains(QString(40, u'y') + "… (1000 characters),3233,17"));
+    QCOMPARE(failures_, QStringList());
+    Type("TheirName", "Alice");
+    QVERIFY(MarkBeside("TheirName").isEmpty());
+  }
+
   // A textbook's exercise in blocks, done by keyboard: letters A = 0 … Z = 25
   // in decimal pairs, two a block, for n = 3713 = 47 · 79 (e = 17, d = 3377);
   // HELLO is HE LL and O filled with A (textbook padding, 1400), or O and the
@@ -278,6 +414,12 @@ class ExchangeTest : public QObject, private WindowDriver {
     QFile file(list);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), QString("name,n,e\nAlice,3233,17\nZoë,3233,17\n"));
+    file.close();
+    // The same line again is refused, and the file stays as it was.
+    Exchange()->SaveMyKeyTo(list);
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY(failures_[0].contains("holds this key line already, on line 3: nothing is appended"));
+    failures_.clear();
     Exchange()->OpenClassList(list);
     QCOMPARE(Find<QTableView>("ClassKeys")->model()->index(1, 0).data().toString(), QString("Zoë"));
     QCOMPARE(failures_, QStringList());
@@ -350,16 +492,17 @@ class ExchangeTest : public QObject, private WindowDriver {
     QTest::keyClick(form_.get(), Qt::Key_PageUp, Qt::ControlModifier);
     QCOMPARE(Pages()->currentIndex(), 0);
     OpenExchange();
-    const QStringList order = {"TheirName",
+    // In the order of the work: my key, their key, the message, the signature.
+    const QStringList order = {"MyName",
+                               "MyKeyLine",
+                               "CopyMyKey",
+                               "SaveMyKey",
+                               "TheirName",
                                "TheirModulus",
                                "TheirExponent",
                                "BreakTheirs",
                                "OpenClassKeys",
                                "ClassKeys",
-                               "MyName",
-                               "MyKeyLine",
-                               "CopyMyKey",
-                               "SaveMyKey",
                                "Message",
                                "EncryptForThem",
                                "DecryptMine",
@@ -371,7 +514,7 @@ class ExchangeTest : public QObject, private WindowDriver {
                                "Signature",
                                "Sign",
                                "Verify"};
-    Find<QWidget>("TheirName")->setFocus();
+    Find<QWidget>("MyName")->setFocus();
     for (int i = 1; i < order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
@@ -404,6 +547,17 @@ class ExchangeTest : public QObject, private WindowDriver {
     QCOMPARE(scroll->size(), QSize(696, 480));
     QVERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    // The class's keys show ten rows at least, under their header.
+    auto* table = Find<QTableView>("ClassKeys");
+    QVERIFY(table->viewport()->height() >= 10 * table->verticalHeader()->defaultSectionSize());
+    // The page reads in the order of the work: my key above their key, the
+    // message right of their key, the signature below the message.
+    const auto at = [this](const char* name) {
+      return Find<QWidget>(name)->mapTo(Exchange(), QPoint(0, 0));
+    };
+    QVERIFY(at("MyName").y() < at("TheirName").y());
+    QVERIFY(at("TheirName").x() < at("Message").x());
+    QVERIFY(at("Message").y() < at("Signature").y());
     const int height = Find<QLineEdit>("TheirModulus")->height();
     form_->SetZoom(2);
     QCOMPARE(Exchange()->font().pointSizeF(), 16.0);

@@ -2,6 +2,7 @@
 #include "text/classlist.h"
 
 #include <numeric>
+#include <unordered_map>
 
 #include "arith/arith.h"
 #include "text/ansi.h"
@@ -281,7 +282,7 @@ std::optional<ClassKey> KeyOf(const Record& record, const RecordReader& reader,
   }
   ClassKey key;
   key.line = record.line;
-  key.name = record.fields[0].text;
+  key.name = CsvCellText(record.fields[0].text);
   if (key.name.empty()) {
     problems = "the name is empty";
   } else {
@@ -292,6 +293,11 @@ std::optional<ClassKey> KeyOf(const Record& record, const RecordReader& reader,
         break;
       }
     }
+    if (const std::size_t characters = Utf8Characters(key.name);
+        problems.empty() && characters > kNameCharacters) {
+      problems = "the name has " + std::to_string(characters) + " characters, more than the " +
+                 std::to_string(kNameCharacters) + " a name may have";
+    }
   }
   const std::optional<std::int64_t> n = Number(record.fields[1].text, reader, "n", problems);
   const std::optional<std::int64_t> e = Number(record.fields[2].text, reader, "e", problems);
@@ -301,6 +307,17 @@ std::optional<ClassKey> KeyOf(const Record& record, const RecordReader& reader,
   return key;
 }
 
+// Whether a spreadsheet takes a cell that begins with c for a formula.
+bool StartsFormula(char c) {
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+// Whether the text, past its leading single quotes, begins a formula.
+bool NeedsTextMark(std::string_view text) {
+  const std::size_t first = text.find_first_not_of('\'');
+  return first != std::string_view::npos && StartsFormula(text[first]);
+}
+
 bool NeedsQuotes(std::string_view text) {
   if (text.empty()) return false;
   if (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' || text.back() == '\t' ||
@@ -308,6 +325,29 @@ bool NeedsQuotes(std::string_view text) {
     return true;
   }
   return text.find_first_of(",;\t\"\r\n") != std::string_view::npos;
+}
+
+// DropReplaced(list): of the keys of one name, the last stays; a note for each later one.
+void DropReplaced(ClassList& list) {
+  std::unordered_map<std::string_view, std::size_t> last;  // name -> index of its last key
+  std::vector<bool> dropped(list.keys.size(), false);
+  for (std::size_t i = 0; i < list.keys.size(); ++i) {
+    const ClassKey& key = list.keys[i];
+    const auto [at, added] = last.try_emplace(key.name, i);
+    if (added) continue;
+    const ClassKey& earlier = list.keys[at->second];
+    list.replaced.push_back(
+        {key.line, earlier.line, key.name, earlier.n == key.n && earlier.e == key.e});
+    dropped[at->second] = true;
+    at->second = i;
+  }
+  if (list.replaced.empty()) return;
+  std::vector<ClassKey> kept;
+  kept.reserve(last.size());
+  for (std::size_t i = 0; i < list.keys.size(); ++i) {
+    if (!dropped[i]) kept.push_back(std::move(list.keys[i]));
+  }
+  list.keys = std::move(kept);
 }
 
 constexpr const char* kUtf16Refused =
@@ -327,6 +367,19 @@ bool CsvText(std::string_view& bytes, std::string& converted) {
 }
 
 }  // namespace
+
+std::size_t Utf8Characters(std::string_view text) {
+  std::size_t characters = 0;
+  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return characters;
+}
+
+std::string ClassListReplacement::Text() const {
+  const std::string at = "Line " + std::to_string(line) + ": ";
+  return same ? at + name + "’s key again, as on line " + std::to_string(earlier) + " (listed once)"
+              : at + "a new key for " + name + " replaces the one on line " +
+                    std::to_string(earlier);
+}
 
 std::string ClassListError::Text() const { return "Line " + std::to_string(line) + ": " + message; }
 
@@ -349,6 +402,7 @@ ClassList ReadClassList(std::string_view bytes) {
       list.errors.push_back({record.line, std::move(problems)});
     }
   }
+  DropReplaced(list);
   return list;
 }
 
@@ -369,14 +423,20 @@ KeyLineReading ReadKeyLine(std::string_view text) {
 }
 
 std::string CsvField(std::string_view text) {
-  if (!NeedsQuotes(text)) return std::string(text);
+  std::string cell = NeedsTextMark(text) ? "'" + std::string(text) : std::string(text);
+  if (!NeedsQuotes(cell)) return cell;
   std::string field = "\"";
-  for (const char c : text) {
+  for (const char c : cell) {
     if (c == '"') field += '"';
     field += c;
   }
   field += '"';
   return field;
+}
+
+std::string CsvCellText(std::string_view cell) {
+  if (cell.starts_with('\'') && NeedsTextMark(cell.substr(1))) cell.remove_prefix(1);
+  return std::string(cell);
 }
 
 std::string KeyLine(std::string_view name, std::int64_t n, std::int64_t e) {
@@ -415,7 +475,7 @@ std::vector<CsvRow> ReadCsvRows(std::string_view bytes) {
   while (reader.Next(record)) {
     if (IsBlank(record)) continue;
     CsvRow row{record.line, {}, std::move(record.error)};
-    for (Field& field : record.fields) row.fields.push_back(std::move(field.text));
+    for (Field& field : record.fields) row.fields.push_back(CsvCellText(field.text));
     rows.push_back(std::move(row));
   }
   return rows;

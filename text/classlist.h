@@ -17,7 +17,10 @@
 //    spreadsheet pads its rows to its widest one);
 //  - a line `name,n,e` in any case, blanks around, is a header, wherever it is;
 //  - n and e read as the window's 64-bit fields (FieldInteger), name must not
-//    be empty nor hold a control character (a line break among them).
+//    be empty, hold a control character (a line break among them) nor have
+//    more than kNameCharacters characters; the
+//    name is the cell's text by CsvCellText ('=x reads as =x, as CsvField
+//    writes a name that a spreadsheet would take for a formula).
 // A row that does not read gives one error with its line number (the line
 // where the row starts), and every row that reads is kept.
 #ifndef TEXT_CLASSLIST_H
@@ -29,6 +32,15 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The most characters a name has, in a class list and in the window's name
+// fields: enough for any person's name, few enough that a field or a text
+// that shows it stays quick.
+inline constexpr std::size_t kNameCharacters = 1000;
+
+// Utf8Characters(text): how many characters a UTF-8 text holds (its bytes
+// but continuation bytes).
+std::size_t Utf8Characters(std::string_view text);
 
 // One public key of the class list.
 struct ClassKey {
@@ -48,13 +60,29 @@ struct ClassListError {
   friend bool operator==(const ClassListError&, const ClassListError&) = default;
 };
 
-struct ClassList {
-  std::vector<ClassKey> keys;          // in the order of the file
-  std::vector<ClassListError> errors;  // in the order of the file
+// A row whose name an earlier row has (byte for byte): the later key stands
+// and the earlier one is dropped, as a student who appends a new key means.
+struct ClassListReplacement {
+  std::size_t line = 0;     // the later row
+  std::size_t earlier = 0;  // the row it replaces
+  std::string name;         // UTF-8
+  bool same = false;        // the same n and e again
+  // Text(): "Line 7: Alice’s key again, as on line 3 (listed once)" or
+  // "Line 7: a new key for Alice replaces the one on line 3".
+  std::string Text() const;
+  friend bool operator==(const ClassListReplacement&, const ClassListReplacement&) = default;
 };
 
-// ReadClassList(bytes): the keys of a class list file, and one error per row
-// that does not read; never fails. An empty file gives neither.
+struct ClassList {
+  std::vector<ClassKey> keys;                  // in the order of the file, one a name
+  std::vector<ClassListError> errors;          // in the order of the file
+  std::vector<ClassListReplacement> replaced;  // in the order of the file
+};
+
+// ReadClassList(bytes): the keys of a class list file, one for each name
+// (the last row of a name stands where it is in the file), one error per
+// row that does not read, and a note for each row that replaced an earlier
+// one; never fails. An empty file gives none of them.
 ClassList ReadClassList(std::string_view bytes);
 
 // What one pasted line gives: a key, or why it is none.
@@ -69,11 +97,24 @@ struct KeyLineReading {
 // no key, or more than one row is an error.
 KeyLineReading ReadKeyLine(std::string_view text);
 
-// CsvField(text): the text as a field, in double quotes (quotes in it
-// doubled) when it holds a comma, semicolon, tab, quote, CR or LF, or
-// begins or ends with a blank or begins with U+FEFF (a byte order mark), so
-// that it reads back as it is.
+// CsvField(text): the text as one cell of a CSV file that a spreadsheet
+// opens as text, never as a formula: a text that begins with = + - @, a tab
+// or a CR, after any number of single quotes, gets one single quote before
+// it (the usual mark of a text cell: "=1+1" is written '=1+1, "'=1" is
+// written ''=1), and CsvCellText takes it off again. Then the cell goes in
+// double quotes (quotes in it doubled) when it holds a comma, semicolon, tab,
+// quote, CR or LF, or begins or ends with a blank or begins with U+FEFF (a
+// byte order mark), so that it reads back as it is. Every text cell of every
+// CSV the program writes goes through it; numbers (n, e, p, q, d …) are
+// written as decimal digits beside it, so a negative number keeps its minus.
 std::string CsvField(std::string_view text);
+
+// CsvCellText(cell): the text a cell read from a CSV file holds, its quotes
+// already taken off: one leading single quote dropped where CsvField puts
+// one (before a run of single quotes and one of = + - @, tab or CR), so that
+// CsvCellText of what CsvField wrote is the text itself; any other cell as
+// it is ("'Brien" stays).
+std::string CsvCellText(std::string_view cell);
 
 // KeyLine(name, n, e): "name,n,e" with the name as CsvField writes it, the
 // numbers in decimal; no line end. An empty name is written empty, and does
@@ -104,7 +145,8 @@ std::vector<SharedFactor> SharedFactors(const std::vector<ClassKey>& keys);
 
 // A row of a CSV file, read as ReadClassList reads its rows (its encodings,
 // separator and quotes): each field with the blanks around it dropped (those
-// within quotes kept), or the error of its quotes.
+// within quotes kept) and its text by CsvCellText (a cell that CsvField
+// marked as text reads as the text it was), or the error of its quotes.
 struct CsvRow {
   std::size_t line = 0;  // where the row starts, from 1
   std::vector<std::string> fields;

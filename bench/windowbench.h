@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// What the window's benchmarks share: the window shown offscreen with its
+// failures printed, and how long a command keeps the event loop from running.
+#ifndef BENCH_WINDOWBENCH_H
+#define BENCH_WINDOWBENCH_H
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "controls/failure.h"
+#include "rsa/rsa.h"
+
+// The application of a benchmark and its window: offscreen unless a platform
+// is named, output line by line, a failure printed (its first 100 characters
+// when `shortFailures`) instead of shown.
+class BenchWindow {
+ public:
+  BenchWindow(int& argc, char** argv, bool shortFailures = false)
+      : offscreen_(Offscreen()), application_(argc, argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    SetFailureDisplay([shortFailures](const QString&, const QString& text) {
+      std::printf(shortFailures ? "  (shown: %.100s)\n" : "  (shown: %s)\n", qPrintable(text));
+    });
+    form_.show();
+    shown_ = QTest::qWaitForWindowExposed(&form_);
+  }
+  bool Shown() const { return shown_; }
+  TForm1& Form() { return form_; }
+
+ private:
+  static bool Offscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+  }
+  bool offscreen_;
+  QApplication application_;
+  TForm1 form_;
+  bool shown_ = false;
+};
+
+struct Timing {
+  double commandMs;     // from the click to the end of the next paint
+  double longestGapMs;  // the longest stretch without the event loop running
+};
+
+// Measure(window, action): runs an action inside the event loop while a fast timer watches the
+// loop.
+inline Timing Measure(QWidget& window, const std::function<void()>& action) {
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = clock.nsecsElapsed(), longest = 0;
+  QTimer watcher;
+  watcher.setInterval(0);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, now - last);
+    last = now;
+  });
+  double commandMs = 0;
+  QEventLoop loop;
+  QTimer::singleShot(20, [&] {
+    QElapsedTimer command;
+    command.start();
+    action();
+    window.repaint();  // what the user sees is part of the cost
+    commandMs = static_cast<double>(command.nsecsElapsed()) / 1e6;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+  });
+  watcher.start();
+  loop.exec();
+  return {commandMs, static_cast<double>(longest) / 1e6};
+}
+
+#endif
