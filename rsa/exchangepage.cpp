@@ -376,18 +376,15 @@ void TExchangePage::SetUp() {
   blocks->addWidget(Caption("B&lock:", blockLength_));
   blocks->addWidget(blockLength_);
   blocks->addWidget(blockBase_);
-  blocks->addStretch();
+  // The padding beside them, as narrow as its shortest words: its list shows the choices whole.
+  blockPadding_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  blockPadding_->setMinimumContentsLength(9);
+  blocks->addWidget(blockPadding_, 1);
   auto* alphabetRow = new QHBoxLayout;
   alphabetRow->addWidget(Caption("Alp&habet:", alphabet_));
   alphabetRow->addWidget(alphabet_, 1);
   memoGrid->addLayout(blocks, 5, 0);
   memoGrid->addLayout(alphabetRow, 6, 0);
-  // The padding of the blocks, on a line of its own under them (the column is narrow).
-  auto* padding = new QHBoxLayout;
-  padding->addWidget(Caption("Padding:", blockPadding_));
-  padding->addWidget(blockPadding_);
-  padding->addStretch(1);
-  memoGrid->addLayout(padding, 7, 0);
   memoGrid->setRowStretch(1, 1);
   memoGrid->setRowStretch(4, 1);
   FollowFont();

@@ -8,7 +8,7 @@
 #include "session/attacks/common.h"
 #include "text/alphabet.h"
 #include "text/ansi.h"
-#include "text/blockcipher.h"
+#include "text/cipher.h"
 
 namespace session::attacks {
 
