@@ -27,6 +27,7 @@ RSA_PACKAGES=(
   libgtest-dev          # GoogleTest for the tests of the arithmetic and the text rules
   libbenchmark-dev      # Google Benchmark for bench/ (the build skips it when missing)
   libgmp-dev            # GMP: the big products and remainders of the attacks (batch GCD, CRT)
+  libunistring-dev      # NFC and case folding, so that a name looks and seeds the same however typed
   fonts-dejavu-core     # a font for the offscreen window tests and screenshots
   fonts-freefont-ttf    # the Control Pictures that show control bytes in the memos
   fonts-droid-fallback  # glyphs for names in Chinese, Japanese, Korean and more on the worksheets
@@ -43,4 +44,4 @@ RSA_ATSPI_PACKAGES=(
 )
 
 # What the fuzz targets need besides: clang and its libFuzzer runtime.
-RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make nettle-dev)
+RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make nettle-dev libunistring-dev)
