@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "print/names.h"
@@ -169,6 +170,13 @@ QString KeyHtml(const std::vector<Sheet>& sheets, const WorksheetSetting& settin
                      .arg(setting.classSeed.empty()
                               ? QString()
                               : QString(", class code %1").arg(Escaped(setting.classSeed)));
+  // What unlocks Reveal on the Exercise page for this class, once the answers may be shown.
+  if (const std::string release = session::ReleaseCode(setting.classSeed); !release.empty()) {
+    html += QString(
+                "<p>Release code: <b>%1</b> &nbsp; Give it to the class when the answers may be "
+                "shown: typed beside Reveal on the Exercise page, it unlocks Reveal.</p>")
+                .arg(QString::fromStdString(release));
+  }
   html += QString(
               "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
               "style=\"border-collapse:collapse; font-size:%1pt\"><thead><tr>")
@@ -237,6 +245,99 @@ void DrawPages(QPainter& painter, QPdfWriter& writer, QTextDocument& document) {
     document.drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
     painter.restore();
   }
+}
+
+// --- the method on the sheet's back: tables to fill in by hand -------------------------------
+
+// The divisions of extended Euclid on φ and e down to the remainder 1, as the pane writes them.
+int EuclidDivisions(std::uint64_t phi, std::uint64_t e) {
+  int divisions = 0;
+  for (std::uint64_t a = phi, b = e; b != 0;) {
+    const std::uint64_t r = a % b;
+    ++divisions;
+    if (r <= 1) break;
+    a = b;
+    b = r;
+  }
+  return divisions;
+}
+
+int Bits(std::uint64_t value) { return 64 - std::countl_zero(value); }
+
+// A table of empty cells to fill in: its headings, then a row for each row heading.
+QString EmptyTable(const QStringList& headings, const QStringList& rows) {
+  QString html =
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
+      "style=\"border-collapse:collapse\"><tr>";
+  for (const QString& heading : headings)
+    html += "<th style=\"font-size:8pt\">" + heading + "</th>";
+  html += "</tr>";
+  for (const QString& row : rows) {
+    html += "<tr><td align=\"center\" style=\"font-size:8pt\">" + row + "</td>";
+    for (qsizetype i = 1; i < headings.size(); ++i)
+      html += "<td style=\"font-size:8pt\">&nbsp;</td>";
+    html += "</tr>";
+  }
+  return html + "</table>";
+}
+
+// A square-and-multiply table for a power mod n, a row for each bit of its
+// exponent, lowest first as the pane works it, with its partial products
+// b · b and b · result (each below 10^10 at the sizes for hand work).
+QString PowerTable(const QString& exponent, int rows) {
+  QStringList bits;
+  for (int i = 0; i < rows; ++i) bits << QString::number(i);
+  return EmptyTable({"bit", "bit of " + exponent, "b · b", "b = b · b mod n", "b · result",
+                     "result = b · result mod n"},
+                    bits);
+}
+
+// HandWorkHtml(sheet): the back of a sheet at the sizes for hand work: an
+// extended-Euclid table for d and square-and-multiply tables for c and m′,
+// rows and columns headed and every cell empty; d's table has a row for each
+// bit d may have (d < φ), so that its length tells nothing of d.
+QString HandWorkHtml(const Sheet& sheet, std::size_t index, std::size_t count) {
+  const ExerciseNumbers& x = sheet.numbers;
+  const std::uint64_t phi = (x.p - 1) * (x.q - 1);
+  QStringList divisions;
+  for (int i = 1; i <= EuclidDivisions(phi, x.e); ++i) divisions << QString::number(i);
+  QString html =
+      QString(
+          "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+          "<td><span style=\"font-size:14pt; font-weight:bold\">The method, to fill in</span>"
+          " &nbsp; %1</td><td align=\"right\" style=\"color:#555555\">Sheet %2 of %3, back"
+          "</td></tr></table>")
+          .arg(Escaped(sheet.name))
+          .arg(index + 1)
+          .arg(count);
+  html += QString(
+      "<p><b>3. d by extended Euclid.</b> Divide φ by e, then each divisor by the "
+      "remainder (a = q · b + r) until the remainder is 1; write each remainder as a "
+      "combination of φ and e. The coefficient of e in the last is d (add φ if it is "
+      "negative).</p>");
+  html += EmptyTable({"step", "a", "q", "b", "r", "r = … · φ + … · e"}, divisions);
+  html += "<p>d = ____________ &nbsp; check: e · d mod φ = ________</p>";
+  html +=
+      "<p><b>4. c = m<sup>e</sup> mod n by square and multiply.</b> Start with b = m and "
+      "result = 1. For each bit of e from the lowest (bit 0): from bit 1 on, b = b · b mod n; "
+      "where the bit is 1, result = b · result mod n. The last result is c.</p>" +
+      PowerTable("e", Bits(x.e));
+  html +=
+      "<p><b>5. m′ = c′<sup>d</sup> mod n</b> in the same way, from b = c′ (as many rows as d "
+      "has bits).</p>" +
+      PowerTable("d", Bits(phi - 1));
+  return html;
+}
+
+// DrawHandWork(painter, writer, sheet, index, count): the sheet's back, on
+// a page of its own after it, at the sizes for hand work; nothing at others.
+void DrawHandWork(QPainter& painter, QPdfWriter& writer, const Sheet& sheet,
+                  const WorksheetSetting& setting, std::size_t index, std::size_t count) {
+  if (setting.digits > kMostHandDigits) return;
+  writer.newPage();
+  QTextDocument document;
+  Prepare(document, &writer, PaintSize(writer), HandWorkHtml(sheet, index, count));
+  DrawPages(painter, writer, document);
 }
 
 // The answer key, its table across the page.
@@ -325,6 +426,7 @@ QByteArray WorksheetsPdf(const std::vector<Sheet>& sheets, const WorksheetSettin
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     if (i > 0) writer.newPage();
     DrawSheet(painter, writer, SheetHtml(sheets[i], setting, i, sheets.size()));
+    DrawHandWork(painter, writer, sheets[i], setting, i, sheets.size());
   }
   // The key across the page, which holds its eleven columns.
   if (!sheets.empty()) {

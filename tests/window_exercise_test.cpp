@@ -602,7 +602,7 @@ class ExerciseTest : public QObject, private WindowDriver {
                     {"WorksheetAnswers", csv},
                     {"WorksheetSeed", "7b"}});
     QCOMPARE(failures_, QStringList());
-    QCOMPARE(PdfPages(pdf), 3 + 1);
+    QCOMPARE(PdfPages(pdf), 3 * 2 + 1);  // a sheet and its back with the method each, the key
     QFile key(csv);
     QVERIFY(key.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(key.readAll()).split('\n');

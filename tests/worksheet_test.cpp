@@ -34,6 +34,14 @@ int PdfPages(const QByteArray& bytes) {
   return count;
 }
 
+// The text of a PDF, as poppler's pdftotext reads it.
+QString PdfText(const QString& path) {
+  QProcess process;
+  process.start("pdftotext", {"-layout", path, "-"});
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -140,7 +148,14 @@ TEST_F(WorksheetCommandTest, WorksheetsAndTheirKey) {
       const Ran run = Program(arguments, folder_.path());
       ASSERT_EQ(run.status, 0) << run.err.toStdString();
       EXPECT_EQ(run.err, QString());
-      EXPECT_EQ(PdfPages(FileBytes(Path("worksheets.pdf"))), 3 + 1);
+      // At the sizes for hand work each sheet has a back with the method's tables.
+      const bool byHand = digits <= kMostHandDigits;
+      EXPECT_EQ(PdfPages(FileBytes(Path("worksheets.pdf"))), 3 * (byHand ? 2 : 1) + 1);
+      const QString text = PdfText(Path("worksheets.pdf"));
+      for (const char* part : {"d by extended Euclid", "result = b · result mod n", "b · b"})
+        EXPECT_EQ(text.contains(QString::fromUtf8(part)), byHand) << part;
+      // The release code of "7b" (Python: six draws below 23 from the stream of "release\n7b").
+      EXPECT_EQ(text.contains("Release code: U9JJW7"), !seed.isEmpty()) << digits;
       const QStringList key = QString::fromUtf8(FileBytes(Path("key.csv"))).split('\n');
       ASSERT_EQ(key.size(), 5);  // the header, three lines and the end
       EXPECT_EQ(key[0], "name,p,q,n,phi,e,d,m,c,c2,m2");
