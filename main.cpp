@@ -5,8 +5,11 @@
 
 #include "print/worksheetcommand.h"
 #include "rsa/rsa.h"
+#include "text/fileio.h"
 
 int main(int argc, char* argv[]) {
+  // A file being saved when the program is ended by a signal goes with it.
+  RemoveTemporariesOnSignals();
   if (argc > 1 && QByteArrayView(argv[1]) == "worksheet") return RunWorksheetCommand(argc, argv);
   QApplication application(argc, argv);
   QApplication::setOrganizationName("rsa-demo");

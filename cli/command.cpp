@@ -278,7 +278,10 @@ std::optional<std::int64_t> Optional(const Arguments& arguments, const std::stri
 Command ParseProgram(const std::vector<std::string>& arguments) {
   auto [read, help] = Parse(arguments, {{{"v", "version"}, ""}});
   if (help) return Text(kProgramHelp);
-  if (read.IsSet("version")) return Text("rsa-demo " RSA_DEMO_VERSION "\n");
+  if (read.IsSet("version")) {
+    After(read, 0, 0);  // --version takes nothing after it
+    return Text("rsa-demo " RSA_DEMO_VERSION "\n");
+  }
   if (read.Positional().empty()) Usage("No command given");
   Usage("Unknown command '" + ForTerminal(read.Positional().front()) + "'");
 }
