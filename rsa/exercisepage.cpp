@@ -355,8 +355,8 @@ void TExercisePage::SetUpControls() {
   // Where the numbers come from: a grid that Arrange fills.
   from_ = new QWidget(this);
   name_ = Field("StudentName", "Your name",
-                "Your name, as on your worksheet: the numbers are drawn from it (an accent "
-                "typed apart and extra blanks do not matter).",
+                "Your name, as on your worksheet: the numbers are drawn from it (extra blanks, "
+                "and an accent pasted as a mark of its own, make no difference).",
                 from_);
   classSeed_ = Field("ClassSeed", "Class code",
                      "The class code on your worksheet, if it has one (in either case); else "
