@@ -42,8 +42,8 @@ inline constexpr const char* kStartStatus =
 }  // namespace exercise_controls
 
 // TrimmedName(text): the text without blanks (spaces, tabs, CR, LF) at
-// either end, as a student's name and a class code are taken wherever they
-// come from (typed in the window or read from a names file); "" for blanks only.
+// either end, as a names file's line is taken (its seed then takes the name
+// in its one form, text/seedtext.h); "" for blanks only.
 std::string TrimmedName(std::string_view text);
 
 // What the Exercise page reads when a student starts: UTF-8 texts as typed.
@@ -58,10 +58,11 @@ class Practice {
  public:
   // Start(texts): a new exercise in place of the one in progress (its
   // checks and score go). With p and q blank and a name: the worksheet's
-  // exercise, Exercise::ForStudent(class code, name, digits), names and
-  // code trimmed. With p and q typed: two distinct primes as the key page
-  // reads them (32-bit field integers), with e, m and c′ drawn from the seed
-  // of the name and code. Otherwise no exercise, and the status label says
+  // exercise, Exercise::ForStudent(class code, name, digits), name and code
+  // in their one form (text/seedtext.h: "7B" is "7b"), and so shown in the
+  // status. With p and q typed: two distinct primes as the key page reads
+  // them (32-bit field integers), with e, m and c′ drawn from the seed of the
+  // name and code. Otherwise no exercise, and the status label says
   // what to type; never a failure, since it runs as the student types. The
   // given numbers, empty verdicts and score, and the explanation.
   Outcome Start(const ExerciseTexts& texts);
