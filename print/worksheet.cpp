@@ -264,80 +264,140 @@ int EuclidDivisions(std::uint64_t phi, std::uint64_t e) {
 
 int Bits(std::uint64_t value) { return 64 - std::countl_zero(value); }
 
-// A table of empty cells to fill in: its headings, then a row for each row heading.
-QString EmptyTable(const QStringList& headings, const QStringList& rows) {
-  QString html =
-      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" "
-      "style=\"border-collapse:collapse\"><tr>";
-  for (const QString& heading : headings)
-    html += "<th style=\"font-size:8pt\">" + heading + "</th>";
-  html += "</tr>";
-  for (const QString& row : rows) {
-    html += "<tr><td align=\"center\" style=\"font-size:8pt\">" + row + "</td>";
-    for (qsizetype i = 1; i < headings.size(); ++i)
-      html += "<td style=\"font-size:8pt\">&nbsp;</td>";
-    html += "</tr>";
+// Draws the back of a sheet with a painter, line by line down the page (a
+// new page where one is full): painted, not laid out as a document, since
+// thirty sheets of tables would take the export most of a second.
+class HandWorkPainter {
+ public:
+  HandWorkPainter(QPainter& painter, QPdfWriter& writer)
+      : painter_(painter), writer_(writer), page_(PaintSize(writer)) {
+    plain_ = QFont(kFont, 10);
+    bold_ = plain_;
+    bold_.setBold(true);
+    small_ = QFont(kFont, 8);
+    smallBold_ = small_;
+    smallBold_.setBold(true);
   }
-  return html + "</table>";
+
+  // Text(text, font): a paragraph wrapped across the page, then a gap.
+  void Text(const QString& text, const QFont& font, double gapMm = 2) {
+    painter_.setFont(font);
+    const QRectF room(0, y_, page_.width(), page_.height());
+    const QRectF taken = painter_.boundingRect(room, Qt::TextWordWrap, text);
+    Room(taken.height());
+    painter_.drawText(QRectF(0, y_, page_.width(), taken.height()), Qt::TextWordWrap, text);
+    y_ += taken.height() + Millimetres(gapMm);
+  }
+  // Heading(title, aside): a bold title, and beside it on the right a note.
+  void Heading(const QString& title, const QString& aside) {
+    painter_.setFont(QFont(kFont, 14, QFont::Bold));
+    const double height = painter_.fontMetrics().height();
+    painter_.drawText(QRectF(0, y_, page_.width(), height), Qt::AlignLeft, title);
+    painter_.setFont(plain_);
+    painter_.setPen(QColor(0x55, 0x55, 0x55));
+    painter_.drawText(QRectF(0, y_, page_.width(), height), Qt::AlignRight | Qt::AlignVCenter,
+                      aside);
+    painter_.setPen(Qt::black);
+    y_ += height + Millimetres(2);
+  }
+  // Grid(headings, shares, rows): a table of empty cells, its columns headed
+  // (each its share of the width, in percent) and each row by its text.
+  void Grid(const QStringList& headings, const std::vector<double>& shares,
+            const QStringList& rows) {
+    const double rowHeight = Millimetres(5.6);
+    std::vector<double> left{0};
+    for (const double share : shares) left.push_back(left.back() + page_.width() * share / 100);
+    const auto line = [&](const QStringList& cells, const QFont& font) {
+      Room(rowHeight);
+      painter_.setFont(font);
+      painter_.setPen(QPen(QColor(120, 120, 120), Millimetres(0.2)));
+      painter_.drawRect(QRectF(0, y_, page_.width(), rowHeight));
+      for (std::size_t i = 1; i + 1 < left.size(); ++i)
+        painter_.drawLine(QPointF(left[i], y_), QPointF(left[i], y_ + rowHeight));
+      painter_.setPen(Qt::black);
+      for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QRectF cell(left[static_cast<std::size_t>(i)], y_,
+                          left[static_cast<std::size_t>(i) + 1] - left[static_cast<std::size_t>(i)],
+                          rowHeight);
+        painter_.drawText(cell, Qt::AlignCenter, cells[i]);
+      }
+      y_ += rowHeight;
+    };
+    line(headings, smallBold_);
+    for (const QString& row : rows) line({row}, small_);
+    y_ += Millimetres(3);
+  }
+
+  const QFont& Plain() const { return plain_; }
+  const QFont& Bold() const { return bold_; }
+
+ private:
+  // Room(height): a new page when what comes does not fit on this one.
+  void Room(double height) {
+    if (y_ > 0 && y_ + height > page_.height()) {
+      writer_.newPage();
+      y_ = 0;
+    }
+  }
+
+  QPainter& painter_;
+  QPdfWriter& writer_;
+  QSizeF page_;
+  double y_ = 0;
+  QFont plain_, bold_, small_, smallBold_;
+};
+
+QStringList Counting(int from, int count) {
+  QStringList numbers;
+  for (int i = 0; i < count; ++i) numbers << QString::number(from + i);
+  return numbers;
 }
 
 // A square-and-multiply table for a power mod n, a row for each bit of its
 // exponent, lowest first as the pane works it, with its partial products
 // b · b and b · result (each below 10^10 at the sizes for hand work).
-QString PowerTable(const QString& exponent, int rows) {
-  QStringList bits;
-  for (int i = 0; i < rows; ++i) bits << QString::number(i);
-  return EmptyTable({"bit", "bit of " + exponent, "b · b", "b = b · b mod n", "b · result",
-                     "result = b · result mod n"},
-                    bits);
+void PowerTable(HandWorkPainter& draw, const QString& exponent, int rows) {
+  draw.Grid({"bit", "bit of " + exponent, "b · b", "b = b · b mod n", "b · result",
+             "result = b · result mod n"},
+            {8, 12, 18, 20, 18, 24}, Counting(0, rows));
 }
 
-// HandWorkHtml(sheet): the back of a sheet at the sizes for hand work: an
-// extended-Euclid table for d and square-and-multiply tables for c and m′,
-// rows and columns headed and every cell empty; d's table has a row for each
-// bit d may have (d < φ), so that its length tells nothing of d.
-QString HandWorkHtml(const Sheet& sheet, std::size_t index, std::size_t count) {
-  const ExerciseNumbers& x = sheet.numbers;
-  const std::uint64_t phi = (x.p - 1) * (x.q - 1);
-  QStringList divisions;
-  for (int i = 1; i <= EuclidDivisions(phi, x.e); ++i) divisions << QString::number(i);
-  QString html =
-      QString(
-          "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-          "<td><span style=\"font-size:14pt; font-weight:bold\">The method, to fill in</span>"
-          " &nbsp; %1</td><td align=\"right\" style=\"color:#555555\">Sheet %2 of %3, back"
-          "</td></tr></table>")
-          .arg(Escaped(sheet.name))
-          .arg(index + 1)
-          .arg(count);
-  html += QString(
-      "<p><b>3. d by extended Euclid.</b> Divide φ by e, then each divisor by the "
-      "remainder (a = q · b + r) until the remainder is 1; write each remainder as a "
-      "combination of φ and e. The coefficient of e in the last is d (add φ if it is "
-      "negative).</p>");
-  html += EmptyTable({"step", "a", "q", "b", "r", "r = … · φ + … · e"}, divisions);
-  html += "<p>d = ____________ &nbsp; check: e · d mod φ = ________</p>";
-  html +=
-      "<p><b>4. c = m<sup>e</sup> mod n by square and multiply.</b> Start with b = m and "
-      "result = 1. For each bit of e from the lowest (bit 0): from bit 1 on, b = b · b mod n; "
-      "where the bit is 1, result = b · result mod n. The last result is c.</p>" +
-      PowerTable("e", Bits(x.e));
-  html +=
-      "<p><b>5. m′ = c′<sup>d</sup> mod n</b> in the same way, from b = c′ (as many rows as d "
-      "has bits).</p>" +
-      PowerTable("d", Bits(phi - 1));
-  return html;
-}
-
-// DrawHandWork(painter, writer, sheet, index, count): the sheet's back, on
-// a page of its own after it, at the sizes for hand work; nothing at others.
+// DrawHandWork(painter, writer, sheet, setting, index, count): at the sizes
+// for hand work, the sheet's back on a page of its own after it: an
+// extended-Euclid table for d (a row for each division) and square-and-
+// multiply tables for c and m′, rows and columns headed and every cell
+// empty; m′'s table has a row for each bit d may have (d < φ), so that its
+// length tells nothing of d. Nothing at the other sizes.
 void DrawHandWork(QPainter& painter, QPdfWriter& writer, const Sheet& sheet,
                   const WorksheetSetting& setting, std::size_t index, std::size_t count) {
   if (setting.digits > kMostHandDigits) return;
+  const ExerciseNumbers& x = sheet.numbers;
+  const std::uint64_t phi = (x.p - 1) * (x.q - 1);
   writer.newPage();
-  QTextDocument document;
-  Prepare(document, &writer, PaintSize(writer), HandWorkHtml(sheet, index, count));
-  DrawPages(painter, writer, document);
+  painter.save();
+  HandWorkPainter draw(painter, writer);
+  draw.Heading("The method, to fill in: " + QString::fromStdString(sheet.name),
+               QString("Sheet %1 of %2, back").arg(index + 1).arg(count));
+  draw.Text(QString::fromUtf8(
+                "3. d by extended Euclid. Divide φ by e, then each divisor by the remainder "
+                "(a = q · b + r) until the remainder is 1; write each remainder as a combination "
+                "of φ and e. The coefficient of e in the last is d (add φ if it is negative)."),
+            draw.Plain());
+  draw.Grid({"step", "a", "q", "b", "r", QString::fromUtf8("r = … · φ + … · e")},
+            {8, 16, 12, 16, 16, 32}, Counting(1, EuclidDivisions(phi, x.e)));
+  draw.Text(QString::fromUtf8("d = ____________     check: e · d mod φ = ____________"),
+            draw.Plain(), 4);
+  draw.Text(QString::fromUtf8(
+                "4. c = mᵉ mod n by square and multiply. Start with b = m and result = 1. For each "
+                "bit of e from the lowest (bit 0): from bit 1 on, b = b · b mod n; where the bit "
+                "is 1, result = b · result mod n. The last result is c."),
+            draw.Plain());
+  PowerTable(draw, "e", Bits(x.e));
+  draw.Text(QString::fromUtf8("5. m′ = c′ᵈ mod n in the same way, from b = c′ (as many rows as d "
+                              "has bits)."),
+            draw.Plain());
+  PowerTable(draw, "d", Bits(phi - 1));
+  painter.restore();
 }
 
 // The answer key, its table across the page.
