@@ -290,9 +290,14 @@ class HandWorkPainter {
   }
   // Heading(title, aside): a bold title, and beside it on the right a note.
   void Heading(const QString& title, const QString& aside) {
+    painter_.setFont(plain_);
+    const double asideWidth = painter_.fontMetrics().horizontalAdvance(aside) + Millimetres(4);
     painter_.setFont(QFont(kFont, 14, QFont::Bold));
     const double height = painter_.fontMetrics().height();
-    painter_.drawText(QRectF(0, y_, page_.width(), height), Qt::AlignLeft, title);
+    // A long name cut short, so that it never runs into the note.
+    const QString shown = painter_.fontMetrics().elidedText(
+        title, Qt::ElideRight, static_cast<int>(page_.width() - asideWidth));
+    painter_.drawText(QRectF(0, y_, page_.width(), height), Qt::AlignLeft, shown);
     painter_.setFont(plain_);
     painter_.setPen(QColor(0x55, 0x55, 0x55));
     painter_.drawText(QRectF(0, y_, page_.width(), height), Qt::AlignRight | Qt::AlignVCenter,
