@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "tests/process.h"
 
 namespace {
 
@@ -52,6 +57,53 @@ TEST(SeedTextTest, TheWindowsPartsGiveTheSeedOfTheCommandLine) {
   EXPECT_EQ(NormalisedClassCode(" 7 B\xC3\x84 "), "7 b\xC3\xA4");
   EXPECT_EQ(NormalisedName(" Zoe\xCC\x88\t M\xC3\xBCller "), "Zo\xC3\xAB M\xC3\xBCller");
   EXPECT_EQ(SqueezedBlanks("  a \t\n b  "), "a b");
+}
+
+// Seeds put together at random from pieces that normalising changes (or
+// must not): Python's unicodedata gives every one the same form, a form
+// is its own form, and it has no blank at either end of the name or code.
+TEST(SeedTextTest, RandomSeedsAgreeWithThePythonReference) {
+  const char* const pieces[] = {"a",
+                                "Z",
+                                "\xC3\x9F" /* ß */,
+                                "e\xCC\x81" /* e + acute */,
+                                "\xCC\x81",
+                                " ",
+                                "\t",
+                                "\r\n",
+                                "\xC2\xA0",
+                                "/",
+                                "/",
+                                "\xC4\xB0" /* İ */,
+                                "\xCE\xA3" /* Σ */,
+                                "\xC7\x85" /* ǅ */,
+                                "\xC3\xA9" /* é */,
+                                "7B",
+                                "\xE2\x84\xAB" /* Å, the angstrom */};
+  std::mt19937 random(2026);
+  std::vector<std::string> seeds;
+  for (int i = 0; i < 400; ++i) {
+    std::string seed;
+    const int length = static_cast<int>(random() % 9);
+    for (int j = 0; j < length; ++j) seed += pieces[random() % std::size(pieces)];
+    seeds.push_back(seed);
+  }
+  std::vector<std::string> arguments{SEEDSTREAM_REFERENCE, "--normalise"};
+  arguments.insert(arguments.end(), seeds.begin(), seeds.end());
+  const process::Result python = process::Run("python3", arguments);
+  ASSERT_EQ(python.status, 0) << python.err;
+  std::istringstream lines(python.out);
+  for (const std::string& seed : seeds) {
+    std::string expected;
+    ASSERT_TRUE(std::getline(lines, expected)) << seed;
+    const std::string normal = NormalisedSeed(seed);
+    EXPECT_EQ(normal, expected) << seed;
+    EXPECT_EQ(NormalisedSeed(normal), normal) << seed;
+    const std::string name = normal.substr(normal.rfind('/') + 1);
+    EXPECT_FALSE(name.starts_with(' ') || name.ends_with(' ') ||
+                 name.find("  ") != std::string::npos)
+        << seed;
+  }
 }
 
 TEST(SeedTextTest, ASeedThatIsNotUtf8KeepsItsBytes) {
