@@ -199,7 +199,15 @@ std::string Practice::ReleaseStatus() const {
 
 Outcome Practice::Explained(Outcome outcome) const {
   if (exercise_) {
-    outcome.explanation = [exercise = *exercise_] { return exercise.Explanation(); };
+    outcome.explanation = [exercise = *exercise_, locked = RevealLocked(), code = classCode_] {
+      explain::Document document = exercise.Explanation();
+      if (locked) {
+        document.push_back(
+            explain::Paragraph("Reveal is locked for the worksheets of class " + Quoted(code) +
+                               " until your teacher gives the release code; Check works as ever."));
+      }
+      return document;
+    };
   } else {
     outcome.explanation = [status = status_] {
       return explain::Document{explain::Heading("Exercise"), explain::Paragraph(status)};

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "arith/primes.h"
+#include "explain/document.h"
 #include "session/session.h"
 
 namespace {
@@ -128,7 +129,13 @@ TEST(PracticeTest, RevealOfAClassExerciseWaitsForTheReleaseCode) {
   EXPECT_NE(outcome.failure->find("release code"), std::string::npos);
   EXPECT_TRUE(outcome.writes.empty());
   EXPECT_FALSE(outcome.showPane);
-  EXPECT_EQ(Written(practice.Check({"1"}), "AnswerNVerdict").rfind("Wrong: ", 0), 0u);
+  const Outcome checked = practice.Check({"1"});
+  EXPECT_EQ(Written(checked, "AnswerNVerdict").rfind("Wrong: ", 0), 0u);
+  EXPECT_NE(
+      explain::PlainText(checked.explanation())
+          .find("Reveal is locked for the worksheets of class “7b” until your teacher gives the "
+                "release code"),
+      std::string::npos);
   // A wrong code says so; the release code of "7b" (Python: SHA-256 stream of
   // "release\n7b", six draws below 23 from the symbols) unlocks it, in either case.
   EXPECT_EQ(session::ReleaseCode("7B"), "U9JJW7");
@@ -143,7 +150,9 @@ TEST(PracticeTest, RevealOfAClassExerciseWaitsForTheReleaseCode) {
   EXPECT_EQ(Written(practice.Release("u9j-jw7"), "ReleaseStatus"),
             "Released: Reveal shows the answers of class “7b”.");
   EXPECT_FALSE(practice.RevealLocked());
-  EXPECT_FALSE(practice.Reveal().failure);
+  const Outcome revealed = practice.Reveal();
+  EXPECT_FALSE(revealed.failure);
+  EXPECT_EQ(explain::PlainText(revealed.explanation()).find("locked"), std::string::npos);
   // Released for the class: another student's exercise of it too; another class is locked.
   practice.Start({"Ben", "7b", 3, "", ""});
   EXPECT_FALSE(practice.RevealLocked());
