@@ -32,9 +32,18 @@ const char* const kProgramHelp =
     "      the keys of a class list (name,n,e) that share a prime, broken\n"
     "  attack wiener --modulus N --key E\n"
     "      a small d found from the public key alone\n"
+    "  genkey [--bits B] [--exponent E] [--out FILE]; pubkey [IN [OUT]]\n"
+    "      an RSA key of real size as PKCS#8 PEM, and its public key\n"
+    "  encrypt --pubkey FILE / decrypt --privkey FILE [--padding none|pkcs1|oaep]\n"
+    "  sign --privkey FILE / verify --pubkey FILE --signature SIG [--padding pkcs1|pss]\n"
+    "      raw bytes with real keys and padding, as openssl pkeyutl and dgst\n"
     "  worksheet --names FILE [--digits D] [--seed TEXT] [--output OUT.pdf]\n"
-    "            [--answers KEY.csv]\n"
-    "      worksheets for a class as a PDF, with the answer key\n"
+    "            [--key KEY.pdf] [--answers KEY.csv] [--page-size a4|letter]\n"
+    "      worksheets for a class as a PDF, the answer key as another\n"
+    "  class host [--name NAME] [--port P] [--code CODE] [--eve]\n"
+    "  class join URL --code CODE --name NAME [--modulus N --key E] [--eve]\n"
+    "      a class on the local network, hosted without a window, or joined by a\n"
+    "      scripted member (JSON lines in and out)\n"
     "Exit status: 0 on success, 1 when the data or a file fails, 2 on a usage error.\n"
     "'rsa-demo COMMAND --help' tells more about each command.\n"
     "\n"
@@ -43,8 +52,8 @@ const char* const kProgramHelp =
     "  -v, --version  Displays version information.\n"
     "\n"
     "Arguments:\n"
-    "  command        keys, encrypt, decrypt, sign, verify, primes, break, attack or\n"
-    "                 worksheet.\n";
+    "  command        keys, encrypt, decrypt, sign, verify, primes, break, attack,\n"
+    "                 worksheet or class.\n";
 
 const char* const kKeysHelp =
     "Usage: rsa-demo [options] keys P Q\n"
@@ -418,8 +427,8 @@ Command ParseAttack(const std::vector<std::string>& arguments) {
 }  // namespace
 
 const std::vector<std::string>& CommandNames() {
-  static const std::vector<std::string> names = {"keys",   "encrypt", "decrypt", "sign",
-                                                 "verify", "primes",  "break",   "attack"};
+  static const std::vector<std::string> names = {"keys",   "encrypt", "decrypt", "sign",   "verify",
+                                                 "primes", "break",   "attack",  "genkey", "pubkey"};
   return names;
 }
 

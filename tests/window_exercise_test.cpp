@@ -137,13 +137,16 @@ class ExerciseTest : public QObject, private WindowDriver {
       QVERIFY(dialog);
       for (const auto& [name, text] : fields) dialog->findChild<QLineEdit*>(name)->setText(text);
       if (refused) {
-        QTimer::singleShot(0, [fields] {
-          auto* again = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-          QVERIFY(again);
+        // The dialog comes back once the worksheets have failed (off the window's thread).
+        auto* back = new QTimer(dialog);
+        QObject::connect(back, &QTimer::timeout, [back, dialog, fields] {
+          if (QApplication::activeModalWidget() != dialog) return;
+          back->stop();
           for (const auto& [name, text] : fields)
-            QCOMPARE(again->findChild<QLineEdit*>(name)->text(), text);
-          again->reject();
+            QCOMPARE(dialog->findChild<QLineEdit*>(name)->text(), text);
+          dialog->reject();
         });
+        back->start(10);
       }
       dialog->findChild<QPushButton*>("WorksheetsMake")->click();
     });
@@ -584,7 +587,7 @@ class ExerciseTest : public QObject, private WindowDriver {
     QCOMPARE(QApplication::focusWidget(), Find<QWidget>("PrimeDigits"));
   }
 
-  // Worksheets… makes the class's PDF (a page a name, then the key) and CSV;
+  // Worksheets… makes the class's PDF (a page a name), the key's beside it and the CSV;
   // a names file that names a student twice is refused, and nothing is written.
   void worksheetsThroughTheDialog() {
     QTemporaryDir folder;
@@ -602,7 +605,8 @@ class ExerciseTest : public QObject, private WindowDriver {
                     {"WorksheetAnswers", csv},
                     {"WorksheetSeed", "7b"}});
     QCOMPARE(failures_, QStringList());
-    QCOMPARE(PdfPages(pdf), 3 * 2 + 1);  // a sheet and its back with the method each, the key
+    QCOMPARE(PdfPages(pdf), 3 * 2);  // a sheet and its back with the method each
+    QCOMPARE(PdfPages(folder.filePath("class-ANSWERS-teacher-only.pdf")), 1);
     QFile key(csv);
     QVERIFY(key.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(key.readAll()).split('\n');

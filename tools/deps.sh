@@ -24,10 +24,13 @@ RSA_PACKAGES=(
   g++ cmake make        # the compiler and the build (presets need cmake 3.21)
   qt6-base-dev          # Qt 6 Widgets for the window, Qt Test for the window tests
   nettle-dev            # SHA-256 for the signatures and the primes drawn from a seed
+  openssl               # the independent side of the tests of real keys (OAEP, PSS, PEM)
   libgtest-dev          # GoogleTest for the tests of the arithmetic and the text rules
   libbenchmark-dev      # Google Benchmark for bench/ (the build skips it when missing)
   libgmp-dev            # GMP: the big products and remainders of the attacks (batch GCD, CRT)
   libunistring-dev      # NFC and case folding, so that a name looks and seeds the same however typed
+  qt6-websockets-dev    # Qt WebSockets: the class on the local network (host and members)
+  nlohmann-json3-dev    # JSON for the class's frames, read and written without Qt
   fonts-dejavu-core     # a font for the offscreen window tests and screenshots
   fonts-freefont-ttf    # the Control Pictures that show control bytes in the memos
   fonts-droid-fallback  # glyphs for names in Chinese, Japanese, Korean and more on the worksheets
@@ -44,4 +47,4 @@ RSA_ATSPI_PACKAGES=(
 )
 
 # What the fuzz targets need besides: clang and its libFuzzer runtime.
-RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make nettle-dev libunistring-dev)
+RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make nettle-dev nlohmann-json3-dev libunistring-dev)
