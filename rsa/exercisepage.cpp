@@ -501,6 +501,7 @@ void TExercisePage::SetUpControls() {
   tools->addLayout(row);
   worksheetsStatus_ = NamedLabel("WorksheetsStatus", QString(), teacher);
   worksheetsStatus_->setWordWrap(true);
+  worksheetsStatus_->hide();  // until there is something to say
   tools->addWidget(worksheetsStatus_);
   page->addWidget(teacher);
   FitWidths();
@@ -717,6 +718,7 @@ void TExercisePage::WorksheetsClick() {
   while (dialog.exec() == QDialog::Accepted) {
     const session::Outcome outcome = MakeWorksheets(dialog);
     emit Done(outcome);
+    worksheetsStatus_->setVisible(!worksheetsStatus_->text().isEmpty());  // no empty line
     if (!outcome.failure) return;
   }
 }
