@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "arith/realkey.h"
 
-#include <gmpxx.h>
 #include <sys/random.h>
 
 #include <cctype>
@@ -10,23 +9,9 @@
 #include <cstring>
 
 #include "arith/factor.h"
+#include "arith/gmpbytes.h"
 
 namespace {
-
-mpz_class ToMpz(const Bytes& bytes) {
-  mpz_class value;
-  if (!bytes.empty()) mpz_import(value.get_mpz_t(), bytes.size(), 1, 1, 1, 0, bytes.data());
-  return value;
-}
-
-Bytes ToBytes(const mpz_class& value) {
-  if (value == 0) return {};
-  Bytes bytes((mpz_sizeinbase(value.get_mpz_t(), 2) + 7) / 8);
-  std::size_t written = 0;
-  mpz_export(bytes.data(), &written, 1, 1, 1, 0, value.get_mpz_t());
-  bytes.resize(written);
-  return bytes;
-}
 
 mpz_class RandomBelow(const mpz_class& limit) {
   const std::size_t bits = mpz_sizeinbase(limit.get_mpz_t(), 2);
@@ -227,6 +212,21 @@ Bytes RsaPrivateCrt(const RealPrivateKey& key, const Bytes& c) {
   mpz_class h = qInv * (m1 - m2);
   mpz_mod(h.get_mpz_t(), h.get_mpz_t(), p.get_mpz_t());
   return Fixed(ToBytes(m2 + h * q), key.pub.Size());
+}
+
+Bytes Phi(const RealPrivateKey& key) { return ToBytes((ToMpz(key.p) - 1) * (ToMpz(key.q) - 1)); }
+
+Bytes Lambda(const RealPrivateKey& key) {
+  const mpz_class pMinus1 = ToMpz(key.p) - 1, qMinus1 = ToMpz(key.q) - 1;
+  mpz_class lambda;
+  mpz_lcm(lambda.get_mpz_t(), pMinus1.get_mpz_t(), qMinus1.get_mpz_t());
+  return ToBytes(lambda);
+}
+
+Bytes MultiplyMod(const Bytes& a, const Bytes& b, const Bytes& n) {
+  const mpz_class modulus = ToMpz(n);
+  const mpz_class product = ToMpz(a) * ToMpz(b) % modulus;
+  return Fixed(ToBytes(product), n.size());
 }
 
 std::string Decimal(const Bytes& number) { return ToMpz(number).get_str(10); }

@@ -91,6 +91,13 @@ Bytes RsaPrivate(const RealPrivateKey& key, const Bytes& c);
 // m2 = c^dQ mod q, h = qInv·(m1 − m2) mod p, m = m2 + h·q (RFC 8017 5.1.2).
 Bytes RsaPrivateCrt(const RealPrivateKey& key, const Bytes& c);
 
+// Phi(key), Lambda(key): φ(n) = (p − 1)(q − 1) and λ(n) = lcm(p − 1, q − 1).
+Bytes Phi(const RealPrivateKey& key);
+Bytes Lambda(const RealPrivateKey& key);
+
+// MultiplyMod(a, b, n): a · b mod n as as many bytes as n has.
+Bytes MultiplyMod(const Bytes& a, const Bytes& b, const Bytes& n);
+
 // RandomBytes(count): bytes from getrandom(); fails with std::runtime_error
 // naming the system's reason.
 Bytes RandomBytes(std::size_t count);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "arith/bigrho.h"
 #include "arith/padding.h"
 
 namespace {
@@ -118,6 +121,22 @@ TEST(RealKeyTest, NumbersReadAndWritten) {
   EXPECT_THROW(Fixed({1, 2, 3}, 2), ERealKey);
   EXPECT_THROW(FromDecimal("12a"), ERealKey);
   EXPECT_EQ(Minimal({0, 0, 5}), Bytes{5});
+}
+
+}  // namespace
+
+namespace {
+
+// Eve's ladder: each modulus is two primes of half its size, and rho finds one of them.
+TEST(RealKeyTest, LadderModuliFactor) {
+  for (const std::size_t bits : {40u, 48u, 56u, 64u}) {
+    const RealPrivateKey modulus = LadderModulus(bits);
+    EXPECT_EQ(BitLength(modulus.pub.n), bits);
+    const Bytes factor = RhoFactor(modulus.pub.n);
+    EXPECT_TRUE(factor == modulus.p || factor == modulus.q) << bits;
+  }
+  std::atomic<bool> cancel{true};
+  EXPECT_THROW(RhoFactor(LadderModulus(96).pub.n, &cancel), ECancelled);
 }
 
 }  // namespace
