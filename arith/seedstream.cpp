@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -70,40 +71,82 @@ PrimePair DrawPrimes(SeedStream& stream, int digits) {
   return pair;
 }
 
+namespace {
+
+// Inverse(e, phi): the d of the key lists, the smallest d >= 2 with e · d ≡ 1 (mod φ).
+u64 Inverse(u64 e, u64 phi) {
+  const u64 d = InverseMod(e, phi);
+  return d < 2 ? d + phi : d;  // e ≡ 1 (mod φ): d = 1 is no key
+}
+
+// Fixed points of x -> x^e mod pq (x^e ≡ x): (1 + gcd(e − 1, p − 1))(1 + gcd(e − 1, q − 1)).
+u64 FixedPoints(u64 e, u64 p, u64 q) {
+  return (1 + std::gcd(e - 1, p - 1)) * (1 + std::gcd(e - 1, q - 1));
+}
+
+// A message for the exercise: 2 + Below(n − 2), drawn again while e leaves it
+// unchanged, unless e leaves every number unchanged.
+u64 DrawMessage(SeedStream& stream, u64 n, u64 e, bool allFixed) {
+  for (;;) {
+    const u64 x = 2 + stream.Below(n - 2);
+    if (allFixed || PowMod(x, e, n) != x) return x;
+  }
+}
+
+}  // namespace
+
 ExerciseNumbers DrawExerciseFor(SeedStream& stream, u64 p, u64 q) {
   if (p == q || p >= (u64{1} << 32) || q >= (u64{1} << 32) || !IsPrime(p) || !IsPrime(q)) {
     throw std::invalid_argument("an exercise needs two distinct primes below 2^32");
   }
   const u64 phi = (p - 1) * (q - 1);
+  const u64 n = p * q;
+  // A good e is not its own inverse and moves some number: x^e ≢ x for some x.
+  const auto good = [&](u64 e) { return Inverse(e, phi) != e && FixedPoints(e, p, q) < n; };
   std::vector<u64> candidates;
+  bool someGood = false;
   for (const u64 r : kExponentPrimes) {
-    if (r <= phi - 1 && phi % r != 0) candidates.push_back(r);
+    if (r <= phi - 1 && phi % r != 0) {
+      candidates.push_back(r);
+      someGood = someGood || good(r);
+    }
   }
   if (candidates.empty()) {
     throw std::invalid_argument("φ = " + std::to_string(phi) +
                                 " leaves no public exponent among the primes from 3 to 97");
   }
-  const u64 n = p * q;
   ExerciseNumbers numbers;
   numbers.p = p;
   numbers.q = q;
-  numbers.e = candidates[stream.Below(candidates.size())];
-  numbers.m = 2 + stream.Below(n - 2);
-  numbers.c2 = 2 + stream.Below(n - 2);
+  do {
+    numbers.e = candidates[stream.Below(candidates.size())];
+  } while (someGood && !good(numbers.e));
+  const bool allFixed = FixedPoints(numbers.e, p, q) >= n;
+  numbers.m = DrawMessage(stream, n, numbers.e, allFixed);
+  numbers.c2 = DrawMessage(stream, n, numbers.e, allFixed);
   return numbers;
 }
 
+bool KeepsHandRules(const ExerciseNumbers& numbers, int digits) {
+  const ExerciseSolution s = SolveExercise(numbers);
+  if (digits <= kMostHandDigits && s.n >= kHandModulusLimit) return false;
+  return numbers.e != s.d && s.c != numbers.m && s.m2 != numbers.c2;
+}
+
 ExerciseNumbers DrawExercise(SeedStream& stream, int digits) {
-  const PrimePair pair = DrawPrimes(stream, digits);
-  return DrawExerciseFor(stream, pair.p, pair.q);
+  for (;;) {
+    const PrimePair pair = DrawPrimes(stream, digits);
+    if (digits <= kMostHandDigits && pair.p * pair.q >= kHandModulusLimit) continue;
+    const ExerciseNumbers numbers = DrawExerciseFor(stream, pair.p, pair.q);
+    if (KeepsHandRules(numbers, digits)) return numbers;
+  }
 }
 
 ExerciseSolution SolveExercise(const ExerciseNumbers& numbers) {
   ExerciseSolution solution;
   solution.n = numbers.p * numbers.q;
   solution.phi = (numbers.p - 1) * (numbers.q - 1);
-  solution.d = InverseMod(numbers.e, solution.phi);
-  if (solution.d < 2) solution.d += solution.phi;  // e ≡ 1 (mod φ): d = 1 is no key
+  solution.d = Inverse(numbers.e, solution.phi);
   solution.c = PowMod(numbers.m, numbers.e, solution.n);
   solution.m2 = PowMod(numbers.c2, solution.d, solution.n);
   return solution;

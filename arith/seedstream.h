@@ -15,12 +15,20 @@
 //    again until x is prime;
 //  - the primes p and q of D digits: p first, then q, again until q != p;
 //  - an exercise's e: the primes r with 3 <= r <= min(97, φ - 1) that do not
-//    divide φ = (p - 1)(q - 1), ascending, and e = the one at Below(count);
+//    divide φ = (p - 1)(q - 1), ascending, and e = the one at Below(count),
+//    drawn again while e = d (its own inverse) or e leaves every number
+//    unchanged (x^e ≡ x for all x), when one of them does neither;
 //  - its message m = 2 + Below(n - 2), then its cipher c′ = 2 + Below(n - 2),
-//    both in 2 .. n - 1, n = p · q.
-// A student's exercise is DrawExercise on the stream of StudentSeed(class
-// seed, name): p, q, e, m, c′ in that order, so its p and q are DrawPrimes's.
-// The random primes draw the same way from a random seed text.
+//    both in 2 .. n - 1, n = p · q, each drawn again while x^e ≡ x (mod n)
+//    (m = c, or c′ = m′) unless e leaves every number unchanged.
+// An exercise drawn from a seed (DrawExercise) keeps the rules of hand work:
+// p and q are drawn again (both) while D <= 3 and n >= 100000, so that every
+// product of the work, two numbers below n, is below 10^10 and fits a
+// calculator; then e, m and c′; the whole exercise again, from where the
+// stream stands, if e = d, c = m or m′ = c′ all the same (for no p and q of
+// 2 or 3 digits). A student's exercise is DrawExercise on the stream of her
+// seed text (text/seedtext.h): its p and q are DrawPrimes's when D > 3.
+// The random primes draw the same way (DrawPrimes) from a random seed text.
 #ifndef ARITH_SEEDSTREAM_H
 #define ARITH_SEEDSTREAM_H
 
@@ -80,7 +88,17 @@ struct ExerciseNumbers {
 // does not divide it (all but p, q = 2, 3); otherwise std::invalid_argument.
 ExerciseNumbers DrawExerciseFor(SeedStream& stream, std::uint64_t p, std::uint64_t q);
 
-// DrawExercise(stream, digits): DrawPrimes, then DrawExerciseFor on them.
+// The largest digits of the primes meant for hand work, and the bound on n there.
+inline constexpr int kMostHandDigits = 3;
+inline constexpr std::uint64_t kHandModulusLimit = 100000;
+
+// KeepsHandRules(numbers, digits): e ≠ d, c ≠ m, m′ ≠ c′, and n < 100000
+// when digits <= 3.
+bool KeepsHandRules(const ExerciseNumbers& numbers, int digits);
+
+// DrawExercise(stream, digits): DrawPrimes, then DrawExerciseFor on them,
+// again until the exercise keeps the rules of hand work (above); fails as
+// DrawPrime does.
 ExerciseNumbers DrawExercise(SeedStream& stream, int digits);
 
 // The answers to an exercise: what the student computes from its numbers.

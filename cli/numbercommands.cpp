@@ -14,6 +14,7 @@
 #include "cli/files.h"
 #include "text/classlist.h"
 #include "text/failuretext.h"
+#include "text/seedtext.h"
 
 namespace {
 
@@ -110,8 +111,16 @@ void RunVerify(const Command& command) {
 }
 
 void RunPrimes(const Command& command) {
-  SeedStream stream(command.seed ? *command.seed : RandomSeedText());
-  const PrimePair primes = DrawPrimes(stream, command.digits);
+  // A seed's primes are its exercise's, which keep the rules of hand work.
+  PrimePair primes;
+  if (command.seed) {
+    SeedStream stream(NormalisedSeed(*command.seed));
+    const ExerciseNumbers exercise = DrawExercise(stream, command.digits);
+    primes = {exercise.p, exercise.q};
+  } else {
+    SeedStream stream(RandomSeedText());
+    primes = DrawPrimes(stream, command.digits);
+  }
   PrintOut(U(primes.p) + " " + U(primes.q) + "\n");
 }
 

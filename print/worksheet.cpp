@@ -16,6 +16,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -305,6 +306,164 @@ void DrawSheet(QPainter& painter, Shapes& shapes, QSizeF page, const Sheet& shee
   painter.restore();
 }
 
+// --- the method on the sheet's back: tables to fill in by hand -------------------------------
+
+// The divisions of extended Euclid on φ and e down to the remainder 1, as the pane writes them.
+int EuclidDivisions(std::uint64_t phi, std::uint64_t e) {
+  int divisions = 0;
+  for (std::uint64_t a = phi, b = e; b != 0;) {
+    const std::uint64_t r = a % b;
+    ++divisions;
+    if (r <= 1) break;
+    a = b;
+    b = r;
+  }
+  return divisions;
+}
+
+int Bits(std::uint64_t value) { return 64 - std::countl_zero(value); }
+
+// Draws the back of a sheet with a painter, line by line down the page (a
+// new page where one is full): painted, not laid out as a document, since
+// thirty sheets of tables would take the export most of a second.
+class HandWorkPainter {
+ public:
+  HandWorkPainter(QPainter& painter, QPdfWriter& writer)
+      : painter_(painter), writer_(writer), page_(PaintSize(writer)) {
+    plain_ = SheetFont(10);
+    bold_ = plain_;
+    bold_.setBold(true);
+    small_ = SheetFont(8);
+    smallBold_ = small_;
+    smallBold_.setBold(true);
+  }
+
+  // Text(text, font): a paragraph wrapped across the page, then a gap.
+  void Text(const QString& text, const QFont& font, double gapMm = 2) {
+    painter_.setFont(font);
+    const QRectF room(0, y_, page_.width(), page_.height());
+    const QRectF taken = painter_.boundingRect(room, Qt::TextWordWrap, text);
+    Room(taken.height());
+    painter_.drawText(QRectF(0, y_, page_.width(), taken.height()), Qt::TextWordWrap, text);
+    y_ += taken.height() + Millimetres(gapMm);
+  }
+  // Heading(title, aside): a bold title, and beside it on the right a note.
+  void Heading(const QString& title, const QString& aside) {
+    painter_.setFont(plain_);
+    const double asideWidth = painter_.fontMetrics().horizontalAdvance(aside) + Millimetres(4);
+    painter_.setFont(SheetFont(14, true));
+    const double height = painter_.fontMetrics().height();
+    // A long name cut short, so that it never runs into the note.
+    const QString shown = painter_.fontMetrics().elidedText(
+        title, Qt::ElideRight, static_cast<int>(page_.width() - asideWidth));
+    painter_.drawText(QRectF(0, y_, page_.width(), height), Qt::AlignLeft, shown);
+    painter_.setFont(plain_);
+    painter_.setPen(QColor(0x55, 0x55, 0x55));
+    painter_.drawText(QRectF(0, y_, page_.width(), height), Qt::AlignRight | Qt::AlignVCenter,
+                      aside);
+    painter_.setPen(Qt::black);
+    y_ += height + Millimetres(2);
+  }
+  // Grid(headings, shares, rows): a table of empty cells, its columns headed
+  // (each its share of the width, in percent) and each row by its text.
+  void Grid(const QStringList& headings, const std::vector<double>& shares,
+            const QStringList& rows) {
+    const double rowHeight = Millimetres(5.6);
+    std::vector<double> left{0};
+    for (const double share : shares) left.push_back(left.back() + page_.width() * share / 100);
+    const auto line = [&](const QStringList& cells, const QFont& font) {
+      Room(rowHeight);
+      painter_.setFont(font);
+      painter_.setPen(QPen(QColor(120, 120, 120), Millimetres(0.2)));
+      painter_.drawRect(QRectF(0, y_, page_.width(), rowHeight));
+      for (std::size_t i = 1; i + 1 < left.size(); ++i)
+        painter_.drawLine(QPointF(left[i], y_), QPointF(left[i], y_ + rowHeight));
+      painter_.setPen(Qt::black);
+      for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QRectF cell(left[static_cast<std::size_t>(i)], y_,
+                          left[static_cast<std::size_t>(i) + 1] - left[static_cast<std::size_t>(i)],
+                          rowHeight);
+        painter_.drawText(cell, Qt::AlignCenter, cells[i]);
+      }
+      y_ += rowHeight;
+    };
+    line(headings, smallBold_);
+    for (const QString& row : rows) line({row}, small_);
+    y_ += Millimetres(3);
+  }
+
+  const QFont& Plain() const { return plain_; }
+  const QFont& Bold() const { return bold_; }
+
+ private:
+  // Room(height): a new page when what comes does not fit on this one.
+  void Room(double height) {
+    if (y_ > 0 && y_ + height > page_.height()) {
+      writer_.newPage();
+      y_ = 0;
+    }
+  }
+
+  QPainter& painter_;
+  QPdfWriter& writer_;
+  QSizeF page_;
+  double y_ = 0;
+  QFont plain_, bold_, small_, smallBold_;
+};
+
+QStringList Counting(int from, int count) {
+  QStringList numbers;
+  for (int i = 0; i < count; ++i) numbers << QString::number(from + i);
+  return numbers;
+}
+
+// A square-and-multiply table for a power mod n, a row for each bit of its
+// exponent, lowest first as the pane works it, with its partial products
+// b · b and b · result (each below 10^10 at the sizes for hand work).
+void PowerTable(HandWorkPainter& draw, const QString& exponent, int rows) {
+  draw.Grid({"bit", "bit of " + exponent, "b · b", "b = b · b mod n", "b · result",
+             "result = b · result mod n"},
+            {8, 12, 18, 20, 18, 24}, Counting(0, rows));
+}
+
+// DrawHandWork(painter, writer, sheet, setting, index, count): at the sizes
+// for hand work, the sheet's back on a page of its own after it: an
+// extended-Euclid table for d (a row for each division) and square-and-
+// multiply tables for c and m′, rows and columns headed and every cell
+// empty; m′'s table has a row for each bit d may have (d < φ), so that its
+// length tells nothing of d. Nothing at the other sizes.
+void DrawHandWork(QPainter& painter, QPdfWriter& writer, const Sheet& sheet,
+                  const WorksheetSetting& setting, std::size_t index, std::size_t count) {
+  if (setting.digits > kMostHandDigits) return;
+  const ExerciseNumbers& x = sheet.numbers;
+  const std::uint64_t phi = (x.p - 1) * (x.q - 1);
+  writer.newPage();
+  painter.save();
+  HandWorkPainter draw(painter, writer);
+  draw.Heading("The method, to fill in: " + QString::fromStdString(sheet.name),
+               QString("Sheet %1 of %2, back").arg(index + 1).arg(count));
+  draw.Text(QString::fromUtf8(
+                "3. d by extended Euclid. Divide φ by e, then each divisor by the remainder "
+                "(a = q · b + r) until the remainder is 1; write each remainder as a combination "
+                "of φ and e. The coefficient of e in the last is d (add φ if it is negative)."),
+            draw.Plain());
+  draw.Grid({"step", "a", "q", "b", "r", QString::fromUtf8("r = … · φ + … · e")},
+            {8, 16, 12, 16, 16, 32}, Counting(1, EuclidDivisions(phi, x.e)));
+  draw.Text(QString::fromUtf8("d = ____________     check: e · d mod φ = ____________"),
+            draw.Plain(), 4);
+  draw.Text(QString::fromUtf8(
+                "4. c = mᵉ mod n by square and multiply. Start with b = m and result = 1. For each "
+                "bit of e from the lowest (bit 0): from bit 1 on, b = b · b mod n; where the bit "
+                "is 1, result = b · result mod n. The last result is c."),
+            draw.Plain());
+  PowerTable(draw, "e", Bits(x.e));
+  draw.Text(QString::fromUtf8("5. m′ = c′ᵈ mod n in the same way, from b = c′ (as many rows as d "
+                              "has bits)."),
+            draw.Plain());
+  PowerTable(draw, "d", Bits(phi - 1));
+  painter.restore();
+}
+
 QByteArray SheetsPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& setting,
                      Steps& steps) {
   PdfPages pdf(setting, "RSA worksheets", QPageLayout::Portrait);
@@ -314,6 +473,7 @@ QByteArray SheetsPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& s
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     if (i > 0) pdf.Writer().newPage();
     DrawSheet(painter, shapes, page, sheets[i], setting, i, sheets.size());
+    DrawHandWork(painter, pdf.Writer(), sheets[i], setting, i, sheets.size());
     steps.Step();
   }
   painter.end();
@@ -410,6 +570,18 @@ KeyTable FitKey(const std::vector<KeyRow>& rows, QPaintDevice* device, double wi
   }
 }
 
+// What unlocks Reveal on the Exercise page for the class, once the answers
+// may be shown; nothing without a class code.
+QString ReleaseHtml(const WorksheetSetting& setting) {
+  const std::string release = session::ReleaseCode(setting.classSeed);
+  if (release.empty()) return {};
+  return QString(
+             "<p style=\"font-size:9pt\">Release code: <b>%1</b> &nbsp; Give it to the class "
+             "when the answers may be shown: typed beside Reveal on the Exercise page, it "
+             "unlocks Reveal.</p>")
+      .arg(QString::fromStdString(release));
+}
+
 QString KeyIntroHtml(std::size_t count, const WorksheetSetting& setting) {
   return QString(
              "<p style=\"font-size:9pt\">%1 worksheets, primes of %2 digits%3. The students' "
@@ -418,10 +590,12 @@ QString KeyIntroHtml(std::size_t count, const WorksheetSetting& setting) {
              "of e modulo φ (the smallest d ≥ 2 with e · d ≡ 1 mod φ; the program also "
              "takes a d with e · d ≡ 1 modulo λ = lcm(p − 1, q − 1)), c = m<sup>e</sup> "
              "mod n, m′ = c′<sup>d</sup> mod n.</p>")
-      .arg(count)
-      .arg(setting.digits)
-      .arg(setting.classSeed.empty() ? QString()
-                                     : QString(", class code %1").arg(Escaped(setting.classSeed)));
+             .arg(count)
+             .arg(setting.digits)
+             .arg(setting.classSeed.empty()
+                      ? QString()
+                      : QString(", class code %1").arg(Escaped(setting.classSeed))) +
+         ReleaseHtml(setting);
 }
 
 // Draws one row of the key's table at the height y: the name left, the numbers right.

@@ -637,7 +637,12 @@ void TExchangePage::Edited(TEdit* field) {
 
 // --- what the page shows of the session -------------------------------------------------------
 
-void TExchangePage::SessionChanged() { Refresh(); }
+void TExchangePage::SessionChanged() {
+  // The Exercise page's UseTheseKeys offers its student's name as mine.
+  if (const auto name = session_.Exercises().TakeOfferedName())
+    myName_->SetText(AnsiText(QString::fromStdString(*name)));
+  Refresh();
+}
 
 void TExchangePage::Refresh() {
   const session::Exchange& exchange = session_.Exchange();

@@ -11,12 +11,18 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWidgetItem>
+#include <set>
+#include <vector>
 
 #include "arith/seedstream.h"
 #include "controls/failure.h"
@@ -74,6 +80,120 @@ QSpinBox* DigitsBox(const char* name, QWidget* parent) {
   box->setToolTip("How many decimal digits p and q have, 2 to 9, as on the worksheet.");
   return box;
 }
+
+// A row of items that wraps onto more lines where the page is narrow, left to
+// right and then top to bottom, each item at its preferred size (or its
+// least, if it has no room), so that nothing stands outside the page.
+class FlowLayout : public QLayout {
+ public:
+  FlowLayout() = default;
+  ~FlowLayout() override {
+    while (QLayoutItem* item = takeAt(0)) delete item;
+  }
+
+  void addItem(QLayoutItem* item) override { items_.push_back(item); }
+  int count() const override { return static_cast<int>(items_.size()); }
+  QLayoutItem* itemAt(int index) const override {
+    return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+  }
+  QLayoutItem* takeAt(int index) override {
+    if (index < 0 || index >= count()) return nullptr;
+    QLayoutItem* item = items_[static_cast<std::size_t>(index)];
+    glued_.erase(item);
+    items_.erase(items_.begin() + index);
+    return item;
+  }
+  Qt::Orientations expandingDirections() const override { return {}; }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return Arrange(QRect(0, 0, width, 0), false); }
+  void setGeometry(const QRect& rect) override {
+    QLayout::setGeometry(rect);
+    Arrange(rect, true);
+  }
+  QSize sizeHint() const override {
+    // All on one line.
+    int width = 0, height = 0;
+    for (QLayoutItem* item : Shown()) {
+      width += item->sizeHint().width() + (width ? Across() : 0);
+      height = std::max(height, item->sizeHint().height());
+    }
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+  }
+  QSize minimumSize() const override {
+    // The widest item alone on a line.
+    QSize least;
+    for (QLayoutItem* item : Shown()) least = least.expandedTo(item->minimumSize());
+    const QMargins m = contentsMargins();
+    return least + QSize(m.left() + m.right(), m.top() + m.bottom());
+  }
+
+ private:
+  // The room between two items on a line, two characters of the page's
+  // font (so that it follows the zoom), and between two lines.
+  int Across() const {
+    return parentWidget() ? 2 * parentWidget()->fontMetrics().averageCharWidth() : 0;
+  }
+  int Down() const { return parentWidget() ? parentWidget()->fontMetrics().height() / 4 : 0; }
+  std::vector<QLayoutItem*> Shown() const {
+    std::vector<QLayoutItem*> shown;
+    for (QLayoutItem* item : items_) {
+      if (!item->isEmpty()) shown.push_back(item);
+    }
+    return shown;
+  }
+  // Arrange(rect, place): the height the items take in rect's width; placed
+  // there when asked, each centred on its line's height. An item glued to
+  // the next starts a new line with it where the two do not fit on this one.
+  int Arrange(const QRect& rect, bool place) const {
+    const QRect area = rect.marginsRemoved(contentsMargins());
+    const std::vector<QLayoutItem*> shown = Shown();
+    const auto size = [&](QLayoutItem* item) {
+      return item->sizeHint()
+          .boundedTo(QSize(area.width(), QWIDGETSIZE_MAX))
+          .expandedTo(item->minimumSize());
+    };
+    int y = area.y();
+    std::size_t first = 0;  // of the line
+    while (first < shown.size()) {
+      // The items of this line: as many as fit, the first always.
+      int x = area.x(), height = 0;
+      std::size_t end = first;
+      while (end < shown.size()) {
+        int needs = size(shown[end]).width();
+        if (glued_.contains(shown[end]) && end + 1 < shown.size())
+          needs += Across() + size(shown[end + 1]).width();
+        if (end > first && x + needs > area.right() + 1) break;
+        height = std::max(height, size(shown[end]).height());
+        x += size(shown[end]).width() + Across();
+        ++end;
+      }
+      if (place) {
+        x = area.x();
+        for (std::size_t i = first; i < end; ++i) {
+          const QSize itemSize = size(shown[i]);
+          shown[i]->setGeometry(QRect(QPoint(x, y + (height - itemSize.height()) / 2), itemSize));
+          x += itemSize.width() + Across();
+        }
+      }
+      y += height + (end < shown.size() ? Down() : 0);
+      first = end;
+    }
+    return y - rect.y() + contentsMargins().bottom();
+  }
+
+ public:
+  // Glue(widget): the widget stays on one line with the item after it.
+  void Glue(QWidget* widget) {
+    for (QLayoutItem* item : items_) {
+      if (item->widget() == widget) glued_.insert(item);
+    }
+  }
+
+ private:
+  std::set<QLayoutItem*> glued_;
+  std::vector<QLayoutItem*> items_;
+};
 
 // A failure's message as the failure box takes it (bytes of its table), the
 // first letter capital.
@@ -254,84 +374,77 @@ session::Outcome MakeWorksheets(TWorksheetDialog& dialog) {
 
 TExercisePage::TExercisePage(session::Practice& practice, QWidget* parent)
     : TPage(parent), practice_(practice) {
+  setObjectName("ExercisePage");
   SetUpControls();
   BindHandlers();
 }
 
 void TExercisePage::SetUpControls() {
   auto* page = new QVBoxLayout(this);
-
-  // Where the numbers come from.
-  auto* from = new QGridLayout;
-  name_ = Field("StudentName", "Your name",
-                "Your name, exactly as on your worksheet: the numbers are drawn from it.", this);
-  classSeed_ = Field("ClassSeed", "Class code",
-                     "The class code on your worksheet, if it has one; else leave it empty.", this);
-  digits_ = DigitsBox("ExerciseDigits", this);
-  p_ = Field("ExerciseP", "Your own p",
-             "Instead of a name: a prime p of your own (with q); clear both to take the primes "
-             "from your name.",
-             this);
-  q_ = Field("ExerciseQ", "Your own q", "Instead of a name: a prime q of your own (with p).", this);
-  const auto buddy = [this](const QString& text, QWidget* control) {
-    auto* label = new QLabel(text, this);
+  // The page may be made narrower than the arrangement side by side needs:
+  // it then arranges itself in one column (resizeEvent).
+  page->setSizeConstraint(QLayout::SetNoConstraint);
+  const auto buddy = [](const QString& text, QWidget* control, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setBuddy(control);
     return label;
   };
-  from->addWidget(buddy("Your &name:", name_), 0, 0);
-  from->addWidget(name_, 0, 1);
-  from->addWidget(buddy("Class c&ode:", classSeed_), 0, 2);
-  from->addWidget(classSeed_, 0, 3);
-  from->addWidget(buddy("&Digits of p and q:", digits_), 1, 0);
-  auto* primes = new QHBoxLayout;
-  primes->addWidget(digits_);
-  primes->addSpacing(digits_->fontMetrics().averageCharWidth() * 3);
-  primes->addWidget(buddy("or your own &p:", p_));
-  primes->addWidget(p_, 1);
-  primes->addWidget(buddy("q:", q_));
-  primes->addWidget(q_, 1);
-  from->addLayout(primes, 1, 1, 1, 3);
-  from->setColumnStretch(1, 3);
-  from->setColumnStretch(3, 1);
-  page->addLayout(from);
+
+  // Where the numbers come from: a grid that Arrange fills.
+  from_ = new QWidget(this);
+  name_ = Field("StudentName", "Your name",
+                "Your name, as on your worksheet: the numbers are drawn from it (extra blanks, "
+                "and an accent pasted as a mark of its own, make no difference).",
+                from_);
+  classSeed_ = Field("ClassSeed", "Class code",
+                     "The class code on your worksheet, if it has one (in either case); else "
+                     "leave it empty.",
+                     from_);
+  digits_ = DigitsBox("ExerciseDigits", from_);
+  p_ = Field("ExerciseP", "Your own p",
+             "Instead of a name: a prime p of your own (with q); clear both to take the primes "
+             "from your name.",
+             from_);
+  q_ =
+      Field("ExerciseQ", "Your own q", "Instead of a name: a prime q of your own (with p).", from_);
+  fromLabels_ = {buddy("Your &name:", name_, from_), buddy("Class c&ode:", classSeed_, from_),
+                 buddy("&Digits of p and q:", digits_, from_), buddy("or your own &p:", p_, from_),
+                 buddy("q:", q_, from_)};
+  page->addWidget(from_);
 
   auto* status = NamedLabel(names::kStatus, names::kStartStatus, this);
   status->setWordWrap(true);
   page->addWidget(status);
 
-  // What the student is given.
-  auto* given = new QHBoxLayout;
+  // What the student is given, on as many lines as the width takes.
+  auto* given = new FlowLayout;
   given->addWidget(new QLabel("Your numbers:", this));
   for (std::size_t i = 0; i < std::size(names::kGiven); ++i) {
     QLabel* label = NamedLabel(names::kGiven[i], QString::fromUtf8(names::kNoneGiven[i]), this);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setToolTip("A number you are given; select it to copy it.");
-    given->addSpacing(label->fontMetrics().averageCharWidth() * 2);
     given->addWidget(label);
   }
-  given->addStretch(1);
   page->addLayout(given);
 
-  // The five answers, each with its verdict.
-  auto* tasks = new QGridLayout;
+  // The five answers, each with its verdict: a grid that Arrange fills.
+  tasks_ = new QWidget(this);
   for (std::size_t i = 0; i < answers_.size(); ++i) {
     answers_[i] = Field(names::kAnswers[i], QString::fromUtf8(kTasks[i].spoken),
-                        QString::fromUtf8(kTasks[i].tip) + " Enter checks it.", this);
-    auto* task = new QLabel(QString::fromUtf8(kTasks[i].label), this);
+                        QString::fromUtf8(kTasks[i].tip) + " Enter checks it.", tasks_);
+    auto* task = taskLabels_[i] = new QLabel(QString::fromUtf8(kTasks[i].label), tasks_);
     task->setTextFormat(Qt::RichText);
     task->setBuddy(answers_[i]);
-    QLabel* verdict = verdicts_[i] = NamedLabel(names::kVerdicts[i], QString(), this);
+    QLabel* verdict = verdicts_[i] = NamedLabel(names::kVerdicts[i], QString(), tasks_);
     verdict->setWordWrap(true);
     verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    const int row = static_cast<int>(i);
-    tasks->addWidget(task, row, 0);
-    tasks->addWidget(answers_[i], row, 1, Qt::AlignTop);
-    tasks->addWidget(verdict, row, 2);
+    verdict->hide();  // until it says something
   }
-  tasks->setColumnStretch(2, 1);
-  page->addLayout(tasks);
+  page->addWidget(tasks_);
 
-  auto* buttons = new QHBoxLayout;
+  // Check, Reveal (locked for a class's worksheet until the release code is
+  // typed) and the keys of this exercise for the other pages.
+  auto* buttons = new FlowLayout;
   const auto button = [this, buttons](const char* name, const QString& text, const QString& tip) {
     auto* push = new QPushButton(text, this);
     push->setObjectName(name);
@@ -345,21 +458,114 @@ void TExercisePage::SetUpControls() {
                   "answer).");
   reveal_ = button("RevealAnswers", "&Reveal",
                    "Show every answer with its working in the explanation; the score counts "
-                   "them as revealed.");
-  buttons->addStretch(1);
-  worksheets_ = button("Worksheets", "&Worksheets…",
-                       "For a teacher: a worksheet for each name of a class, with the answer "
-                       "key in a PDF of its own (and as CSV).");
+                   "them as revealed. For a class's worksheet, once the release code is typed.");
+  release_ = Field("ReleaseCode", "Release code",
+                   "The release code your teacher gives when the answers of the class's "
+                   "worksheets may be shown: it unlocks Reveal.",
+                   this);
+  release_->setMaxLength(40);
+  QLabel* releaseLabel = buddy("Re&lease code:", release_, this);
+  buttons->addWidget(releaseLabel);
+  buttons->Glue(releaseLabel);
+  buttons->addWidget(release_);
+  useKeys_ = button("UseTheseKeys", "&Use these keys",
+                    "Open p, q and e of this exercise on the Keys page, and your name as My name "
+                    "on the Exchange page.");
   page->addLayout(buttons);
+  auto* releaseStatus = NamedLabel(names::kReleaseStatus, QString(), this);
+  releaseStatus->setWordWrap(true);
+  page->addWidget(releaseStatus);
 
   auto* score = NamedLabel(names::kScore, QString(), this);
   score->setWordWrap(true);
   page->addWidget(score);
-  worksheetsStatus_ = NamedLabel("WorksheetsStatus", QString(), this);
-  worksheetsStatus_->setWordWrap(true);
-  page->addWidget(worksheetsStatus_);
   page->addStretch(1);
+
+  // The teacher's tools, apart from the student's work, at the page's end.
+  auto* teacher = new QGroupBox("Teacher", this);
+  teacher->setObjectName("TeacherTools");
+  auto* tools = new QVBoxLayout(teacher);
+  worksheets_ = new QPushButton("&Worksheets…", teacher);
+  worksheets_->setObjectName("Worksheets");
+  worksheets_->setAccessibleName("Worksheets");
+  worksheets_->setToolTip(
+      "For a teacher: a worksheet for each name of a class, with the answer key in a PDF of its "
+      "own (and as CSV).");
+  auto* about = new QLabel(
+      "A sheet for each name of a class, and the answer key with the class's release code.",
+      teacher);
+  about->setWordWrap(true);
+  auto* row = new QHBoxLayout;
+  row->addWidget(worksheets_, 0, Qt::AlignTop);
+  row->addWidget(about, 1);
+  tools->addLayout(row);
+  worksheetsStatus_ = NamedLabel("WorksheetsStatus", QString(), teacher);
+  worksheetsStatus_->setWordWrap(true);
+  worksheetsStatus_->hide();  // until there is something to say
+  tools->addWidget(worksheetsStatus_);
+  page->addWidget(teacher);
   FitWidths();
+  UpdateLocks();
+}
+
+void TExercisePage::Arrange(bool narrow) {
+  narrow_ = narrow;
+  delete from_->layout();
+  auto* from = new QGridLayout(from_);
+  from->setContentsMargins(0, 0, 0, 0);
+  delete tasks_->layout();
+  auto* tasks = new QGridLayout(tasks_);
+  tasks->setContentsMargins(0, 0, 0, 0);
+  if (narrow) {
+    // One column, each label above its field.
+    QWidget* fields[] = {name_, classSeed_, digits_, p_, q_};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+      const int row = 2 * static_cast<int>(i);
+      from->addWidget(fromLabels_[i], row, 0);
+      if (fields[i] == name_ || fields[i] == classSeed_) {
+        from->addWidget(fields[i], row + 1, 0);
+      } else {
+        from->addWidget(fields[i], row + 1, 0, Qt::AlignLeft);
+      }
+    }
+    for (std::size_t i = 0; i < answers_.size(); ++i) {
+      const int top = 3 * static_cast<int>(i);
+      tasks->addWidget(taskLabels_[i], top, 0);
+      tasks->addWidget(answers_[i], top + 1, 0, Qt::AlignLeft);
+      tasks->addWidget(verdicts_[i], top + 2, 0);
+    }
+  } else {
+    // The name and the code on a line, the digits and the own primes on the next;
+    // each task, its field and its verdict on a line.
+    from->addWidget(fromLabels_[0], 0, 0);
+    from->addWidget(name_, 0, 1);
+    from->addWidget(fromLabels_[1], 0, 2);
+    from->addWidget(classSeed_, 0, 3);
+    from->addWidget(fromLabels_[2], 1, 0);
+    auto* line = new QHBoxLayout;
+    line->addWidget(digits_);
+    line->addSpacing(digits_->fontMetrics().averageCharWidth() * 3);
+    line->addWidget(fromLabels_[3]);
+    line->addWidget(p_, 1);
+    line->addWidget(fromLabels_[4]);
+    line->addWidget(q_, 1);
+    from->addLayout(line, 1, 1, 1, 3);
+    from->setColumnStretch(1, 3);
+    from->setColumnStretch(3, 1);
+    for (std::size_t i = 0; i < answers_.size(); ++i) {
+      const int row = static_cast<int>(i);
+      tasks->addWidget(taskLabels_[i], row, 0);
+      tasks->addWidget(answers_[i], row, 1, Qt::AlignTop);
+      tasks->addWidget(verdicts_[i], row, 2);
+    }
+    tasks->setColumnStretch(2, 1);
+  }
+  // Placed at once, not at the next turn of the event loop: the page lays
+  // out its grids anew, and each grid its controls, also where its size stays.
+  layout()->invalidate();
+  layout()->activate();
+  from->activate();
+  tasks->activate();
 }
 
 void TExercisePage::FitWidths() {
@@ -369,6 +575,20 @@ void TExercisePage::FitWidths() {
   };
   for (QLineEdit* prime : {p_, q_}) prime->setMinimumWidth(digits(kPrimeCharacters));
   for (QLineEdit* answer : answers_) answer->setMinimumWidth(digits(kNumberCharacters));
+  release_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(7, 'W')));
+  // The least width of each arrangement in this font: the narrow one is the page's least.
+  const auto least = [this](bool narrow) {
+    Arrange(narrow);
+    for (QWidget* grid : {from_, tasks_}) {
+      grid->layout()->activate();
+      grid->updateGeometry();
+    }
+    layout()->invalidate();
+    return layout()->minimumSize().width();
+  };
+  wideLeast_ = least(false);
+  narrowLeast_ = least(true);
+  Arrange(width() < wideLeast_);
 }
 
 void TExercisePage::changeEvent(QEvent* event) {
@@ -387,6 +607,11 @@ void TExercisePage::BindHandlers() {
   bind(check_, &QPushButton::clicked, &TExercisePage::CheckClick);
   bind(reveal_, &QPushButton::clicked, &TExercisePage::RevealClick);
   bind(worksheets_, &QPushButton::clicked, &TExercisePage::WorksheetsClick);
+  bind(useKeys_, &QPushButton::clicked, &TExercisePage::UseTheseKeysClick);
+  bind(release_, &QLineEdit::textChanged, &TExercisePage::ReleaseTyped);
+  connect(release_, &QLineEdit::returnPressed, this, [this] {
+    if (reveal_->isEnabled()) reveal_->setFocus();
+  });
   // Enter in the name (or the primes) goes on to the first answer.
   for (QLineEdit* field : {name_, classSeed_, p_, q_}) {
     connect(field, &QLineEdit::returnPressed, this, [this] { answers_[0]->setFocus(); });
@@ -412,11 +637,58 @@ void TExercisePage::CheckClick() {
 
 void TExercisePage::RevealClick() { Apply(practice_.Reveal()); }
 
+void TExercisePage::ReleaseTyped() { Apply(practice_.Release(release_->text().toStdString())); }
+
+void TExercisePage::UseTheseKeysClick() {
+  const auto keys = practice_.UseTheseKeys();
+  if (!keys) {
+    session::Outcome outcome;
+    outcome.failure = session::kNoExerciseMessage;
+    emit Done(outcome);
+    return;
+  }
+  emit OpenKeys(static_cast<std::int64_t>(keys->p), static_cast<std::int64_t>(keys->q),
+                static_cast<std::int64_t>(keys->e));
+}
+
 void TExercisePage::Apply(const session::Outcome& outcome) {
   emit Done(outcome);  // the window writes the labels
-  // What a verdict says, a screen reader says with its answer field.
-  for (std::size_t i = 0; i < answers_.size(); ++i)
+  // What a verdict says, a screen reader says with its answer field; an
+  // empty one takes no line.
+  for (std::size_t i = 0; i < answers_.size(); ++i) {
     answers_[i]->setAccessibleDescription(verdicts_[i]->text());
+    verdicts_[i]->setVisible(!verdicts_[i]->text().isEmpty());
+  }
+  UpdateLocks();
+}
+
+void TExercisePage::UpdateLocks() {
+  const bool locked = practice_.RevealLocked();
+  reveal_->setEnabled(!locked);
+  release_->setEnabled(locked);
+  useKeys_->setEnabled(practice_.Current().has_value());
+  reveal_->setAccessibleDescription(locked ? "Locked until the release code of the class is typed."
+                                           : QString());
+}
+
+void TExercisePage::resizeEvent(QResizeEvent* event) {
+  TPage::resizeEvent(event);
+  if (event->oldSize().width() == width()) return;
+  // Labels above their fields where the wide arrangement does not fit.
+  if (const bool narrow = width() < wideLeast_; narrow != narrow_) Arrange(narrow);
+  // The wrapped texts need another height at another width: the scroll area asks again.
+  updateGeometry();
+}
+
+QSize TExercisePage::minimumSizeHint() const {
+  QSize least = TPage::minimumSizeHint();
+  // Never wider than the narrow arrangement needs: a narrower page takes it.
+  least.setWidth(std::min(least.width(), narrowLeast_));
+  // The height the wrapped hints take at the page's width, so that none is cut.
+  if (layout() && layout()->hasHeightForWidth())
+    least.setHeight(
+        std::max(least.height(), layout()->heightForWidth(std::max(width(), least.width()))));
+  return least;
 }
 
 void TExercisePage::AnswerEntered(int index) {
@@ -446,6 +718,7 @@ void TExercisePage::WorksheetsClick() {
   while (dialog.exec() == QDialog::Accepted) {
     const session::Outcome outcome = MakeWorksheets(dialog);
     emit Done(outcome);
+    worksheetsStatus_->setVisible(!worksheetsStatus_->text().isEmpty());  // no empty line
     if (!outcome.failure) return;
   }
 }

@@ -7,6 +7,7 @@
 #include "arith/primes.h"
 #include "text/classlist.h"
 #include "text/numbertext.h"
+#include "text/seedtext.h"
 
 namespace session {
 
@@ -34,7 +35,7 @@ Exercise::Exercise(const ExerciseNumbers& numbers) : numbers_(numbers) {
 }
 
 Exercise Exercise::ForStudent(std::string_view classSeed, std::string_view name, int digits) {
-  SeedStream stream(StudentSeed(classSeed, name));
+  SeedStream stream(SeedOf(classSeed, name));
   return Exercise(DrawExercise(stream, digits));
 }
 
@@ -110,6 +111,25 @@ explain::Visible Exercise::VisibleAnswers() const {
     visible[i] = states_[i] == AnswerState::Right || states_[i] == AnswerState::Revealed;
   }
   return visible;
+}
+
+std::string ReleaseCode(std::string_view classCode) {
+  const std::string code = NormalisedClassCode(classCode);
+  if (code.empty()) return {};
+  SeedStream stream("release\n" + code);
+  std::string release;
+  for (int i = 0; i < 6; ++i) release += kReleaseSymbols[stream.Below(kReleaseSymbols.size())];
+  return release;
+}
+
+bool IsReleaseCode(std::string_view classCode, std::string_view typed) {
+  std::string read;
+  for (const char c : typed) {
+    if (c == ' ' || c == '-' || c == '\t') continue;
+    read += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  const std::string release = ReleaseCode(classCode);
+  return !release.empty() && read == release;
 }
 
 std::string AnswerKeyHeader() { return "name,p,q,n,phi,e,d,m,c,c2,m2"; }

@@ -60,11 +60,13 @@ class Exercise {
   explicit Exercise(const ExerciseNumbers& numbers);
 
   // ForStudent(classSeed, name, digits): the student's exercise, DrawExercise
-  // on the stream of StudentSeed(classSeed, name) (an empty class seed: the
-  // name alone), as the worksheets give it. Fails as DrawPrime does.
+  // on the stream of SeedOf(classSeed, name) (text/seedtext.h: NFC, blanks
+  // squeezed, the code case-folded; an empty class seed: the name alone), as
+  // the worksheets give it. Fails as DrawPrime does.
   static Exercise ForStudent(std::string_view classSeed, std::string_view name, int digits);
   // ForPrimes(seed, p, q): p and q typed in, e, m and c′ drawn from the seed
-  // text's stream (DrawExerciseFor). Fails as DrawExerciseFor does.
+  // text's stream (DrawExerciseFor), the seed as given (SeedOf it first).
+  // Fails as DrawExerciseFor does.
   static Exercise ForPrimes(std::string_view seed, std::uint64_t p, std::uint64_t q);
 
   // Given(): p, q, e, m and c′, shown from the start.
@@ -99,6 +101,18 @@ class Exercise {
   std::array<AnswerState, 5> states_{};
   std::array<bool, 5> rightFirstTry_{};
 };
+
+// The release code of a class: six symbols of kReleaseSymbols that the
+// teacher reads on the answer key and gives the class to unlock Reveal for
+// its exercises. Drawn from the seed stream of "release", a line feed and
+// the class code as NormalisedClassCode gives it (a student's seed never
+// holds a line feed), symbol by symbol at Below(23); so nothing needs to
+// be stored, and "7B" and "7b" have one code. No class code: "".
+inline constexpr std::string_view kReleaseSymbols = "ACDEFHJKMNPRTUVWXY34679";  // no look-alikes
+std::string ReleaseCode(std::string_view classCode);
+// IsReleaseCode(classCode, typed): the typed text is the class's release
+// code, read without blanks or hyphens and in either case; never for no class code.
+bool IsReleaseCode(std::string_view classCode, std::string_view typed);
 
 // The worksheet's answer key: AnswerKeyHeader() is "name,p,q,n,phi,e,d,m,c,c2,m2";
 // AnswerKeyLine(name, numbers) the row of one student, the name as CsvField

@@ -6,6 +6,7 @@
 #include "explain/format.h"
 #include "explain/sentences.h"
 #include "text/numbertext.h"
+#include "text/seedtext.h"
 
 namespace session {
 
@@ -56,7 +57,11 @@ std::string TrimmedName(std::string_view text) {
 
 Outcome Practice::Start(const ExerciseTexts& texts) {
   exercise_.reset();
-  const std::string name = TrimmedName(texts.name), code = TrimmedName(texts.classSeed);
+  classCode_.clear();
+  // As the seed takes them: a name that looks the same is the same name.
+  name_ = NormalisedName(texts.name);
+  const std::string& name = name_;
+  const std::string code = NormalisedClassCode(texts.classSeed);
   const bool pBlank = IsBlankText(texts.p), qBlank = IsBlankText(texts.q);
   try {
     if (pBlank && qBlank) {
@@ -64,9 +69,12 @@ Outcome Practice::Start(const ExerciseTexts& texts) {
         status_ = names::kStartStatus;
       } else {
         exercise_ = Exercise::ForStudent(code, name, texts.digits);
+        classCode_ = code;
         status_ = "Your numbers for " + Quoted(name) +
                   (code.empty() ? "" : " in class " + Quoted(code)) + ", primes of " +
-                  std::to_string(texts.digits) + " digits, as on your worksheet.";
+                  std::to_string(texts.digits) +
+                  " digits: your worksheet's, if it shows this name" +
+                  (code.empty() ? "" : ", class code") + " and digits.";
       }
     } else if (pBlank || qBlank) {
       status_ = std::string("Type ") + (pBlank ? "p" : "q") + " as well, or clear " +
@@ -78,7 +86,7 @@ Outcome Practice::Start(const ExerciseTexts& texts) {
                                     ": RSA needs two distinct primes.");
       }
       try {
-        exercise_ = Exercise::ForPrimes(StudentSeed(code, name), static_cast<std::uint64_t>(p),
+        exercise_ = Exercise::ForPrimes(SeedOf(code, name), static_cast<std::uint64_t>(p),
                                         static_cast<std::uint64_t>(q));
       } catch (const std::invalid_argument& failure) {
         throw std::invalid_argument(std::string(failure.what()) + ": take larger primes.");
@@ -106,6 +114,7 @@ Outcome Practice::Start(const ExerciseTexts& texts) {
   }
   for (const char* verdict : names::kVerdicts) outcome.writes.push_back(SetText{verdict, "", {}});
   outcome.writes.push_back(SetText{names::kStatus, status_, {}});
+  outcome.Set(names::kReleaseStatus, ReleaseStatus());
   WriteScore(outcome);
   return Explained(std::move(outcome));
 }
@@ -133,6 +142,11 @@ Outcome Practice::Reveal() {
     outcome.failure = kNoExerciseMessage;
     return outcome;
   }
+  if (RevealLocked()) {
+    outcome.failure = "Reveal is locked for the worksheets of class " + Quoted(classCode_) +
+                      " until your teacher gives the release code: type it beside Reveal";
+    return outcome;
+  }
   exercise_->RevealAll();
   for (const Answer answer : explain::kAnswers) {
     if (exercise_->State(answer) != AnswerState::Revealed) continue;
@@ -147,9 +161,53 @@ Outcome Practice::Reveal() {
   return Explained(std::move(outcome));
 }
 
+Outcome Practice::Release(std::string_view typed) {
+  Outcome outcome;
+  const bool right = !classCode_.empty() && IsReleaseCode(classCode_, typed);
+  if (right) released_.insert(classCode_);
+  std::string status = ReleaseStatus();
+  if (!right && RevealLocked() && !IsBlankText(typed)) {
+    status = "“" + std::string(typed) + "” is not the release code of class " + Quoted(classCode_) +
+             ": six letters and digits from the answer key.";
+  }
+  outcome.Set(names::kReleaseStatus, status);
+  return outcome;
+}
+
+bool Practice::RevealLocked() const {
+  return exercise_ && !classCode_.empty() && !released_.contains(classCode_);
+}
+
+std::optional<Practice::Keys> Practice::UseTheseKeys() {
+  if (!exercise_) return std::nullopt;
+  const ExerciseNumbers& given = exercise_->Given();
+  if (!name_.empty()) offeredName_ = name_;
+  return Keys{given.p, given.q, given.e};
+}
+
+std::optional<std::string> Practice::TakeOfferedName() {
+  std::optional<std::string> name = std::move(offeredName_);
+  offeredName_.reset();
+  return name;
+}
+
+std::string Practice::ReleaseStatus() const {
+  if (!exercise_ || classCode_.empty()) return "";
+  return RevealLocked() ? kLockedStatus
+                        : "Released: Reveal shows the answers of class " + Quoted(classCode_) + ".";
+}
+
 Outcome Practice::Explained(Outcome outcome) const {
   if (exercise_) {
-    outcome.explanation = [exercise = *exercise_] { return exercise.Explanation(); };
+    outcome.explanation = [exercise = *exercise_, locked = RevealLocked(), code = classCode_] {
+      explain::Document document = exercise.Explanation();
+      if (locked) {
+        document.push_back(
+            explain::Paragraph("Reveal is locked for the worksheets of class " + Quoted(code) +
+                               " until your teacher gives the release code; Check works as ever."));
+      }
+      return document;
+    };
   } else {
     outcome.explanation = [status = status_] {
       return explain::Document{explain::Heading("Exercise"), explain::Paragraph(status)};

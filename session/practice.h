@@ -12,7 +12,9 @@
 #define SESSION_PRACTICE_H
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,7 @@ inline constexpr const char* kVerdicts[] = {"AnswerNVerdict", "AnswerPhiVerdict"
                                             "AnswerCipherVerdict", "AnswerPlainVerdict"};
 inline constexpr const char* kScore = "ExerciseScore";
 inline constexpr const char* kStatus = "ExerciseStatus";
+inline constexpr const char* kReleaseStatus = "ReleaseStatus";  // beside the release code
 // What the labels say while there is no exercise.
 inline constexpr const char* kNoneGiven[] = {"p = –", "q = –", "e = –", "m = –", "c′ = –"};
 inline constexpr const char* kStartStatus =
@@ -39,8 +42,8 @@ inline constexpr const char* kStartStatus =
 }  // namespace exercise_controls
 
 // TrimmedName(text): the text without blanks (spaces, tabs, CR, LF) at
-// either end, as a student's name and a class code are taken wherever they
-// come from (typed in the window or read from a names file); "" for blanks only.
+// either end, as a names file's line is taken (its seed then takes the name
+// in its one form, text/seedtext.h); "" for blanks only.
 std::string TrimmedName(std::string_view text);
 
 // What the Exercise page reads when a student starts: UTF-8 texts as typed.
@@ -55,10 +58,11 @@ class Practice {
  public:
   // Start(texts): a new exercise in place of the one in progress (its
   // checks and score go). With p and q blank and a name: the worksheet's
-  // exercise, Exercise::ForStudent(class code, name, digits), names and
-  // code trimmed. With p and q typed: two distinct primes as the key page
-  // reads them (32-bit field integers), with e, m and c′ drawn from the seed
-  // of the name and code. Otherwise no exercise, and the status label says
+  // exercise, Exercise::ForStudent(class code, name, digits), name and code
+  // in their one form (text/seedtext.h: "7B" is "7b"), and so shown in the
+  // status. With p and q typed: two distinct primes as the key page reads
+  // them (32-bit field integers), with e, m and c′ drawn from the seed of the
+  // name and code. Otherwise no exercise, and the status label says
   // what to type; never a failure, since it runs as the student types. The
   // given numbers, empty verdicts and score, and the explanation.
   Outcome Start(const ExerciseTexts& texts);
@@ -67,8 +71,30 @@ class Practice {
   // Without an exercise: a failure that says what to type.
   Outcome Check(const std::array<std::string, 5>& answers);
   // Reveal(): every answer not right yet revealed, in its label and in the
-  // pane with its working (the pane opens). Without an exercise: a failure.
+  // pane with its working (the pane opens). Without an exercise, or while
+  // RevealLocked(): a failure that says why, and nothing is shown.
   Outcome Reveal();
+  // Release(typed): the release code typed for the class of the exercise in
+  // progress; the right one (IsReleaseCode) unlocks Reveal for every
+  // exercise of that class from then on. The release status label says
+  // whether it did; blanks only: what to type. Never a failure.
+  Outcome Release(std::string_view typed);
+  // RevealLocked(): the exercise in progress is a worksheet's of a class
+  // (a name and a class code, no primes of one's own) whose release code
+  // has not been typed. Practice without a class code is never locked.
+  bool RevealLocked() const;
+
+  // TheseKeys: what UseTheseKeys takes to the Keys page and the Exchange page.
+  struct Keys {
+    std::uint64_t p = 0, q = 0, e = 0;
+  };
+  // UseTheseKeys(): the exercise's p, q and e, and its student's name
+  // offered to the Exchange page's My name (TakeOfferedName); none without
+  // an exercise.
+  std::optional<Keys> UseTheseKeys();
+  // TakeOfferedName(): the name UseTheseKeys offered (UTF-8, as the seed
+  // takes it), once; none when nothing is offered or it was taken.
+  std::optional<std::string> TakeOfferedName();
 
   // The exercise in progress; none before a name or primes are typed.
   const std::optional<Exercise>& Current() const { return exercise_; }
@@ -78,13 +104,24 @@ class Practice {
   Outcome Explained(Outcome outcome) const;
   void WriteScore(Outcome& outcome) const;
 
+  // ReleaseStatus(): what the release status label says for the exercise in progress.
+  std::string ReleaseStatus() const;
+
   std::optional<Exercise> exercise_;
-  std::string status_;  // why there is no exercise, or whose it is
+  std::string status_;              // why there is no exercise, or whose it is
+  std::string name_;                // the student's name as the seed takes it; "" for none
+  std::string classCode_;           // the class of a worksheet's exercise; "" for practice
+  std::set<std::string> released_;  // the classes whose release code was typed
+  std::optional<std::string> offeredName_;
 };
 
 // The failure of Check and Reveal without an exercise.
 inline constexpr const char* kNoExerciseMessage =
     "There is no exercise yet: type your name, or your own primes p and q";
+// What the release status says of a class exercise before its code is typed.
+inline constexpr const char* kLockedStatus =
+    "Reveal is locked for a class's worksheet: your teacher gives the release code from the "
+    "answer key when the answers may be shown. Check works as ever.";
 
 }  // namespace session
 

@@ -90,7 +90,12 @@ TEST(PrimesCommandTest, SeededPrimesAreTheExercisesPrimes) {
     int digits;
   };
   const Student students[] = {
-      {"", "Anna", 3}, {"5B", "Anna", 3}, {"5B", "Jean-Luc Émile", 2}, {"2026", "Ben", 9}};
+      {"", "Anna", 3},
+      {"5B", "Anna", 3},
+      {"5B", "Jean-Luc Émile", 2},
+      {"2026", "Ben", 9},
+      // ë decomposed (e + U+0308), blanks doubled: the seed of "7b/Zoë Müller".
+      {" 7B", "Zoe\xCC\x88  M\xC3\xBCller ", 3}};
   for (const Student& student : students) {
     const std::string seed = StudentSeed(student.classSeed, student.name);
     const Result run =

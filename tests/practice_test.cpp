@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "arith/primes.h"
+#include "explain/document.h"
 #include "session/session.h"
 
 namespace {
@@ -38,7 +39,8 @@ TEST(PracticeTest, StartsFromTheNameOrFromPrimes) {
   EXPECT_EQ(Written(outcome, "ExerciseScore"),
             "Right at the first try: 0 of 5 · right later: 0 · revealed: 0");
   EXPECT_EQ(Written(outcome, "ExerciseStatus"),
-            "Your numbers for “Anna” in class “7b”, primes of 4 digits, as on your worksheet.");
+            "Your numbers for “Anna” in class “7b”, primes of 4 digits: your worksheet's, if it "
+            "shows this name, class code and digits.");
   EXPECT_FALSE(outcome.failure);
 
   outcome = practice.Start({"Anna", "", 3, "$17", "11"});  // 0x17 = 23
@@ -95,6 +97,92 @@ TEST(PracticeTest, ChecksAndRevealsThroughTheLabels) {
             "Revealed: c = 139; its working is in the explanation.");
   EXPECT_EQ(Written(outcome, "ExerciseScore"),
             "Right at the first try: 1 of 5 · right later: 0 · revealed: 4");
+}
+
+TEST(PracticeTest, ANameThatLooksTheSameGivesTheSameExercise) {
+  // "Zoë Müller" with ë decomposed (e + U+0308), "7B" for "7b", blanks doubled or at either end.
+  Practice typed, pasted;
+  typed.Start({"Zo\xC3\xAB M\xC3\xBCller", "7b", 3, "", ""});
+  const Outcome outcome = pasted.Start({" Zoe\xCC\x88  M\xC3\xBCller", "7B ", 3, "", ""});
+  ASSERT_TRUE(typed.Current() && pasted.Current());
+  // seedstream_reference.py 3 '7b/Zoë Müller': 101 619, e 59, m 9392, c′ 36611.
+  EXPECT_EQ(pasted.Current()->Given(), (ExerciseNumbers{101, 619, 59, 9392, 36611}));
+  EXPECT_EQ(typed.Current()->Given(), pasted.Current()->Given());
+  EXPECT_EQ(Written(outcome, "ExerciseStatus")
+                .rfind("Your numbers for “Zo\xC3\xAB M\xC3\xBCller” in class “7b”", 0),
+            0u);
+  // So do one's own primes: e, m and c′ from the same seed.
+  typed.Start({"Zo\xC3\xAB", "7b", 3, "23", "11"});
+  pasted.Start({"Zoe\xCC\x88", "7B", 3, "23", "11"});
+  EXPECT_EQ(typed.Current()->Given(), pasted.Current()->Given());
+}
+
+TEST(PracticeTest, RevealOfAClassExerciseWaitsForTheReleaseCode) {
+  Practice practice;
+  practice.Start({"Anna", "7B", 3, "", ""});
+  EXPECT_TRUE(practice.RevealLocked());
+  EXPECT_EQ(Written(practice.Start({"Anna", "7B", 3, "", ""}), "ReleaseStatus"),
+            session::kLockedStatus);
+  // Reveal refuses and shows nothing; Check works as ever.
+  Outcome outcome = practice.Reveal();
+  ASSERT_TRUE(outcome.failure);
+  EXPECT_NE(outcome.failure->find("release code"), std::string::npos);
+  EXPECT_TRUE(outcome.writes.empty());
+  EXPECT_FALSE(outcome.showPane);
+  const Outcome checked = practice.Check({"1"});
+  EXPECT_EQ(Written(checked, "AnswerNVerdict").rfind("Wrong: ", 0), 0u);
+  EXPECT_NE(
+      explain::PlainText(checked.explanation())
+          .find("Reveal is locked for the worksheets of class “7b” until your teacher gives the "
+                "release code"),
+      std::string::npos);
+  // A wrong code says so; the release code of "7b" (Python: SHA-256 stream of
+  // "release\n7b", six draws below 23 from the symbols) unlocks it, in either case.
+  EXPECT_EQ(session::ReleaseCode("7B"), "U9JJW7");
+  EXPECT_EQ(session::ReleaseCode(" 7b "), "U9JJW7");
+  EXPECT_EQ(session::ReleaseCode("class 2024"), "PKTCJA");
+  EXPECT_EQ(session::ReleaseCode(""), "");
+  EXPECT_FALSE(session::IsReleaseCode("", ""));
+  EXPECT_EQ(Written(practice.Release("U9JJW8"), "ReleaseStatus"),
+            "“U9JJW8” is not the release code of class “7b”: six letters and digits from the "
+            "answer key.");
+  EXPECT_TRUE(practice.RevealLocked());
+  EXPECT_EQ(Written(practice.Release("u9j-jw7"), "ReleaseStatus"),
+            "Released: Reveal shows the answers of class “7b”.");
+  EXPECT_FALSE(practice.RevealLocked());
+  const Outcome revealed = practice.Reveal();
+  EXPECT_FALSE(revealed.failure);
+  EXPECT_EQ(explain::PlainText(revealed.explanation()).find("locked"), std::string::npos);
+  // Released for the class: another student's exercise of it too; another class is locked.
+  practice.Start({"Ben", "7b", 3, "", ""});
+  EXPECT_FALSE(practice.RevealLocked());
+  practice.Start({"Ben", "5b", 3, "", ""});
+  EXPECT_TRUE(practice.RevealLocked());
+  // Practice without a class code, or with primes of one's own, keeps Reveal.
+  practice.Start({"Ben", "", 3, "", ""});
+  EXPECT_FALSE(practice.RevealLocked());
+  EXPECT_EQ(Written(practice.Start({"Ben", "", 3, "", ""}), "ReleaseStatus"), "");
+  practice.Start({"Ben", "5b", 3, "23", "11"});
+  EXPECT_FALSE(practice.RevealLocked());
+  EXPECT_FALSE(practice.Reveal().failure);
+}
+
+TEST(PracticeTest, UseTheseKeysOffersTheNameOnce) {
+  Practice practice;
+  EXPECT_FALSE(practice.UseTheseKeys());
+  EXPECT_FALSE(practice.TakeOfferedName());
+  practice.Start({" Zoe\xCC\x88 ", "", 3, "23", "11"});
+  const auto keys = practice.UseTheseKeys();
+  ASSERT_TRUE(keys);
+  EXPECT_EQ(keys->p, 23u);
+  EXPECT_EQ(keys->q, 11u);
+  EXPECT_EQ(keys->e, practice.Current()->Given().e);
+  EXPECT_EQ(practice.TakeOfferedName(), "Zo\xC3\xAB");
+  EXPECT_FALSE(practice.TakeOfferedName());
+  // Primes without a name offer no name.
+  practice.Start({"", "", 3, "23", "11"});
+  EXPECT_TRUE(practice.UseTheseKeys());
+  EXPECT_FALSE(practice.TakeOfferedName());
 }
 
 TEST(RandomPrimesTest, WritesPAndQThenGenerates) {

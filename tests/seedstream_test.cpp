@@ -3,7 +3,9 @@
 // independent implementation of the definition in arith/seedstream.h with
 // Python's hashlib and trial division (tests/seedstream_reference.py): they
 // must never change, so that a teacher can regenerate a student's numbers
-// with any later version. Then the properties for many seeds.
+// with any later version. Their seeds are in their one form
+// (text/seedtext.h), as the reference takes every seed. Then the properties
+// for many seeds.
 #include "arith/seedstream.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +59,11 @@ TEST(SeedStreamTest, PinnedExercises) {
   const PinnedCase cases[] = {
       {"Alice", 3, {191, 443, 61, 30717, 71246}, {84613, 83980, 24781, 66455, 58273}},
       {"Zo\xc3\xab", 3, {107, 151, 71, 9079, 15137}, {16157, 15900, 4031, 14968, 4518}},
-      {"5B/Alice", 3, {761, 401, 53, 183017, 46839}, {305161, 304000, 114717, 187790, 8174}},
-      {"", 3, {787, 359, 7, 112788, 168697}, {282533, 281388, 120595, 141053, 240168}},
+      // Drawn again: the first primes, 761 and 401 (of "5B/Alice"), and 787
+      // and 359, give n >= 100000.
+      {"5b/Alice", 3, {113, 857, 23, 20008, 27157}, {96841, 95872, 83367, 87187, 45450}},
+      {"", 3, {149, 397, 29, 5584, 55222}, {59153, 58608, 2021, 48531, 42503}},
+      {"", 2, {43, 71, 17, 1926, 7}, {3053, 2940, 173, 1302, 2101}},
       {"Alice", 2, {11, 71, 13, 322, 493}, {781, 700, 377, 357, 686}},
       {"Bob", 2, {61, 11, 11, 340, 44}, {671, 600, 491, 307, 616}},
       {"Alice", 5, {35543, 28979, 83, 36931658, 594080616}, {1030000597, 1029936076, 868620787, 591544342, 140506372}},
@@ -68,10 +73,15 @@ TEST(SeedStreamTest, PinnedExercises) {
        {390054039911116573u, 390054038622901408u, 141837832226509603u, 177456140086647987u, 106021318712065631u}},
   };
   // clang-format on
+  // The primes of a random seed are drawn without the rules of hand work.
+  SeedStream first("");
+  EXPECT_EQ(DrawPrimes(first, 3), (PrimePair{787, 359}));
   for (const PinnedCase& c : cases) {
     SCOPED_TRACE(std::string("seed '") + c.seed + "', " + std::to_string(c.digits) + " digits");
     SeedStream primes(c.seed);
-    EXPECT_EQ(DrawPrimes(primes, c.digits), (PrimePair{c.numbers.p, c.numbers.q}));
+    if (c.numbers.p * c.numbers.q >= kHandModulusLimit || c.digits > kMostHandDigits) {
+      EXPECT_EQ(DrawPrimes(primes, c.digits), (PrimePair{c.numbers.p, c.numbers.q}));
+    }
     SeedStream stream(c.seed);
     const ExerciseNumbers numbers = DrawExercise(stream, c.digits);
     EXPECT_EQ(numbers, c.numbers);
@@ -123,11 +133,42 @@ TEST(SeedStreamTest, EveryDrawKeepsItsRulesForManySeeds) {
       EXPECT_EQ(s.c, SlowPower(x.m, x.e, s.n));
       // m′ = c′^d exactly when m′^e = c′: encrypting is one-to-one.
       EXPECT_EQ(SlowPower(s.m2, x.e, s.n), x.c2);
+      // The rules of hand work: no key its own inverse, no message its own
+      // cipher, and at 2 and 3 digits every product of two numbers below n
+      // (a square or a multiply of the work) below 10^10.
+      EXPECT_NE(x.e, s.d);
+      EXPECT_NE(s.c, x.m);
+      EXPECT_NE(s.m2, x.c2);
+      if (digits <= kMostHandDigits) {
+        EXPECT_LT(static_cast<u128>(s.n - 1) * (s.n - 1), 10000000000u);
+      }
+      EXPECT_TRUE(KeepsHandRules(x, digits));
     }
     // The 600 draws spread over the primes of that many digits: all 21 of 2
-    // digits, and not a few favourites among the 143 of 3 digits or more.
-    EXPECT_GE(seen.size(), digits == 2 ? 21u : 140u);
+    // digits, not a few favourites among the 143 of 3 digits (of which 141
+    // can make an n below 100000 with another), nor of 4 digits or more.
+    EXPECT_GE(seen.size(), digits == 2 ? 21u : digits == 3 ? 100u : 140u);
   }
+}
+
+TEST(SeedStreamTest, TypedPrimesGetNoSelfInverseKeyNorFixedMessage) {
+  // Modulo φ = 120 most exponents are their own inverse (11 · 11 = 121), and
+  // x^e ≡ x for many x: such draws are drawn again. With 11 and 31, e = 31
+  // leaves every x unchanged (λ = 30 divides e − 1).
+  for (int i = 0; i < 400; ++i) {
+    SeedStream stream("typed " + std::to_string(i));
+    const ExerciseNumbers x =
+        i % 2 ? DrawExerciseFor(stream, 11, 13) : DrawExerciseFor(stream, 11, 31);
+    const ExerciseSolution s = SolveExercise(x);
+    EXPECT_NE(x.e, s.d) << i;
+    EXPECT_NE(s.c, x.m) << i;
+    EXPECT_NE(s.m2, x.c2) << i;
+  }
+  // φ = 12: 5, 7 and 11 are all their own inverse, so e = d stays; the messages still move.
+  SeedStream stream("x");
+  const ExerciseNumbers x = DrawExerciseFor(stream, 3, 7);
+  EXPECT_EQ(x.e, SolveExercise(x).d);
+  EXPECT_NE(SolveExercise(x).c, x.m);
 }
 
 TEST(SeedStreamTest, WhatCannotBeDrawn) {

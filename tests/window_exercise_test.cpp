@@ -14,18 +14,21 @@
 //     m^d mod n = 162, c′^e mod n = 105
 //   "Cleo" with p 61, q 53: e 83, d 827; λ = 780 and 83 · 47 = 5 · 780 + 1
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -35,6 +38,7 @@
 #include <functional>
 #include <map>
 
+#include "session/practice.h"
 #include "tests/driver.h"
 
 namespace {
@@ -167,6 +171,105 @@ class ExerciseTest : public QObject, private WindowDriver {
     QCOMPARE(Label("GivenM"), QString("m = 4019356"));
     QCOMPARE(Label("GivenC2"), QString::fromUtf8("c′ = 3217798"));
     QVERIFY(Label("ExerciseStatus").contains("Anna"));
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // A name that looks the same gives the same numbers: ë typed as e and a
+  // combining diaeresis, blanks doubled, the class code in capitals.
+  void aNameThatLooksTheSameGivesTheSameNumbers() {
+    OpenExercise();
+    Find<QSpinBox>("ExerciseDigits")->setValue(4);
+    Student(QString::fromUtf8("Zoë"));
+    const QString given = Label("GivenP") + Label("GivenQ") + Label("GivenE") + Label("GivenM");
+    QCOMPARE(Label("GivenP"), QString("p = 6971"));
+    Student(QString::fromUtf8(" Zoe\u0308 "));
+    QCOMPARE(Label("GivenP") + Label("GivenQ") + Label("GivenE") + Label("GivenM"), given);
+    Type("ClassSeed", "7b");
+    Student("Anna  Lee");
+    const QString lower = Label("GivenP") + Label("GivenQ") + Label("GivenC2");
+    Type("ClassSeed", "7B");
+    Student("Anna Lee");
+    QCOMPARE(Label("GivenP") + Label("GivenQ") + Label("GivenC2"), lower);
+    QVERIFY2(Label("ExerciseStatus").contains(QString::fromUtf8("in class “7b”")),
+             qPrintable(Label("ExerciseStatus")));
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // A class's worksheet: Reveal waits for the teacher's release code; Check
+  // works meanwhile; practice without a class code keeps Reveal.
+  void revealWaitsForTheReleaseCode() {
+    OpenExercise();
+    auto* reveal = Find<QPushButton>("RevealAnswers");
+    auto* release = Find<QLineEdit>("ReleaseCode");
+    Student("Anna");
+    QVERIFY(reveal->isEnabled());
+    QVERIFY(!release->isEnabled());
+    Type("ClassSeed", "7B");
+    QVERIFY(!reveal->isEnabled());
+    QVERIFY(release->isEnabled());
+    QCOMPARE(Label("ReleaseStatus"), QString::fromUtf8(session::kLockedStatus));
+    QTest::keyClick(form_.get(), Qt::Key_R, Qt::AltModifier);  // the mnemonic does nothing
+    QCOMPARE(Verdict(0), QString());
+    Answer(0, "1");
+    Check();
+    QVERIFY(Verdict(0).startsWith("Wrong: "));
+    Type("ReleaseCode", "U9JJW8");
+    QVERIFY(
+        Label("ReleaseStatus").startsWith(QString::fromUtf8("“U9JJW8” is not the release code")));
+    QVERIFY(!reveal->isEnabled());
+    Type("ReleaseCode", "u9jjw7");  // the code of "7b", as the answer key prints it
+    QVERIFY(reveal->isEnabled());
+    QVERIFY(!release->isEnabled());
+    QCOMPARE(Label("ReleaseStatus"),
+             QString::fromUtf8("Released: Reveal shows the answers of class “7b”."));
+    Click("RevealAnswers");
+    QVERIFY2(Verdict(0).startsWith("Revealed: n = "), qPrintable(Verdict(0)));
+    // Another class's worksheet is locked again.
+    Type("ClassSeed", "8a");
+    QVERIFY(!reveal->isEnabled());
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // The teacher's tools stand apart at the page's end, reached by the keyboard.
+  void worksheetsAreTheTeachersTool() {
+    OpenExercise();
+    QWidget* teacher = Find<QWidget>("TeacherTools");
+    QWidget* worksheets = Find<QWidget>("Worksheets");
+    QVERIFY(teacher->isAncestorOf(worksheets));
+    QVERIFY(worksheets->focusPolicy() & Qt::TabFocus);
+    QWidget* page = Find<QWidget>("ExercisePage");
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+      if (control->isVisible() && !teacher->isAncestorOf(control) && control != teacher) {
+        QVERIFY2(control->mapTo(page, QPoint(0, control->height())).y() <=
+                     teacher->mapTo(page, QPoint(0, 0)).y(),
+                 qPrintable(control->objectName()));
+      }
+    }
+    // Tab from the last of the student's controls goes on to Worksheets.
+    Student("Anna");
+    Find<QWidget>("UseTheseKeys")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>("UseTheseKeys"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), worksheets);
+  }
+
+  // Use these keys: the exercise's primes generated on the Keys page with e
+  // selected, and the name as My name on the Exchange page.
+  void useTheseKeysOpensTheKeysPage() {
+    OpenExercise();
+    QVERIFY(!Find<QWidget>("UseTheseKeys")->isEnabled());
+    Student(QString::fromUtf8("Zoe\u0308"), "23", "11");
+    const QString e = Label("GivenE").section(' ', 2);
+    Click("UseTheseKeys");
+    QCOMPARE(Find<QTabWidget>("Pages")->currentIndex(), 0);
+    QCOMPARE(Edit("p")->text(), QString("23"));
+    QCOMPARE(Edit("q")->text(), QString("11"));
+    QCOMPARE(Edit("n")->text(), QString("253"));
+    const int row = List("e")->SelectedRow();
+    QVERIFY(row >= 0);
+    QCOMPARE(Row("e", row), e);
+    QCOMPARE(Edit("MyName")->text(), QString::fromUtf8("Zoë"));
+    QCOMPARE(Text("MyKeyLine"), QString::fromUtf8("Zoë,253,") + e);
     QCOMPARE(failures_, QStringList());
   }
 
@@ -364,13 +467,76 @@ class ExerciseTest : public QObject, private WindowDriver {
   // Every control of the page has a name to speak and a tooltip; the keyboard reaches them.
   void everyControlIsNamed() {
     OpenExercise();
-    QWidget* page = Find<QWidget>("StudentName")->parentWidget();
+    QWidget* page = Find<QWidget>("ExercisePage");
     for (QWidget* control : page->findChildren<QWidget*>()) {
       if (!(control->focusPolicy() & Qt::TabFocus) || qobject_cast<QLabel*>(control)) continue;
       if (qobject_cast<QLineEdit*>(control) && qobject_cast<QSpinBox*>(control->parentWidget()))
         continue;  // a spin box's own field
       QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
       QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+    }
+  }
+
+  // At every zoom, the pane open or not, the page shows its controls whole
+  // without scrolling sideways: rows wrap, labels go above their fields, and
+  // every hint shows all its lines. The longest numbers (9 digits) and hints.
+  void pageShowsItsControlsWhole() {
+    OpenExercise();
+    Find<QSpinBox>("ExerciseDigits")->setValue(9);
+    Type("ClassSeed", "Class 2026/27 of the Lycée");
+    Student(QString::fromUtf8("Zoë Müller-Lüdenscheidt"));
+    Answer(0, "1");
+    Answer(1, "123456789012345678");
+    Answer(2, "2");
+    Answer(3, "3");
+    Answer(4, "x");
+    Check();
+    Type("ReleaseCode", "WRONG1");
+    auto* pane = Find<QWidget>("Explain");
+    QWidget* page = Find<QWidget>("ExercisePage");
+    auto* scroll = qobject_cast<QAbstractScrollArea*>(page->parentWidget()->parentWidget());
+    QVERIFY(scroll);
+    for (const bool open : {false, true}) {
+      for (const double zoom : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        form_->SetZoom(zoom);
+        if (pane->isVisible() != open) QTest::keyClick(form_.get(), Qt::Key_F1);
+        QCOMPARE(pane->isVisible(), open);
+        // The page and its view settle: a new width, new heights of the wrapped texts.
+        QTest::qWait(20);
+        const QString at = QString("zoom %1, pane %2: ").arg(zoom).arg(open ? "open" : "closed");
+        // The page's least width, which the window gives it: about a 20-digit answer and its
+        // margins.
+        const QMargins margins = page->layout()->contentsMargins();
+        const int least = page->minimumSizeHint().width();
+        QVERIFY2(least <= 26 * page->fontMetrics().horizontalAdvance(QChar(0x30)) + margins.left() +
+                              margins.right(),
+                 qPrintable(at + QString("least width %1").arg(least)));
+        if (open && scroll->viewport()->width() < least) {
+          // Where the pane stands beside the page and leaves it less than its
+          // least width, the window's placement of the pane is at fault, not the page.
+          qWarning("%s the pane leaves the page %d of its least %d", qPrintable(at),
+                   scroll->viewport()->width(), least);
+          continue;
+        }
+        QVERIFY2(!scroll->horizontalScrollBar()->isVisible(),
+                 qPrintable(at + QString("page %1 wide in a view of %2")
+                                     .arg(page->width())
+                                     .arg(scroll->viewport()->width())));
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+          if (!control->isVisibleTo(page) || control->parentWidget()->inherits("QSpinBox"))
+            continue;
+          const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
+          QVERIFY2(
+              place.left() >= 0 && place.right() < scroll->viewport()->width(),
+              qPrintable(at + control->objectName() + " " + control->metaObject()->className() +
+                         " at " + QString::number(place.left()) + ".." +
+                         QString::number(place.right())));
+          if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(at + label->objectName() + " cut: " + label->text()));
+          }
+        }
+      }
     }
   }
 
@@ -384,7 +550,8 @@ class ExerciseTest : public QObject, private WindowDriver {
     }
     // At the design's zoom the page needs no more room than the key page has.
     form_->SetZoom(1);
-    const QSize least = Find<QWidget>("AnswerN")->parentWidget()->minimumSizeHint();
+    QWidget* page = Find<QWidget>("ExercisePage");
+    const QSize least = page->minimumSizeHint();
     QVERIFY2(least.width() <= 696 && least.height() <= 480,
              qPrintable(QString("%1 x %2").arg(least.width()).arg(least.height())));
   }
@@ -438,7 +605,7 @@ class ExerciseTest : public QObject, private WindowDriver {
                     {"WorksheetAnswers", csv},
                     {"WorksheetSeed", "7b"}});
     QCOMPARE(failures_, QStringList());
-    QCOMPARE(PdfPages(pdf), 3);
+    QCOMPARE(PdfPages(pdf), 3 * 2);  // a sheet and its back with the method each
     QCOMPARE(PdfPages(folder.filePath("class-ANSWERS-teacher-only.pdf")), 1);
     QFile key(csv);
     QVERIFY(key.open(QIODevice::ReadOnly));

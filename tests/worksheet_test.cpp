@@ -178,7 +178,9 @@ TEST_F(WorksheetCommandTest, WorksheetsAndTheirKey) {
       const Ran run = Program(arguments, folder_.path());
       ASSERT_EQ(run.status, 0) << run.err.toStdString();
       EXPECT_EQ(run.err, QString());
-      EXPECT_EQ(PdfPages(FileBytes(Path("worksheets.pdf"))), 3);
+      // At the sizes for hand work each sheet has a back with the method's tables.
+      const bool byHand = digits <= kMostHandDigits;
+      EXPECT_EQ(PdfPages(FileBytes(Path("worksheets.pdf"))), 3 * (byHand ? 2 : 1));
       EXPECT_EQ(PdfPages(FileBytes(Path("worksheets-ANSWERS-teacher-only.pdf"))), 1);
       const QStringList key = QString::fromUtf8(FileBytes(Path("key.csv"))).split('\n');
       ASSERT_EQ(key.size(), 5);  // the header, three lines and the end
@@ -190,6 +192,12 @@ TEST_F(WorksheetCommandTest, WorksheetsAndTheirKey) {
       const QString sheets = PdfText(Path("worksheets.pdf"));
       const QString answers = PdfText(Path("worksheets-ANSWERS-teacher-only.pdf"));
       EXPECT_FALSE(sheets.contains("ANSWER"));
+      for (const char* part : {"d by extended Euclid", "result = b · result mod n", "b · b"})
+        EXPECT_EQ(sheets.contains(QString::fromUtf8(part)), byHand) << part;
+      // The release code of "7b" (Python: six draws below 23 from the stream of "release\n7b"),
+      // on the key and never on the students' sheets.
+      EXPECT_EQ(answers.contains("Release code: U9JJW7"), !seed.isEmpty()) << digits;
+      EXPECT_FALSE(sheets.contains("U9JJW7"));
       EXPECT_TRUE(answers.startsWith("ANSWER KEY – for the teacher only"));
       for (const QString& line : ReferenceKey(digits, seed, names)) {
         const QStringList numbers = line.split(',').mid(line.startsWith('"') ? 2 : 1);
@@ -323,7 +331,7 @@ TEST_F(WorksheetCommandTest, NoDisplayNeeded) {
     const Ran run = Program({"--names", "class.txt"}, folder_.path(), environment);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, QString());
-    EXPECT_EQ(PdfPages(FileBytes(Path("worksheets.pdf"))), 2);
+    EXPECT_EQ(PdfPages(FileBytes(Path("worksheets.pdf"))), 2 * 2);  // sheets and their backs
     ASSERT_TRUE(QFile::remove(Path("worksheets.pdf")));
   }
 }
