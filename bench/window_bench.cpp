@@ -7,54 +7,19 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
-#include <functional>
 
+#include "bench/loopgap.h"
 #include "controls/failure.h"
 #include "controls/listbox.h"
 #include "controls/memo.h"
 #include "rsa/rsa.h"
 
 namespace {
-
-struct Timing {
-  double commandMs;     // from the click to the end of the next paint
-  double longestGapMs;  // the longest stretch without the event loop running
-};
-
-// Runs an action inside the event loop while a fast timer watches the loop.
-Timing Measure(QWidget& window, const std::function<void()>& action) {
-  QElapsedTimer clock;
-  clock.start();
-  qint64 last = clock.nsecsElapsed(), longest = 0;
-  QTimer watcher;
-  watcher.setInterval(0);
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    longest = std::max(longest, now - last);
-    last = now;
-  });
-  double commandMs = 0;
-  QEventLoop loop;
-  QTimer::singleShot(20, [&] {
-    QElapsedTimer command;
-    command.start();
-    action();
-    window.repaint();  // what the user sees is part of the cost
-    commandMs = static_cast<double>(command.nsecsElapsed()) / 1e6;
-    QTimer::singleShot(50, &loop, &QEventLoop::quit);
-  });
-  watcher.start();
-  loop.exec();
-  return {commandMs, static_cast<double>(longest) / 1e6};
-}
 
 void Click(QWidget& form, const char* button) {
   QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);

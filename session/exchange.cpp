@@ -171,9 +171,10 @@ explain::Document WithWarnings(explain::Document document,
   return document;
 }
 
-// TheirKey(name, n, e, from): their key explained as it was taken.
-explain::Document TheirKey(const std::string& name, std::int64_t n, std::int64_t e,
+// TheirKey(name, n, e, from): their key explained as it was taken (a long name shortened).
+explain::Document TheirKey(const std::string& fullName, std::int64_t n, std::int64_t e,
                            const std::string& from) {
+  const std::string name = explain::Shortened(fullName);
   explain::Document document{
       explain::Heading(
           "Their public key: " + (name.empty() ? std::string("(n, e)") : name + "’s (n, e)") +
@@ -383,7 +384,7 @@ std::optional<Outcome> Exchange::KeyLinePasted(std::string_view text) const {
   outcome.writes = TheirKeyWrites(key.name, key.n, key.e);
   outcome.explanation = [key] {
     return TheirKey(key.name, key.n, key.e,
-                    "From the key line " + KeyLine(key.name, key.n, key.e) +
+                    "From the key line " + explain::Shortened(KeyLine(key.name, key.n, key.e)) +
                         ", pasted: a key line holds a name and the public key (n, e), never d.");
   };
   return outcome;
@@ -433,7 +434,7 @@ Outcome Exchange::TakeClassList(std::string_view bytes, std::string_view shown) 
   ClassListSummary summary{classKeys_.file,          list.keys.size(),  {}, list.errors.size(), {},
                            Named(classKeys_.shared), classKeys_.sharing};
   for (std::size_t i = 0; i < list.errors.size() && i < kRowErrorsShown; ++i) {
-    summary.errors.push_back(list.errors[i].Text());
+    summary.errors.push_back(explain::Shortened(list.errors[i].Text(), kErrorLineCharacters));
   }
   for (const SharedFactor& pair : classKeys_.shared) {
     summary.shared.push_back(SharedText(list.keys, pair));

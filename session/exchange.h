@@ -87,6 +87,8 @@ struct ClassKeyList {
 // that the pane and the failure box name one by one.
 inline constexpr std::size_t kSharedPairsShown = 10;
 inline constexpr std::size_t kRowErrorsShown = 10;
+// The pane quotes a row that does not read up to this many characters (explain::Shortened).
+inline constexpr std::size_t kErrorLineCharacters = 120;
 
 // A copied key line, or why there is none.
 struct KeyLineCopy {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,12 +15,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
-#include <QTest>
 #include <limits>
 #include <memory>
 
@@ -29,6 +31,7 @@
 #include "controls/listbox.h"
 #include "controls/memo.h"
 #include "controls/warningmark.h"
+#include "rsa/exchangepage.h"
 #include "rsa/rsa.h"
 #include "tests/driver.h"
 #include "text/failuretext.h"
@@ -81,6 +84,23 @@ class TeachingTest : public QObject, private WindowDriver {
     QVERIFY(pane->isHidden());
     QCOMPARE(Page()->size(), QSize(696, 480));  // the window gives the room back
     QCOMPARE(form_->width(), 696);
+  }
+
+  // The pane quotes a name of a class list shortened, with its length: a
+  // name of megabytes would take minutes to lay out.
+  void thePaneShortensALongName() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("class.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // 1022117 = 1009 · 1013 and 1028171 = 1009 · 1019 share the prime 1009.
+    file.write(QByteArray(200000, 'x') + ",1022117,5\nBob,1028171,5\n");
+    file.close();
+    Find<QTabWidget>("Pages")->setCurrentIndex(1);
+    Find<TExchangePage>("ExchangePage")->OpenClassList(path);
+    const QString shortened = QString(60, u'x') + "\u2026 (200,000 characters)";
+    QVERIFY2(PaneText().contains(shortened + " and Bob"), qPrintable(PaneText().left(400)));
+    QVERIFY(!PaneText().contains(QString(61, u'x')));
   }
 
   // In the numbers form the pane shows the whole cipher values both ways.
