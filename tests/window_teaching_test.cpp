@@ -21,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <limits>
 #include <memory>
@@ -101,6 +102,36 @@ class TeachingTest : public QObject, private WindowDriver {
     const QString shortened = QString(60, u'x') + "\u2026 (200,000 characters)";
     QVERIFY2(PaneText().contains(shortened + " and Bob"), qPrintable(PaneText().left(400)));
     QVERIFY(!PaneText().contains(QString(61, u'x')));
+  }
+
+  // A word of the glossary is marked in the pane; hovering it shows its
+  // sentence, which the glossary at the pane's end repeats.
+  void hoveringAMarkedWordShowsItsSentence() {
+    Generate("23", "11");
+    ClickRow("e", 0);
+    Click("Attack");
+    QTest::qWait(50);  // the warnings of the moment come after the command's explanation
+    QTextBrowser* pane = Find<QTextBrowser>("Explain");
+    const QTextCursor word = pane->document()->find("Pollard's rho");
+    QVERIFY(!word.isNull());
+    QTextCursor inside(pane->document());
+    inside.setPosition(word.selectionStart() + 1);
+    QCOMPARE(inside.charFormat().underlineStyle(), QTextCharFormat::DotLine);
+    QScrollBar* scroll = pane->verticalScrollBar();
+    scroll->setValue(scroll->value() + pane->cursorRect(inside).top() - 10);
+    const QPoint at = pane->cursorRect(inside).center() + QPoint(3, 0);  // on the "o"
+    QTest::mouseMove(pane->viewport(), at);
+    QHelpEvent hover(QEvent::ToolTip, at, pane->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(pane->viewport(), &hover);
+    const QString sentence =
+        "A way to find a prime factor p of n: repeat x → x² + c mod n until two values are "
+        "equal modulo p, which the gcd of their difference and n shows after about √p steps.";
+    QTRY_COMPARE(QToolTip::text(), sentence);
+    const QString text = PaneText();
+    QVERIFY(text.contains("Words used above\nPollard's rho: " + sentence) ||
+            text.contains("Pollard's rho: " + sentence));
+    QVERIFY(text.indexOf("Words used above") > text.lastIndexOf("617"));
+    QVERIFY(!text.contains("OAEP"));  // only the words the explanation uses
   }
 
   // In the numbers form the pane shows the whole cipher values both ways.
