@@ -18,10 +18,12 @@ QString Escaped(const std::string& text) { return QString::fromStdString(text).t
 // takes minutes to lay out).
 constexpr qsizetype kLongestRun = 80;
 
-QString Breakable(const QString& text) {
+// The text escaped for HTML, with a zero-width space after every
+// kLongestRun characters that have no blank between them.
+QString BreakableHtml(const std::string& text) {
   QString breakable;
   qsizetype run = 0;
-  for (const QChar c : text) {
+  for (const QChar c : QString::fromStdString(text)) {
     run = c.isSpace() && c != QChar(0xa0) ? 0 : run + 1;
     if (run > kLongestRun) {
       breakable += QChar(0x200b);
@@ -29,26 +31,26 @@ QString Breakable(const QString& text) {
     }
     breakable += c;
   }
-  return breakable;
+  return breakable.toHtmlEscaped();
 }
 
 // A plain piece as HTML: each word of the glossary marked, with its sentence
 // shown on hover, where `marked`.
 QString PlainHtml(const std::string& text, bool marked) {
-  if (!marked) return Breakable(Escaped(text));
+  if (!marked) return BreakableHtml(text);
   QString html;
   std::size_t from = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
     const auto match = explain::TermAt(text, at);
     if (!match) continue;
-    html += Breakable(Escaped(text.substr(from, at - from)));
+    html += BreakableHtml(text.substr(from, at - from));
     html += QString("<span style=\"%1\" title=\"%2\">%3</span>")
                 .arg(kTermStyle, Escaped(match->term->sentence),
                      Escaped(text.substr(at, match->length)));
     at += match->length - 1;
     from = at + 1;
   }
-  return html + Breakable(Escaped(text.substr(from)));
+  return html + BreakableHtml(text.substr(from));
 }
 
 // The pieces of a text with powers as HTML, each exponent raised: in
