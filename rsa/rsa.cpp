@@ -14,6 +14,7 @@
 #include "controls/failure.h"
 #include "controls/qtext.h"
 #include "rsa/attackspage.h"
+#include "rsa/classpage.h"
 #include "rsa/exchangepage.h"
 #include "rsa/exercisepage.h"
 #include "rsa/keycolumn.h"
@@ -228,6 +229,7 @@ void TForm1::SetUpPages() {
   AddPage(new TExchangePage(session_), "Exchange");
   AddPage(new TExercisePage(session_.Exercises()), "Exercise");
   AddPage(new TAttacksPage(session_), "Attacks");
+  AddPage(new TClassPage(session_), "Class");
 }
 
 void TForm1::AddPage(TPage* page, const QString& title) {
