@@ -4,9 +4,9 @@
 // (it shares a prime with the second key, so that the pane names it), opened
 // with the pane open, and then its row chosen; and 1 MB of "x" opened from a
 // file into, and pasted into, the Keys page's Plain Text and the Exchange
-// page's Message. For each, the longest time the event loop went without
-// running (a window stalls visibly above 100 ms). Choosing the row writes
-// the name into Their name, a field of the Exchange page.
+// page's Message, and 16 MiB, the memos' capacity, opened. For each, the longest time the event
+// loop went without running (a window stalls visibly above 100 ms). Choosing the row writes the
+// name into Their name, a field of the Exchange page.
 //
 // longtext_bench [largest power of ten of a name, 4 to 7; 7 unless given]
 #include <QAbstractButton>
@@ -27,6 +27,7 @@
 #include "controls/memo.h"
 #include "rsa/exchangepage.h"
 #include "rsa/rsa.h"
+#include "text/memotext.h"
 
 namespace {
 
@@ -107,6 +108,20 @@ int main(int argc, char* argv[]) {
     Row(what.c_str(), Measure(form, [&] { memo->paste(); }));
     std::printf("%52s reads back %s\n", "", same && memo->Text() == run ? "exactly" : "CHANGED");
     memo->Clear();
+  }
+
+  // At the memos' capacity: one line of "x", and lines of 70 characters.
+  pages->setCurrentIndex(0);
+  auto* plain = form.findChild<TMemo*>("Memo1");
+  std::string lines;
+  while (lines.size() + 72 <= kMemoCapacity) lines += std::string(70, 'x') + "\r\n";
+  for (const auto& [text, label] :
+       {std::pair{std::string(kMemoCapacity, 'x'), "one line"}, std::pair{lines, "lines of 70"}}) {
+    const QString path = folder.filePath("capacity.txt");
+    WriteFile(path, text);
+    Row((std::string("Plain Text, 16 MiB (its capacity) in ") + label + ": opened").c_str(),
+        Measure(form, [&] { plain->OpenFile(path); }));
+    plain->Clear();
   }
   return 0;
 }
