@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace explain {
 
@@ -155,6 +157,28 @@ bool IsTerm(const std::string& text, std::size_t from, std::size_t to) {
   return true;
 }
 
+// Whether the operand beside the blank at `blank` (after it, else before
+// it), up to the next blank, without brackets and punctuation around it, has
+// 1 to kShortOperand characters.
+bool ShortOperand(const std::string& text, std::size_t blank, bool after) {
+  std::size_t from = blank + 1, to = blank;
+  if (after) {
+    to = text.find(' ', from);
+    if (to == std::string::npos) to = text.size();
+    while (to > from && std::string_view(")],;:.").find(text[to - 1]) != std::string_view::npos)
+      --to;
+  } else {
+    from = text.rfind(' ', blank == 0 ? 0 : blank - 1);
+    from = from == std::string::npos || blank == 0 ? 0 : from + 1;
+    while (from < to && (text[from] == '(' || text[from] == '[')) ++from;
+  }
+  std::size_t characters = 0;
+  for (std::size_t at = from; at < to; ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0u) != 0x80u) ++characters;
+  }
+  return characters >= 1 && characters <= kShortOperand;
+}
+
 }  // namespace
 
 std::string Unbroken(const std::string& text) {
@@ -182,6 +206,13 @@ std::string Unbroken(const std::string& text) {
   for (std::size_t at = text.find("mod "); at != std::string::npos;
        at = text.find("mod ", at + 1)) {
     if (at == 0 || text[at - 1] == ' ') joined[at + 3] = true;
+  }
+  for (const std::string_view sign : {" \u2212 ", " + ", " - "}) {
+    for (std::size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, at + 1)) {
+      if (ShortOperand(text, at, false) && ShortOperand(text, at + sign.size() - 1, true)) {
+        joined[at] = joined[at + sign.size() - 1] = true;
+      }
+    }
   }
   std::string unbroken;
   unbroken.reserve(text.size());

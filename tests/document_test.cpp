@@ -37,6 +37,8 @@ TEST(DocumentTest, EquationsBreakOnlyBetweenTerms) {
       {"λ = lcm(p − 1, q − 1) = lcm(22, 10) = 110", "λ = lcm(p_−_1,_q_−_1) = lcm(22,_10) = 110"},
       {"x = 45 · 199 mod 253 = 100", "x = 45 · 199 mod_253 = 100"},          // mod stays with its modulus
       {"a model mod", "a model mod"},
+      {"the p − 1 values, 3232 − 1 and (e − 1)", "the p_−_1 values, 3232 − 1 and (e_−_1)"},  // short differences
+      {"x² + c mod n, n - 1.", "x²_+_c mod_n, n_-_1."},
       {"(m" + explain::Power("m", "e − 1") + ") = 1", "(m" + explain::Power("m", "e_−_1") + ") = 1"},  // an exponent is a term
       {"gcd(e, φ) = 1 (the key works)", "gcd(e,_φ) = 1 (the key works)"},   // words: not a term
       {"(n, e) = (3233, 17)", "(n,_e) = (3233,_17)"},
