@@ -110,8 +110,18 @@ int main(int argc, char* argv[]) {
     memo->Clear();
   }
 
-  // At the memos' capacity: one line of "x", and lines of 70 characters.
+  // A field of 100,000 digits, which the failure quotes.
   pages->setCurrentIndex(0);
+  auto* p = form.findChild<QLineEdit*>("p");
+  Row("p of 100,000 digits: Generate", Measure(form, [&] {
+        p->setText(QString(100000, u'9'));
+        QTest::mouseClick(form.findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
+      }));
+  std::printf("%52s pane: %lld characters\n", "",
+              static_cast<long long>(pane->toPlainText().size()));
+  p->setText("23");
+
+  // At the memos' capacity: one line of "x", and lines of 70 characters.
   auto* plain = form.findChild<TMemo*>("Memo1");
   std::string lines;
   while (lines.size() + 72 <= kMemoCapacity) lines += std::string(70, 'x') + "\r\n";
