@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
 #include <map>
 #include <numeric>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "arith/primes.h"
 
@@ -88,6 +92,66 @@ TEST(BatchGcdTest, ALargeListInTwoHalves) {
     const u64 expected = i == 17 || i == 4990 ? shared : i == 2600 || i == 2601 ? moduli[i] : 1;
     ASSERT_EQ(r.gcds[i], expected) << i;
   }
+}
+
+// Blocks of the tree: shared primes within a block, across blocks and at their edges,
+// a repeated modulus across blocks, and a last block shorter than the others.
+TEST(BatchGcdTest, ALongListInBlocks) {
+  Primes primes(19);
+  std::vector<u64> moduli;
+  for (int i = 0; i < 40001; ++i) moduli.push_back(primes.Next() * primes.Next());
+  const u64 a = primes.Next(), b = primes.Next(), c = primes.Next();
+  const std::map<std::size_t, u64> shares = {{5, a},     {16383, a}, {16384, b},
+                                             {16385, b}, {32767, c}, {40000, c}};
+  for (const auto& [i, prime] : shares) moduli[i] = prime * primes.Next();
+  moduli[39000] = moduli[100];
+  const BatchGcdResult r = BatchGcd(moduli);
+  EXPECT_EQ(r.levels, 16u);  // 40,001 moduli: 2^15 < 40,001 <= 2^16
+  for (std::size_t i = 0; i < moduli.size(); ++i) {
+    const auto shared = shares.find(i);
+    const u64 expected = shared != shares.end()   ? shared->second
+                         : i == 100 || i == 39000 ? moduli[i]
+                                                  : 1;
+    ASSERT_EQ(r.gcds[i], expected) << i;
+  }
+  // The product's bits: each modulus has 61 or 62 bits, P their product.
+  std::size_t low = 0, high = 0;
+  for (const u64 n : moduli) {
+    low += static_cast<std::size_t>(std::bit_width(n)) - 1;
+    high += static_cast<std::size_t>(std::bit_width(n));
+  }
+  EXPECT_GT(r.productBits, low);
+  EXPECT_LE(r.productBits, high);
+}
+
+// A flag set before or during a run stops it: a result marked cancelled, nothing else.
+TEST(BatchGcdTest, CancelStopsTheRun) {
+  std::vector<u64> moduli;
+  std::vector<PublicKey> keys;
+  std::mt19937_64 random(23);
+  for (int i = 0; i < 400000; ++i) moduli.push_back((random() >> 2) | 1);
+  for (const u64 n : moduli) keys.push_back({n, 3});
+  std::atomic<bool> cancel{true};
+  const BatchGcdResult before = BatchGcd(moduli, &cancel);
+  EXPECT_TRUE(before.cancelled);
+  EXPECT_TRUE(before.gcds.empty());
+  const CommonFactorResult attack = CommonFactorAttack(keys, &cancel);
+  EXPECT_TRUE(attack.cancelled);
+  EXPECT_EQ(attack.keys, 0u);
+  EXPECT_TRUE(attack.broken.empty());
+
+  cancel = false;
+  std::thread setter([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    cancel = true;
+  });
+  const CommonFactorResult during = CommonFactorAttack(keys, &cancel);
+  setter.join();
+  EXPECT_TRUE(during.cancelled);
+  EXPECT_TRUE(during.batch.gcds.empty());
+  // Unset, the same flag lets a run finish.
+  cancel = false;
+  EXPECT_FALSE(BatchGcd({3233, 4087}, &cancel).cancelled);
 }
 
 TEST(CommonFactorTest, TheCsvOfASmallClass) {
@@ -246,6 +310,59 @@ TEST(CommonFactorTest, AChainOfSharedPrimes) {
     EXPECT_EQ(key.p, std::min(chain[key.index], chain[key.index + 1]));
     const std::size_t neighbours = end ? 1 : 2;
     EXPECT_EQ(key.primes[0].keys.count + key.primes[1].keys.count, neighbours) << key.index;
+  }
+}
+
+// Every modulus a product of two of a few primes: each prime is in many keys, so
+// every g is n and halves of the list hold both primes of almost every key; the
+// factors found split them all.
+TEST(CommonFactorTest, EveryPairOfAFewPrimes) {
+  Primes primes(29);
+  std::vector<u64> pool;
+  for (int i = 0; i < 72; ++i) pool.push_back(primes.Next());
+  std::vector<std::array<u64, 2>> pairs;
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    for (std::size_t j = i + 1; j < pool.size(); ++j) {
+      pairs.push_back({std::min(pool[i], pool[j]), std::max(pool[i], pool[j])});
+    }
+  }
+  std::shuffle(pairs.begin(), pairs.end(), std::mt19937_64(31));
+  std::vector<PublicKey> keys;
+  for (const auto& [p, q] : pairs) keys.push_back({p * q, 65537});
+  keys.push_back(keys[7]);  // and one modulus twice
+  const CommonFactorResult r = CommonFactorAttack(keys);
+  EXPECT_TRUE(r.unsplit.empty());
+  ASSERT_EQ(r.broken.size(), keys.size());
+  for (const BrokenKey& key : r.broken) {
+    const std::array<u64, 2>& pair = pairs[key.index == pairs.size() ? 7 : key.index];
+    EXPECT_EQ(key.gcd, key.n);
+    EXPECT_EQ(key.p, pair[0]) << key.index;
+    EXPECT_EQ(key.q, pair[1]) << key.index;
+    EXPECT_TRUE(key.twoPrimes);
+    // Each prime is in 71 pairs, and in the copy when the repeated pair holds it.
+    for (const SharedPrime& prime : key.primes) {
+      EXPECT_EQ(prime.keys.count, 70u + (keys[7].n % prime.prime == 0)) << key.index;
+    }
+    EXPECT_EQ(static_cast<u128>(key.d) * 65537 % key.phi, 1u);
+  }
+}
+
+// Moduli of a chain repeated many times and a prime modulus inside them: each copy
+// reported with the rest of its class, whatever the list's length.
+TEST(CommonFactorTest, RepeatedModuliSharingNothingElse) {
+  Primes primes(37);
+  std::vector<PublicKey> keys;
+  for (int i = 0; i < 1500; ++i) {
+    const u64 n = primes.Next() * primes.Next();
+    keys.push_back({n, 3});
+    keys.push_back({n, 5});  // each modulus twice, no prime shared elsewhere
+  }
+  const CommonFactorResult r = CommonFactorAttack(keys);
+  EXPECT_TRUE(r.broken.empty());
+  ASSERT_EQ(r.unsplit.size(), keys.size());
+  for (const UnsplitKey& key : r.unsplit) {
+    EXPECT_EQ(key.kind, UnsplitKey::Kind::SameModulus) << key.index;
+    EXPECT_EQ(key.others, (KeyList{{key.index ^ 1}, 1})) << key.index;
   }
 }
 
