@@ -15,8 +15,9 @@ QString Escaped(const std::string& text) { return QString::fromStdString(text).t
 
 // The most characters without a blank that the pane lays out as one word:
 // beyond, a zero-width space allows a break (a run of megabytes without one
-// takes minutes to lay out).
-constexpr qsizetype kLongestRun = 80;
+// takes minutes to lay out). A number of a real key, 4096 bits in decimal
+// (1,234 digits), is shorter and copies whole.
+constexpr qsizetype kLongestRun = 2048;
 
 // The text escaped for HTML, with a zero-width space after every
 // kLongestRun characters that have no blank between them.
