@@ -30,8 +30,8 @@ const std::vector<Term>& Terms() {
        {"primitive roots", "primitive root"},
        "A number g whose powers g¹, g², g³, … up to the power p − 1, taken modulo a prime p, "
        "give every number from 1 to p − 1, each once (3 modulo 7 gives 3, 2, 6, 4, 5, 1)."},
-      {"Chinese remainder theorem",
-       {"Chinese remainder theorem"},
+      {"Chinese remainder theorem (CRT)",
+       {"Chinese remainder theorem", "CRT"},
        "When you know the remainders of a number modulo numbers that share no factor (such as p "
        "and q), exactly one number below their product has these remainders, and it can be "
        "worked out from them."},
@@ -73,9 +73,27 @@ const std::vector<Term>& Terms() {
        "a message before encrypting it, so that the same message gives a different cipher each "
        "time."},
       {"PKCS #1 v1.5",
-       {"PKCS #1 v1.5"},
+       {"PKCS #1 v1.5", "PKCS#1 v1.5"},
        "An older standard that pads a message with random bytes, or a signature's hash with "
        "fixed bytes, to the length of n before RSA is applied."},
+      {"PSS",
+       {"RSA-PSS", "PSS"},
+       "The Probabilistic Signature Scheme: real RSA's way of mixing a message's hash with fresh "
+       "random bytes (a salt) before signing it, so that the same message gets a different "
+       "signature each time."},
+      {"MGF1",
+       {"MGF1"},
+       "The mask generation function of OAEP and PSS: it stretches a short value into as many "
+       "bytes as the padding needs, by hashing it together with a counter 0, 1, 2 and so on."},
+      {"Miller–Rabin",
+       {"Miller\u2013Rabin", "Miller-Rabin"},
+       "A quick test for primes: for a few random numbers a it checks, in a stricter form, that "
+       "a to the power n − 1 leaves the remainder 1 modulo n, as it does for every prime n; a "
+       "number that passes many rounds is almost certainly prime."},
+      {"PEM",
+       {"PEM"},
+       "A text form of a key file: its bytes in base64 between a line such as "
+       "-----BEGIN PUBLIC KEY----- and its END line."},
   };
   return kTerms;
 }

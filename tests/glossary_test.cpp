@@ -28,7 +28,8 @@ TEST(GlossaryTest, TheTermsThatOccur) {
       {{Paragraph("Some textbooks take λ = lcm(p − 1, q − 1) = 60."), Paragraph("λ again.")}, {"lcm", "λ (lambda)"}},
       {{Heading("1. The continued fraction of e/n"), Working({"Each convergent tested"}), Paragraph("Convergents too")}, {"continued fraction", "convergent"}},
       {{Warning("Pollard's rho and Pollard’s rho"), Paragraph("a primitive root g")}, {"primitive root", "Pollard's rho"}},
-      {{Paragraph("(PKCS #1 v1.5 or OAEP) and the Chinese remainder theorem")}, {"Chinese remainder theorem", "OAEP", "PKCS #1 v1.5"}},
+      {{Paragraph("(PKCS #1 v1.5 or OAEP) and the Chinese remainder theorem")}, {"Chinese remainder theorem (CRT)", "OAEP", "PKCS #1 v1.5"}},
+      {{Paragraph("PKCS#1 v1.5, RSA-PSS with MGF1, the CRT, Miller–Rabin, a PEM file")}, {"Chinese remainder theorem (CRT)", "PKCS #1 v1.5", "PSS", "MGF1", "Miller–Rabin", "PEM"}},
       {{Paragraph("batch GCD: a product tree, then a remainder tree"), Paragraph("the b-adic rule")}, {"b-adic", "batch GCD", "product tree", "remainder tree"}},
       {{Block{.kind = Block::Kind::Table, .header = {"gcd"}, .rows = {{{"SHA-256"}, {"coprime"}}}}}, {"gcd", "coprime", "SHA-256"}},
       // Inside another word: none.
