@@ -7,15 +7,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
-#include <functional>
 
 #include "bench/windowbench.h"
 #include "controls/failure.h"

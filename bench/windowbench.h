@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "bench/loopgap.h"
 #include "controls/failure.h"
 #include "rsa/rsa.h"
 
@@ -45,37 +46,5 @@ class BenchWindow {
   bool shown_ = false;
 };
 
-struct Timing {
-  double commandMs;     // from the click to the end of the next paint
-  double longestGapMs;  // the longest stretch without the event loop running
-};
-
-// Measure(window, action): runs an action inside the event loop while a fast timer watches the
-// loop.
-inline Timing Measure(QWidget& window, const std::function<void()>& action) {
-  QElapsedTimer clock;
-  clock.start();
-  qint64 last = clock.nsecsElapsed(), longest = 0;
-  QTimer watcher;
-  watcher.setInterval(0);
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    longest = std::max(longest, now - last);
-    last = now;
-  });
-  double commandMs = 0;
-  QEventLoop loop;
-  QTimer::singleShot(20, [&] {
-    QElapsedTimer command;
-    command.start();
-    action();
-    window.repaint();  // what the user sees is part of the cost
-    commandMs = static_cast<double>(command.nsecsElapsed()) / 1e6;
-    QTimer::singleShot(50, &loop, &QEventLoop::quit);
-  });
-  watcher.start();
-  loop.exec();
-  return {commandMs, static_cast<double>(longest) / 1e6};
-}
 
 #endif

@@ -18,21 +18,36 @@ namespace {
 
 constexpr char16_t kParagraph = 0x2029;
 constexpr char16_t kLineSeparator = 0x2028;
+// The property of a paragraph's format that makes it a row continuing the line before.
+constexpr int kRowProperty = QTextFormat::UserProperty + 1;
 
 bool IsParagraphBreak(QChar c) { return c == kParagraph || c == kLineSeparator; }
 
-// The bytes of a display's text, with `paragraph` for each paragraph break.
-std::string ReadDisplay(QStringView raw, std::string_view paragraph) {
+// The bytes of a display's text (Displayed), with `lineBreak` between its
+// lines and nothing between the rows of one line.
+std::string ReadDisplay(QStringView displayed, std::string_view lineBreak) {
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(raw.size()));
+  bytes.reserve(static_cast<std::size_t>(displayed.size()));
   qsizetype start = 0;
-  for (qsizetype i = 0; i <= raw.size(); ++i) {
-    if (i < raw.size() && !IsParagraphBreak(raw[i])) continue;
-    bytes += AnsiText(raw.sliced(start, i - start));
-    if (i < raw.size()) bytes += paragraph;
+  for (qsizetype i = 0; i <= displayed.size(); ++i) {
+    const bool end = i == displayed.size();
+    if (!end && displayed[i] != u'\n' && !IsParagraphBreak(displayed[i])) continue;
+    bytes += AnsiText(displayed.sliced(start, i - start));
+    if (!end && displayed[i] != kParagraph) bytes += lineBreak;
     start = i + 1;
   }
   return bytes;
+}
+
+// RowEnd(bytes, start): where the display row that starts at `start` ends:
+// the text's end when at most kBytesPerRow bytes are left, else just after
+// the last blank among the row's last kRowEndReach bytes, else kBytesPerRow on.
+std::size_t RowEnd(std::string_view bytes, std::size_t start) {
+  constexpr std::size_t kPerRow = TMemo::kBytesPerRow, kReach = TMemo::kRowEndReach;
+  if (bytes.size() - start <= kPerRow) return bytes.size();
+  const std::size_t end = start + kPerRow;
+  const std::size_t blank = bytes.substr(end - kReach, kReach).rfind(' ');
+  return blank == std::string_view::npos ? end : end - kReach + blank + 1;
 }
 
 }  // namespace
@@ -90,7 +105,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 const std::string& TMemo::Text() const {
   if (!bytesKnown_) {
-    bytes_ = Read(document()->toRawText());
+    bytes_ = Read(Displayed());
     bytesKnown_ = true;
   }
   return bytes_;
@@ -108,16 +123,103 @@ void TMemo::Show(std::string text) {
   QTextCursor all(document());
   all.beginEditBlock();
   all.select(QTextCursor::Document);
-  all.insertText(Shown(text));
+  Replace(all, Shown(text));
   all.endEditBlock();
   bytes_ = std::move(text);
   bytesKnown_ = true;
 }
 
-QString TMemo::Displayed() const {
-  QString raw = document()->toRawText();
-  raw.replace(QChar(kParagraph), QChar(u'\n'));
-  return raw;
+void TMemo::Replace(QTextCursor& cursor, const QString& shown) {
+  QString text = shown;
+  std::vector<int> rows;  // the paragraphs that continue a line, counted from the cursor's
+  int paragraph = 0;
+  for (QChar& c : text) {
+    if (c == u'\n') {
+      ++paragraph;
+    } else if (c == kParagraph) {
+      rows.push_back(++paragraph);
+      c = u'\n';
+    }
+  }
+  const QTextBlock at = document()->findBlock(cursor.selectionStart());
+  const int first = at.blockNumber();
+  const bool inRow = at.blockFormat().boolProperty(kRowProperty);
+  cursor.insertText(text);
+  // New paragraphs take the format of the one they were inserted into.
+  const auto mark = [this](int number, bool row) {
+    QTextCursor block(document()->findBlockByNumber(number));
+    QTextBlockFormat format = block.blockFormat();
+    format.setProperty(kRowProperty, row);
+    block.setBlockFormat(format);
+  };
+  if (inRow) {
+    for (int i = 1; i <= paragraph; ++i) mark(first + i, false);
+  }
+  for (const int row : rows) mark(first + row, true);
+}
+
+QString TMemo::Displayed(int from, int to) const {
+  const QString raw = document()->toRawText();
+  if (to < 0 || to > raw.size()) to = static_cast<int>(raw.size());
+  QString text = raw.mid(from, to - from);
+  text.replace(QChar(kParagraph), QChar(u'\n'));
+  for (QTextBlock block = document()->findBlock(from).next();
+       block.isValid() && block.position() <= to; block = block.next()) {
+    if (Continues(block)) text[block.position() - 1 - from] = QChar(kParagraph);
+  }
+  return text;
+}
+
+bool TMemo::Continues(const QTextBlock& block) const {
+  return block.blockFormat().boolProperty(kRowProperty);
+}
+
+QString TMemo::Rows(std::string_view bytes, QChar between) {
+  QString shown;
+  const std::size_t rows = bytes.size() / (kBytesPerRow - kRowEndReach) + 1;
+  shown.reserve(static_cast<qsizetype>(bytes.size() + rows));
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = RowEnd(bytes, start);
+    if (start != 0) shown += between;
+    shown += ShownText(bytes.substr(start, end - start));
+    start = end;
+  }
+  return shown;
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+  QTextCursor cursor = textCursor();
+  if (event->matches(QKeySequence::InsertParagraphSeparator)) {
+    // A new line, never a row of the line it was typed in.
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    QTextBlockFormat format = cursor.blockFormat();
+    format.clearProperty(kRowProperty);
+    cursor.insertBlock(format);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return;
+  }
+  // The display's rows are not in the text: at a row's edge, Backspace and
+  // Delete take the neighbouring byte, not the break between the rows.
+  const bool plain =
+      event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+  if (plain && !cursor.hasSelection()) {
+    if (event->key() == Qt::Key_Backspace && cursor.atBlockStart() && !cursor.atStart() &&
+        Continues(cursor.block())) {
+      cursor.movePosition(QTextCursor::PreviousCharacter);
+      cursor.deletePreviousChar();
+      return;
+    }
+    if (event->key() == Qt::Key_Delete && cursor.atBlockEnd() && !cursor.atEnd() &&
+        Continues(cursor.block().next())) {
+      cursor.movePosition(QTextCursor::NextCharacter);
+      cursor.deleteChar();
+      return;
+    }
+  }
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
@@ -129,17 +231,35 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     ShowFailure(this, kMemoCapacityMessage);
     return;
   }
+  // Inserted in rows, so that no paragraph of megabytes is ever laid out.
+  QString pasted = Pasted(text);
+  QString rows;
+  rows.reserve(pasted.size() + pasted.size() / static_cast<qsizetype>(kBytesPerRow) + 1);
+  qsizetype run = 0;
+  for (qsizetype i = 0; i < pasted.size(); ++i) {
+    const QChar c = pasted[i];
+    // CR LF, CR and U+2029 each end a paragraph, as inserting them would.
+    if (c == u'\r' && i + 1 < pasted.size() && pasted[i + 1] == u'\n') continue;
+    const bool lineEnd = c == u'\n' || c == u'\r' || IsParagraphBreak(c);
+    if (!lineEnd && run == static_cast<qsizetype>(kBytesPerRow)) {
+      rows += QChar(kParagraph);
+      run = 0;
+    }
+    rows += lineEnd && c != kLineSeparator ? QChar(u'\n') : c;
+    run = lineEnd ? 0 : run + 1;
+  }
   QTextCursor cursor = textCursor();
   cursor.beginEditBlock();
-  cursor.insertText(Pasted(text));
+  Replace(cursor, rows);
   // A memo never shows what it does not keep (a pasted NUL ends a text of
-  // lines there): then it shows what it keeps, in the same step of the undo history.
-  std::string kept = Read(document()->toRawText());
+  // lines there), and shows its rows where Shown puts them: else it shows
+  // what it keeps, in the same step of the undo history.
+  std::string kept = Read(Displayed());
   const QString shown = Shown(kept);
   if (shown != Displayed()) {
     const int position = std::min(cursor.position(), static_cast<int>(shown.size()));
     cursor.select(QTextCursor::Document);
-    cursor.insertText(shown);
+    Replace(cursor, shown);
     cursor.setPosition(position);
     setTextCursor(cursor);
   }
@@ -155,7 +275,7 @@ QString TLinesMemo::Shown(std::string_view bytes) const {
   shown.reserve(static_cast<qsizetype>(bytes.size()));
   for (std::size_t start = 0;;) {
     const std::size_t end = bytes.find("\r\n", start);
-    shown += ShownText(bytes.substr(start, end - start));
+    shown += Rows(bytes.substr(start, end - start), QChar(kParagraph));
     if (end == std::string_view::npos) break;
     shown += QChar(u'\n');
     start = end + 2;
@@ -163,7 +283,9 @@ QString TLinesMemo::Shown(std::string_view bytes) const {
   return shown;
 }
 
-std::string TLinesMemo::Read(QStringView raw) const { return MemoLines(ReadDisplay(raw, "\r\n")); }
+std::string TLinesMemo::Read(QStringView displayed) const {
+  return MemoLines(ReadDisplay(displayed, "\r\n"));
+}
 
 void TLinesMemo::TakeFile(std::string_view bytes) {
   PlainFile file = ReadPlainFile(bytes);
@@ -177,43 +299,21 @@ QMimeData* TLinesMemo::createMimeDataFromSelection() const {
   // The symbols of tabs and other control bytes are only the display's: the
   // copy has the real characters, and a line break for each paragraph.
   auto* data = new QMimeData;
-  data->setText(RealText(ReadDisplay(textCursor().selectedText(), "\n")));
+  const QTextCursor selection = textCursor();
+  data->setText(
+      RealText(ReadDisplay(Displayed(selection.selectionStart(), selection.selectionEnd()), "\n")));
   return data;
 }
 
 // --- a memo of bytes --------------------------------------------------------
 
-namespace {
+QString TBytesMemo::Shown(std::string_view bytes) const { return Rows(bytes, QChar(u'\n')); }
 
-// RowEnd(bytes, start): where the display row that starts at `start` ends:
-// the text's end when at most kBytesPerRow bytes are left, else just after
-// the last blank among the row's last kRowEndReach bytes, else kBytesPerRow on.
-std::size_t RowEnd(std::string_view bytes, std::size_t start) {
-  constexpr std::size_t kPerRow = TBytesMemo::kBytesPerRow, kReach = TBytesMemo::kRowEndReach;
-  if (bytes.size() - start <= kPerRow) return bytes.size();
-  const std::size_t end = start + kPerRow;
-  const std::size_t blank = bytes.substr(end - kReach, kReach).rfind(' ');
-  return blank == std::string_view::npos ? end : end - kReach + blank + 1;
-}
+bool TBytesMemo::Continues(const QTextBlock& block) const { return block.blockNumber() > 0; }
 
-}  // namespace
-
-QString TBytesMemo::Shown(std::string_view bytes) const {
-  QString shown;
-  const std::size_t rows = bytes.size() / (kBytesPerRow - kRowEndReach) + 1;
-  shown.reserve(static_cast<qsizetype>(bytes.size() + rows));
-  for (std::size_t start = 0; start < bytes.size();) {
-    const std::size_t end = RowEnd(bytes, start);
-    if (start != 0) shown += QChar(u'\n');
-    shown += ShownText(bytes.substr(start, end - start));
-    start = end;
-  }
-  return shown;
-}
-
-std::string TBytesMemo::Read(QStringView raw) const {
+std::string TBytesMemo::Read(QStringView displayed) const {
   // The paragraphs are only the display's rows: the symbols alone are the text.
-  return ReadDisplay(raw, "");
+  return ReadDisplay(displayed, "");
 }
 
 QString TBytesMemo::Pasted(QString text) const {
@@ -235,28 +335,11 @@ QString TBytesMemo::Pasted(QString text) const {
 }
 
 void TBytesMemo::keyPressEvent(QKeyEvent* event) {
-  QTextCursor cursor = textCursor();
-  const bool plain =
-      event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    cursor.insertText(QString(QChar(ShownChar('\r'))) + QChar(ShownChar('\n')));
+    textCursor().insertText(QString(QChar(ShownChar('\r'))) + QChar(ShownChar('\n')));
     return;
   }
-  // The display's rows are not in the text: at a row's edge, Backspace and
-  // Delete take the neighbouring byte, not the break between the rows.
-  if (plain && !cursor.hasSelection()) {
-    if (event->key() == Qt::Key_Backspace && cursor.atBlockStart() && !cursor.atStart()) {
-      cursor.movePosition(QTextCursor::PreviousCharacter);
-      cursor.deletePreviousChar();
-      return;
-    }
-    if (event->key() == Qt::Key_Delete && cursor.atBlockEnd() && !cursor.atEnd()) {
-      cursor.movePosition(QTextCursor::NextCharacter);
-      cursor.deleteChar();
-      return;
-    }
-  }
-  QPlainTextEdit::keyPressEvent(event);
+  TMemo::keyPressEvent(event);
 }
 
 QMimeData* TBytesMemo::createMimeDataFromSelection() const {

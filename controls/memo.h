@@ -3,13 +3,16 @@
 // table of ansi.h. The shared base keeps the bytes, the capacity and the
 // display; each kind says what it keeps of a text and how it is shown:
 // - TLinesMemo keeps the memo rules of memotext.h: line breaks are CR LF and
-//   the text ends at its first NUL; each line is a paragraph of the display.
+//   the text ends at its first NUL; each line is a paragraph of the display,
+//   a long line shown in rows as below.
 // - TBytesMemo keeps any bytes exactly, CR, LF and NUL included, each shown as
-//   its own symbol; a long text is shown in rows of at most kBytesPerRow
-//   symbols (one paragraph of megabytes would take seconds to lay out), which
-//   the text does not contain, and Enter types the two symbols of CR LF. A row
-//   ends just after a blank when one lies among its last kRowEndReach
-//   symbols, so that a text of numbers shows no number cut across two rows.
+//   its own symbol, and Enter types the two symbols of CR LF.
+// A long line is shown in rows of at most kBytesPerRow symbols (one paragraph
+// of megabytes would take minutes to lay out), which the text does not
+// contain: reading the text back gives exactly what was set. A row ends just
+// after a blank when one lies among its last kRowEndReach symbols, so that a
+// text of numbers or words shows none of them cut across two rows. At a
+// row's edge Backspace and Delete take the neighbouring byte.
 #ifndef CONTROLS_MEMO_H
 #define CONTROLS_MEMO_H
 
@@ -21,6 +24,8 @@
 #include "text/plainfile.h"
 
 // A file that a memo cannot open or save.
+class QTextBlock;
+
 class EFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -30,6 +35,9 @@ class TMemo : public QPlainTextEdit {
   Q_OBJECT
 
  public:
+  static constexpr std::size_t kBytesPerRow = 1024;
+  static constexpr std::size_t kRowEndReach = 64;
+
   // Text(): the whole text; no line break is added at the end.
   const std::string& Text() const;
   // SetText(text): the memo takes Kept(text); fails with "Text exceeds memo
@@ -59,10 +67,14 @@ class TMemo : public QPlainTextEdit {
 
   // What the memo keeps of a text it is given.
   virtual std::string Kept(std::string_view text) const = 0;
-  // The display of kept bytes, paragraphs separated by '\n'.
+  // The display of kept bytes: paragraphs separated by '\n', and by U+2029
+  // where a paragraph is a row that continues the line before (Displayed).
   virtual QString Shown(std::string_view bytes) const = 0;
-  // The bytes of what the display holds (toRawText: paragraphs are U+2029).
-  virtual std::string Read(QStringView raw) const = 0;
+  // The bytes of what the display holds (Displayed: '\n' or U+2028 between
+  // lines, U+2029 between the rows of one line).
+  virtual std::string Read(QStringView displayed) const = 0;
+  // Displayed(from, to): the display's text between two positions, as Shown writes it.
+  QString Displayed(int from = 0, int to = -1) const;
   // A pasted text as it is to be inserted into the display.
   virtual QString Pasted(QString text) const { return text; }
   // TakeFile(bytes): the memo takes the text of a file's bytes (SetText);
@@ -71,6 +83,12 @@ class TMemo : public QPlainTextEdit {
   // FileBytes(): the bytes that saving the memo writes.
   virtual std::string FileBytes() const { return Text(); }
 
+  // Rows(bytes, between): the display of one line, its rows separated by `between`.
+  static QString Rows(std::string_view bytes, QChar between);
+  // Continues(block): whether the paragraph is a row that continues the line before.
+  virtual bool Continues(const QTextBlock& block) const;
+
+  void keyPressEvent(QKeyEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -84,8 +102,9 @@ class TMemo : public QPlainTextEdit {
   QAction* saveAction_ = nullptr;
 
   void Show(std::string text);
-  // Displayed(): the display's text, paragraphs separated by '\n'.
-  QString Displayed() const;
+  // Replace(cursor, shown): what the cursor selects replaced by the shown
+  // text, its rows marked as such (Displayed).
+  void Replace(QTextCursor& cursor, const QString& shown);
 
   // The bytes last set, while the user has not edited them since.
   mutable std::string bytes_;
@@ -124,9 +143,6 @@ class TBytesMemo : public TMemo {
   Q_OBJECT
 
  public:
-  static constexpr std::size_t kBytesPerRow = 1024;
-  static constexpr std::size_t kRowEndReach = 64;
-
   explicit TBytesMemo(QWidget* parent = nullptr) : TMemo(parent) {}
 
  protected:
@@ -134,6 +150,8 @@ class TBytesMemo : public TMemo {
   QString Shown(std::string_view bytes) const override;
   std::string Read(QStringView raw) const override;
   QString Pasted(QString text) const override;
+  // Every paragraph after the first is a row: the text holds no line of its own.
+  bool Continues(const QTextBlock& block) const override;
 
   void keyPressEvent(QKeyEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;

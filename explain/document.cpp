@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace explain {
 
@@ -67,11 +69,11 @@ const char* Raised(const std::string& text, std::size_t at, std::size_t& length)
     const char* plain;
     const char* raised;
   } kRaised[] = {
-      {"0", "\u2070"}, {"1", "\u00b9"}, {"2", "\u00b2"}, {"3", "\u00b3"}, {"4", "\u2074"},
-      {"5", "\u2075"}, {"6", "\u2076"}, {"7", "\u2077"}, {"8", "\u2078"}, {"9", "\u2079"},
+      {"0", "\u2070"}, {"1", "\u00b9"}, {"2", "\u00b2"},      {"3", "\u00b3"}, {"4", "\u2074"},
+      {"5", "\u2075"}, {"6", "\u2076"}, {"7", "\u2077"},      {"8", "\u2078"}, {"9", "\u2079"},
       {"+", "\u207a"}, {"-", "\u207b"}, {"\u2212", "\u207b"}, {"=", "\u207c"}, {"(", "\u207d"},
-      {")", "\u207e"}, {"a", "\u1d43"}, {"b", "\u1d47"}, {"d", "\u1d48"}, {"e", "\u1d49"},
-      {"i", "\u2071"}, {"k", "\u1d4f"}, {"m", "\u1d50"}, {"n", "\u207f"}, {"x", "\u02e3"},
+      {")", "\u207e"}, {"a", "\u1d43"}, {"b", "\u1d47"},      {"d", "\u1d48"}, {"e", "\u1d49"},
+      {"i", "\u2071"}, {"k", "\u1d4f"}, {"m", "\u1d50"},      {"n", "\u207f"}, {"x", "\u02e3"},
   };
   for (const auto& entry : kRaised) {
     const std::size_t size = std::char_traits<char>::length(entry.plain);
@@ -128,6 +130,100 @@ std::vector<TextPiece> Pieces(const std::string& text) {
 
 std::string Superscripted(const std::string& text) {
   return text.find("^{") == std::string::npos ? text : Flat(Pieces(text));
+}
+
+namespace {
+
+// Whether the bracket's content [from, to) is one term: no word of three
+// letters or more but mod, gcd and lcm, and at most kTermCharacters characters.
+bool IsTerm(const std::string& text, std::size_t from, std::size_t to) {
+  std::size_t characters = 0;
+  for (std::size_t at = from; at < to; ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0u) != 0x80u) ++characters;
+  }
+  if (characters > kTermCharacters) return false;
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (std::size_t at = from; at < to;) {
+    if (!letter(text[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < to && letter(text[end])) ++end;
+    const std::string word = text.substr(at, end - at);
+    if (word.size() >= 3 && word != "mod" && word != "gcd" && word != "lcm") return false;
+    at = end;
+  }
+  return true;
+}
+
+// Whether the operand beside the blank at `blank` (after it, else before
+// it), up to the next blank, without brackets and punctuation around it, has
+// 1 to kShortOperand characters.
+bool ShortOperand(const std::string& text, std::size_t blank, bool after) {
+  std::size_t from = blank + 1, to = blank;
+  if (after) {
+    to = text.find(' ', from);
+    if (to == std::string::npos) to = text.size();
+    while (to > from && std::string_view(")],;:.").find(text[to - 1]) != std::string_view::npos)
+      --to;
+  } else {
+    from = text.rfind(' ', blank == 0 ? 0 : blank - 1);
+    from = from == std::string::npos || blank == 0 ? 0 : from + 1;
+    while (from < to && (text[from] == '(' || text[from] == '[')) ++from;
+  }
+  std::size_t characters = 0;
+  for (std::size_t at = from; at < to; ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0u) != 0x80u) ++characters;
+  }
+  return characters >= 1 && characters <= kShortOperand;
+}
+
+}  // namespace
+
+std::string Unbroken(const std::string& text) {
+  std::vector<bool> joined(text.size(), false);
+  struct Open {
+    std::size_t at;
+    bool exponent;  // "^{", else "(" or "["
+  };
+  std::vector<Open> open;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '^' && at + 1 < text.size() && text[at + 1] == '{') {
+      open.push_back({++at, true});
+    } else if (c == '(' || c == '[') {
+      open.push_back({at, false});
+    } else if ((c == ')' || c == ']' || c == '}') && !open.empty()) {
+      const Open group = open.back();
+      open.pop_back();
+      if (group.exponent != (c == '}')) continue;  // unmatched: no term
+      if (group.exponent || IsTerm(text, group.at + 1, at)) {
+        for (std::size_t i = group.at + 1; i < at; ++i) joined[i] = text[i] == ' ';
+      }
+    }
+  }
+  for (std::size_t at = text.find("mod "); at != std::string::npos;
+       at = text.find("mod ", at + 1)) {
+    if (at == 0 || text[at - 1] == ' ') joined[at + 3] = true;
+  }
+  for (const std::string_view sign : {" \u2212 ", " + ", " - "}) {
+    for (std::size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, at + 1)) {
+      if (ShortOperand(text, at, false) && ShortOperand(text, at + sign.size() - 1, true)) {
+        joined[at] = joined[at + sign.size() - 1] = true;
+      }
+    }
+  }
+  std::string unbroken;
+  unbroken.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (joined[at]) {
+      unbroken += "\u00a0";
+    } else {
+      unbroken += text[at];
+    }
+  }
+  return unbroken;
 }
 
 std::string PlainText(const Document& document) {

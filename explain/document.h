@@ -70,6 +70,19 @@ std::optional<std::string> RaisedText(const std::vector<TextPiece>& exponent);
 // or as ^(exponent) where one of them has none: what PlainText shows.
 std::string Superscripted(const std::string& text);
 
+// Unbroken(text): the text as the pane lays it out, so that an equation
+// breaks only between its terms, at the blanks around its operators: a blank
+// inside an exponent, or inside brackets that hold a term (no word of three
+// letters or more but mod, gcd and lcm, and at most kTermCharacters
+// characters), becomes a no-break space (U+00A0), as do the blank after
+// "mod", which stays with its modulus, and the blanks of a short sum or
+// difference such as "p − 1" (operands of at most kShortOperand characters):
+// "lcm(p − 1, q − 1) = 60 mod 7" breaks only around "=" and before "mod",
+// "the p − 1 values" only around "p − 1", "(a click, or the arrow keys)" anywhere.
+inline constexpr std::size_t kTermCharacters = 64;
+inline constexpr std::size_t kShortOperand = 3;
+std::string Unbroken(const std::string& text);
+
 // PlainText(document): every block as plain text, one line per line of a
 // working and per row of a table (cells separated by " | ", a marked cell
 // followed by "*"), blocks separated by a blank line. What tests compare.

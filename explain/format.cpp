@@ -64,6 +64,19 @@ std::string Listing(const std::vector<std::string>& items, const std::string& co
   return text;
 }
 
+std::string Shortened(std::string_view text, std::size_t most) {
+  // A character starts at every byte that is not a continuation byte (10xxxxxx).
+  const auto starts = [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; };
+  std::size_t characters = 0, cut = text.size();
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!starts(text[at])) continue;
+    if (characters == most) cut = at;
+    ++characters;
+  }
+  if (characters <= most) return std::string(text);
+  return std::string(text.substr(0, cut)) + "… (" + Grouped(characters) + " characters)";
+}
+
 std::string PadLeft(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }

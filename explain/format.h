@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arith/factor.h"
@@ -41,6 +42,14 @@ std::string Factored(const std::vector<PrimePower>& powers);
 
 // Listing(items, conjunction): "2", "2 or 5", "2, 5 or 11"; empty for none.
 std::string Listing(const std::vector<std::string>& items, const std::string& conjunction);
+
+// Shortened(text): a text a learner gave (a name, a file's name, a line
+// read), as an explanation quotes it: whole up to kQuotedCharacters
+// characters, else its first kQuotedCharacters characters, "…" and its
+// length: "xxxx…x… (1,000,000 characters)". Characters are UTF-8's (a byte
+// that is not valid UTF-8 counts as one); a character is never cut.
+inline constexpr std::size_t kQuotedCharacters = 60;
+std::string Shortened(std::string_view text, std::size_t most = kQuotedCharacters);
 
 // PadLeft(text, width), PadRight(text, width): ASCII text filled with blanks to width.
 std::string PadLeft(const std::string& text, std::size_t width);

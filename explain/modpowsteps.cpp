@@ -19,8 +19,12 @@ std::string ModPowSteps(const PowerTrace& trace) {
       text += "\n" + bit + ": start with result = " + Signed(step.result);
       continue;
     }
-    text += "\nb = " + Power("b", "2") + " mod " + m + " = " + Signed(step.square) + ", " + bit;
-    text += step.bit == 1 ? ": result = b · result mod " + m + " = " + Signed(step.result)
+    // Every square and partial product with its numbers, as a calculator checks them.
+    const PowerStep& before = trace.steps[i - 1];
+    text += "\nb = " + Power(Operand(before.square), "2") + " mod " + m + " = " +
+            Signed(step.square) + ", " + bit;
+    text += step.bit == 1 ? ": result = " + Operand(step.square) + " · " + Operand(before.result) +
+                                " mod " + m + " = " + Signed(step.result)
                           : ": result stays";
   }
   return Superscripted(text);

@@ -16,10 +16,12 @@ using u64 = std::uint64_t;
 // Products of more squares than this are not written out factor by factor.
 constexpr int kMostFactorsWritten = 8;
 
-// a^(2^k): "51^{4}" while 2^k is short, "51^{2^{11}}" beyond.
+// a^(2^k) with 2^k in decimal, "51^{4}", as an exponent of an exponent
+// would not read; beyond 2^10 followed by 2^k as a power: "51^{2048} (2048 = 2^{11})".
 std::string PowerOfTwo(const std::string& base, int k) {
-  if (k <= 10) return Power(base, Unsigned(u64{1} << k));
-  return Power(base, Power("2", std::to_string(k)));
+  const std::string power = Power(base, Unsigned(u64{1} << k));
+  if (k <= 10) return power;
+  return power + " (" + Unsigned(u64{1} << k) + " = " + Power("2", std::to_string(k)) + ")";
 }
 
 // "7 = 4 + 2 + 1", or the exponent in binary when that is long.
@@ -87,9 +89,11 @@ std::vector<std::string> PowerLines(const PowerTrace& trace, const std::string& 
   }
   const std::string power = Power(aText, Unsigned(e));
   if (marks) {
-    lines.push_back(power + " = the " + std::to_string(ones) +
-                    " squares marked ×, multiplied one at a time mod " + mText + " = " +
-                    Unsigned(product));
+    // Every partial product, as a student computes them one after the other.
+    lines.push_back(power + " mod " + mText + " = the " + std::to_string(ones) +
+                    " squares marked ×, multiplied one at a time from the lowest:");
+    for (const std::string& step : running) lines.push_back("  " + step);
+    lines.push_back(power + " mod " + mText + " = " + Unsigned(product));
   } else if (ones > 1) {
     lines.push_back(power + " = " + factors + " mod " + mText + " = " + Unsigned(product));
     if (ones > 2) {
@@ -211,8 +215,8 @@ Document Numbers(const FieldPowers& fields, std::int64_t exponent, std::int64_t 
 std::vector<std::string> PowerWorking(std::int64_t value, std::uint64_t exponent,
                                       std::uint64_t modulus, const std::string& target) {
   std::vector<std::string> lines = {ExponentLine(exponent)};
-  const PowerTrace trace = TracedModPow(value, static_cast<std::int64_t>(exponent),
-                                        static_cast<std::int64_t>(modulus));
+  const PowerTrace trace =
+      TracedModPow(value, static_cast<std::int64_t>(exponent), static_cast<std::int64_t>(modulus));
   for (std::string& line : PowerLines(trace, target)) lines.push_back(std::move(line));
   return lines;
 }

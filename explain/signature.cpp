@@ -16,14 +16,14 @@ namespace {
 
 using u64 = std::uint64_t;
 
-// "Bob", or who the key belongs to when it has no name.
+// "Bob", or who the key belongs to when it has no name; a long name shortened.
 std::string Owner(std::string_view name) {
-  return name.empty() ? "the key’s owner" : std::string(name);
+  return name.empty() ? "the key’s owner" : Shortened(name);
 }
 
 // "Bob’s", or "their" for a key without a name.
 std::string Owners(std::string_view name) {
-  return name.empty() ? "their" : std::string(name) + "’s";
+  return name.empty() ? "their" : Shortened(name) + "’s";
 }
 
 // The first `count` distinct values, in their order.

@@ -78,7 +78,11 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
 
 }  // namespace
 
+// The most characters of a name the table shows (explain::Shortened).
+constexpr std::size_t kNameShown = 200;
+
 // The class's keys as a table of name, n and e, read from the session's list.
+
 class ClassKeysModel : public QAbstractTableModel {
  public:
   ClassKeysModel(const session::Exchange& exchange, QObject* parent)
@@ -101,8 +105,8 @@ class ClassKeysModel : public QAbstractTableModel {
     switch (role) {
       case Qt::DisplayRole:
         switch (index.column()) {
-          case 0:
-            return QString::fromStdString(key.name);
+          case 0:  // a name of megabytes would take minutes to draw
+            return QString::fromStdString(explain::Shortened(key.name, kNameShown));
           case 1:
             return QString::number(key.n);
           default:
@@ -110,7 +114,7 @@ class ClassKeysModel : public QAbstractTableModel {
         }
       case Qt::ToolTipRole:
         return QString("%1: n = %2, e = %3 (line %4 of the file)")
-            .arg(QString::fromStdString(key.name))
+            .arg(QString::fromStdString(explain::Shortened(key.name, kNameShown)))
             .arg(key.n)
             .arg(key.e)
             .arg(key.line);

@@ -13,7 +13,10 @@
 // ExplanationHtml(warnings, document): the warnings first, each with a
 // warning sign, then the document: headings, paragraphs, workings in a
 // fixed-width font, tables with marked cells in red and a star, and the
-// cells of one group in one colour.
+// cells of one group in one colour; each line breaks only between terms
+// (explain::Unbroken). The words of the glossary are marked with a dotted
+// underline and show their sentence on hover, and the glossary of those
+// that occur ends it (explain::Glossary).
 QString ExplanationHtml(const std::vector<std::string>& warnings,
                         const explain::Document& document);
 

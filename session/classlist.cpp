@@ -370,7 +370,7 @@ Outcome ClassRoster::Take(std::string_view bytes, std::string_view shown) {
                            list.errors.size(),  ReplacedTexts(list), {},
                            Named(keys_.shared), keys_.sharing,       Repeat()};
   for (std::size_t i = 0; i < list.errors.size() && i < kRowErrorsShown; ++i) {
-    summary.errors.push_back(list.errors[i].Text());
+    summary.errors.push_back(explain::Shortened(list.errors[i].Text(), kErrorLineCharacters));
   }
   for (const SharedFactor& pair : keys_.shared) {
     summary.shared.push_back(SharedText(list.keys, pair));
@@ -449,17 +449,6 @@ std::vector<std::string> ClassRoster::Warnings() const {
 
 // --- names in texts ---------------------------------------------------------------------------
 
-std::string ShortName(std::string_view name) {
-  constexpr std::size_t kShown = 40;
-  // The byte where the character kShown begins; continuation bytes are 10xxxxxx.
-  std::size_t characters = 0, cut = name.size();
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
-    if (characters == kShown) cut = i;
-    ++characters;
-  }
-  if (characters <= kShown) return std::string(name);
-  return std::string(name.substr(0, cut)) + "… (" + explain::Grouped(characters) + " characters)";
-}
+std::string ShortName(std::string_view name) { return explain::Shortened(name, kQuotedNameCharacters); }
 
 }  // namespace session

@@ -36,6 +36,8 @@ struct ClassKeyList {
 // that the pane and the failure box name one by one.
 inline constexpr std::size_t kSharedPairsShown = 10;
 inline constexpr std::size_t kRowErrorsShown = 10;
+// The pane quotes a row that does not read up to this many characters (explain::Shortened).
+inline constexpr std::size_t kErrorLineCharacters = 120;
 
 // Why keys of a class share primes when they were drawn at random: a draw of
 // `keys` keys, each two distinct primes among the `primes` primes of `digits`
@@ -111,9 +113,10 @@ class ClassRoster {
   std::uint64_t version_ = 0;
 };
 
-// ShortName(name): a name as the texts quote it: whole up to 40 characters,
-// else its first 40, "…" and its length ("(300,000 characters)"), so that no
-// text grows with a name's length. UTF-8, cut between characters.
+// ShortName(name): a name as the page's texts quote it (explain::Shortened):
+// whole up to kQuotedNameCharacters characters, else its first ones, "…" and its
+// length ("(300,000 characters)"), so that no text grows with a name's length.
+inline constexpr std::size_t kQuotedNameCharacters = 40;
 std::string ShortName(std::string_view name);
 
 }  // namespace session

@@ -167,9 +167,10 @@ explain::Document WithWarnings(explain::Document document,
   return document;
 }
 
-// TheirKey(name, n, e, from): their key explained as it was taken.
-explain::Document TheirKey(const std::string& name, std::int64_t n, std::int64_t e,
+// TheirKey(name, n, e, from): their key explained as it was taken (a long name shortened).
+explain::Document TheirKey(const std::string& fullName, std::int64_t n, std::int64_t e,
                            const std::string& from) {
+  const std::string name = explain::Shortened(fullName);
   explain::Document document{
       explain::Heading(
           "Their public key: " + (name.empty() ? std::string("(n, e)") : name + "’s (n, e)") +

@@ -44,8 +44,8 @@ const char* ShortName(Answer answer) {
   return kShort[explain::Index(answer)];
 }
 
-// Quoted(text): “text”, as a name shows in the status.
-std::string Quoted(const std::string& text) { return "“" + text + "”"; }
+// Quoted(text): “text”, as a name shows in the status (a long one shortened).
+std::string Quoted(const std::string& text) { return "“" + explain::Shortened(text) + "”"; }
 
 }  // namespace
 

@@ -42,6 +42,36 @@ TEST(FormatTest, CountsFactorsListsAndNames) {
   EXPECT_EQ(NumberName(false, 3), "Chiper Number 4");  // the window's own spelling
 }
 
+// A quoted text keeps its first characters whole and says its length.
+TEST(FormatTest, ShortensLongQuotedTextsSayingTheirLength) {
+  const std::string e = "\u00eb";  // two bytes in UTF-8
+  const struct {
+    std::string text;
+    std::string shortened;
+  } cases[] = {
+      {"", ""},
+      {"Zo\u00eb M\u00fcller", "Zo\u00eb M\u00fcller"},
+      {std::string(60, 'x'), std::string(60, 'x')},
+      {std::string(61, 'x'), std::string(60, 'x') + "\u2026 (61 characters)"},
+      {std::string(1000000, 'x'), std::string(60, 'x') + "\u2026 (1,000,000 characters)"},
+      // 61 characters of two bytes each: cut after the 60th character, not the 60th byte.
+      {[&] {
+         std::string t;
+         for (int i = 0; i < 61; ++i) t += e;
+         return t;
+       }(),
+       [&] {
+         std::string t;
+         for (int i = 0; i < 60; ++i) t += e;
+         return t + "\u2026 (61 characters)";
+       }()},
+      // A byte that is not UTF-8 counts as one character.
+      {std::string(59, 'x') + "\xff\xfe", std::string(59, 'x') + "\xff\u2026 (61 characters)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shortened(c.text), c.shortened) << c.text.substr(0, 70);
+  EXPECT_EQ(Shortened("abcdef", 3), "abc\u2026 (6 characters)");
+}
+
 struct MagnitudeCase {
   double log10;
   const char* scientific;

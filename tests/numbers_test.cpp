@@ -111,7 +111,7 @@ TEST(NumbersTest, TheProgramsOwnRules) {
       {7, -253, true, {"n = −253 is negative: the program's remainders keep the sign of the number divided, so a remainder by −253 is the one by 253.", "Plain Number 1 = 6882 → Chiper Number 1 = 17", "Plain Number 2 = −300 → Chiper Number 2 = −"}},
       {8, 253, false, {"8 is a power of two: 2³", "51⁸ = 234² mod 253 = 108", "8 is even: the result is positive", "Chiper Number 1 = 6882 → Plain Number 1 = 108"}},
       {7, 253, true, {"7 is odd, but 0 has no sign: the result is 0", "Plain Number 4 = −253 → Chiper Number 4 = 0"}},
-      {4611686014132420609, 4611686014132420609, true, {"4611686014132420609 in binary: 11111111111111111111111111111100000000000000000000000000000001 (62 bits, 31 of them 1)", "For an exponent of 62 bits the table holds one square per bit.", "6882^(2⁶¹) = ", "= the 31 squares marked ×, multiplied one at a time mod 4611686014132420609 = "}},
+      {4611686014132420609, 4611686014132420609, true, {"4611686014132420609 in binary: 11111111111111111111111111111100000000000000000000000000000001 (62 bits, 31 of them 1)", "For an exponent of 62 bits the table holds one square per bit.", "6882²³⁰⁵⁸⁴³⁰⁰⁹²¹³⁶⁹³⁹⁵² (2305843009213693952 = 2⁶¹) = ", "mod 4611686014132420609 = the 31 squares marked ×, multiplied one at a time from the lowest:"}},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -123,6 +123,21 @@ TEST(NumbersTest, TheProgramsOwnRules) {
   }
   // A failing command states no result.
   EXPECT_TRUE(Lacks(PlainText(Numbers(Computed({6882, 1, 2, 3}, 7, 0), 7, 0, true)), "→"));
+}
+
+// More than eight squares: every partial product on a line of its own, the
+// values from Python's pow (6882 mod 253 = 51, 511 = 2⁹ − 1 takes all nine squares).
+TEST(NumbersTest, EveryPartialProductOfManySquares) {
+  const std::string text = PlainText(Numbers(
+      Computed({6882, std::nullopt, std::nullopt, std::nullopt}, 511, 253), 511, 253, true));
+  EXPECT_TRUE(Contains(text,
+                       "51⁵¹¹ mod 253 = the 9 squares marked ×, multiplied one at a time from the "
+                       "lowest:\n"
+                       "  51 · 71 mod 253 = 79\n  79 · 234 mod 253 = 17\n  17 · 108 mod 253 = 65\n"
+                       "  65 · 26 mod 253 = 172\n  172 · 170 mod 253 = 145\n"
+                       "  145 · 58 mod 253 = 61\n  61 · 75 mod 253 = 21\n  21 · 59 mod 253 = 227\n"
+                       "51⁵¹¹ mod 253 = 227"))
+      << text;
 }
 
 // Checks each "A · B² · C mod M = R" a working states (the factors being

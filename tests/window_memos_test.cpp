@@ -157,6 +157,66 @@ class MemosTest : public QObject, private WindowDriver {
     QCOMPARE(memo->Text(), expected);
   }
 
+  // A long line of the plain memo shows in rows of at most kBytesPerRow
+  // symbols that are not part of its text: set, opened, pasted or edited at a
+  // row's edge, it reads back exactly, and Enter in a row types a line break there.
+  void plainRowsAreNotInTheText() {
+    constexpr std::size_t kRow = TMemo::kBytesPerRow;
+    const std::string text = std::string(3 * kRow + 5, 'x') + "\r\nab\r\n" + std::string(kRow, 'y');
+    TMemo* memo = Memo("Memo1");
+    memo->SetText(text);
+    QCOMPARE(memo->Text(), text);
+    QCOMPARE(memo->blockCount(), 4 + 1 + 1);  // 4 rows, ab, and a row of y
+    for (const QString& row : DisplayRows("Memo1"))
+      QVERIFY(row.size() <= static_cast<qsizetype>(kRow));
+    TouchMemo("Memo1");  // read back from the display
+    QCOMPARE(memo->Text(), text);
+
+    // Backspace at the start of the second row takes the x before it, Delete
+    // at the end of the first row the x after it.
+    memo->setFocus();
+    memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(1)));
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTextCursor cursor(memo->document()->findBlockByNumber(0));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    memo->setTextCursor(cursor);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    std::string edited = text;
+    edited.erase(0, 2);
+    QCOMPARE(memo->Text(), edited);
+
+    // Enter within a row that continues a line is a line break there.
+    cursor = QTextCursor(memo->document()->findBlockByNumber(2));
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 3);
+    memo->setTextCursor(cursor);
+    const std::size_t at = static_cast<std::size_t>(cursor.position() - 2);  // 2 rows before
+    QTest::keyClick(memo, Qt::Key_Return);
+    edited.insert(at, "\r\n");
+    QCOMPARE(memo->Text(), edited);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    edited.erase(at, 2);
+    QCOMPARE(memo->Text(), edited);
+
+    // A copy across rows has no break between them; a paste of a long run
+    // shows in rows too and reads back exactly, also in the middle of a row.
+    memo->selectAll();
+    memo->copy();
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromStdString(edited).replace("\r\n", "\n"));
+    QApplication::clipboard()->setText(QString(5 * kRow, u'z'));
+    cursor = QTextCursor(memo->document()->findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 7);
+    const std::size_t pastedAt = static_cast<std::size_t>(cursor.position() - 1);
+    memo->setTextCursor(cursor);
+    memo->paste();
+    edited.insert(pastedAt, std::string(5 * kRow, 'z'));
+    QCOMPARE(memo->Text(), edited);
+    for (const QString& row : DisplayRows("Memo1"))
+      QVERIFY(row.size() <= static_cast<qsizetype>(kRow));
+    TouchMemo("Memo1");
+    QCOMPARE(memo->Text(), edited);
+  }
+
   // Copying from the plain memo gives real tabs and line breaks, which paste back the same.
   void copyingThePlainTextGivesRealCharacters() {
     const std::string text = "a\tb\r\nc\xa0\x01";

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,12 +15,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
-#include <QTest>
 #include <limits>
 #include <memory>
 
@@ -29,6 +32,7 @@
 #include "controls/listbox.h"
 #include "controls/memo.h"
 #include "controls/warningmark.h"
+#include "rsa/exchangepage.h"
 #include "rsa/rsa.h"
 #include "tests/driver.h"
 #include "text/failuretext.h"
@@ -81,6 +85,53 @@ class TeachingTest : public QObject, private WindowDriver {
     QVERIFY(pane->isHidden());
     QCOMPARE(Page()->size(), QSize(696, 480));  // the window gives the room back
     QCOMPARE(form_->width(), 696);
+  }
+
+  // The pane quotes a long name of a class list shortened, with its length
+  // (names of more than 1,000 characters do not read at all).
+  void thePaneShortensALongName() {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("class.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // 1022117 = 1009 · 1013 and 1028171 = 1009 · 1019 share the prime 1009.
+    file.write(QByteArray(900, 'x') + ",1022117,5\nBob,1028171,5\n");
+    file.close();
+    Find<QTabWidget>("Pages")->setCurrentIndex(1);
+    Find<TExchangePage>("ExchangePage")->OpenClassList(path);
+    const QString shortened = QString(40, u'x') + "\u2026 (900 characters)";
+    QVERIFY2(PaneText().contains(shortened + " and Bob"), qPrintable(PaneText().left(400)));
+    QVERIFY(!PaneText().contains(QString(41, u'x')));
+  }
+
+  // A word of the glossary is marked in the pane; hovering it shows its
+  // sentence, which the glossary at the pane's end repeats.
+  void hoveringAMarkedWordShowsItsSentence() {
+    Generate("23", "11");
+    ClickRow("e", 0);
+    Click("Attack");
+    QTest::qWait(50);  // the warnings of the moment come after the command's explanation
+    QTextBrowser* pane = Find<QTextBrowser>("Explain");
+    const QTextCursor word = pane->document()->find("Pollard's rho");
+    QVERIFY(!word.isNull());
+    QTextCursor inside(pane->document());
+    inside.setPosition(word.selectionStart() + 1);
+    QCOMPARE(inside.charFormat().underlineStyle(), QTextCharFormat::DotLine);
+    QScrollBar* scroll = pane->verticalScrollBar();
+    scroll->setValue(scroll->value() + pane->cursorRect(inside).top() - 10);
+    const QPoint at = pane->cursorRect(inside).center() + QPoint(3, 0);  // on the "o"
+    QTest::mouseMove(pane->viewport(), at);
+    QHelpEvent hover(QEvent::ToolTip, at, pane->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(pane->viewport(), &hover);
+    const QString sentence =
+        "A way to find a prime factor p of n: repeat x → x² + c mod n until two values are "
+        "equal modulo p, which the gcd of their difference and n shows after about √p steps.";
+    QTRY_COMPARE(QToolTip::text(), sentence);
+    const QString text = PaneText();
+    QVERIFY(text.contains("Words used above\nPollard's rho: " + sentence) ||
+            text.contains("Pollard's rho: " + sentence));
+    QVERIFY(text.indexOf("Words used above") > text.lastIndexOf("617"));
+    QVERIFY(!text.contains("OAEP"));  // only the words the explanation uses
   }
 
   // In the numbers form the pane shows the whole cipher values both ways.

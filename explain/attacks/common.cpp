@@ -10,7 +10,7 @@
 namespace explain {
 
 std::string KeyName(const std::vector<std::string>& names, std::size_t index) {
-  if (index < names.size() && !names[index].empty()) return names[index];
+  if (index < names.size() && !names[index].empty()) return Shortened(names[index]);
   return "key " + std::to_string(index + 1);
 }
 

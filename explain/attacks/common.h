@@ -14,7 +14,8 @@
 
 namespace explain {
 
-// KeyName(names, index): names[index] when there is one and it is not empty, else "key index + 1".
+// KeyName(names, index): names[index] (Shortened) when there is one and it
+// is not empty, else "key index + 1".
 std::string KeyName(const std::vector<std::string>& names, std::size_t index);
 
 namespace attacks {
