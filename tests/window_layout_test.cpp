@@ -18,13 +18,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
-#include <QTest>
 #include <limits>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "controls/edit.h"
 #include "controls/failure.h"
@@ -74,9 +76,79 @@ class LayoutTest : public QObject, private WindowDriver {
     return endInView && startInView;
   }
 
+  // The rows of a vertical scroll bar's groove that are drawn as its handle:
+  // the longest run of rows clearly darker than the lightest of the groove,
+  // where a user sees the handle and takes it with the mouse; -1, -1 when none.
+  static std::pair<int, int> DrawnHandle(QScrollBar* bar) {
+    const QImage picture = bar->grab().toImage();
+    const QRect groove = ScrollBarRect(bar, QStyle::SC_ScrollBarGroove);
+    // In the picture's pixels, which a scaled screen multiplies.
+    const double scale = picture.devicePixelRatio();
+    const auto gray = [&](int y) {
+      return qGray(picture.pixel(static_cast<int>(bar->width() / 2 * scale),
+                                 static_cast<int>((y + 0.5) * scale)));
+    };
+    int lightest = 0;
+    for (int y = groove.top(); y <= groove.bottom(); ++y) lightest = std::max(lightest, gray(y));
+    std::pair<int, int> longest{-1, -1};
+    for (int y = groove.top(), first = -1; y <= groove.bottom() + 1; ++y) {
+      const bool dark = y <= groove.bottom() && gray(y) <= lightest - 40;
+      if (dark && first < 0) first = y;
+      if (dark || first < 0) continue;
+      if (longest.first < 0 || y - first > longest.second - longest.first + 1)
+        longest = {first, y - 1};
+      first = -1;
+    }
+    return longest;
+  }
+
  private slots:
   void init() { Open(); }
   void cleanup() { Close(); }
+
+  // The window's scroll bar shows its handle where the view is, and dragging
+  // the handle moves the view with it: down drags the page up, and back.
+  void scrollBarHandleFollowsTheView() {
+    for (const double zoom : {1.0, 2.0}) {
+      form_->SetZoom(zoom);
+      // Lower than the page can be squeezed to, as on a small screen.
+      form_->setMinimumSize(0, 0);
+      form_->resize(form_->width(), form_->height() * 2 / 3);
+      QApplication::processEvents();
+      QScrollBar* bar = Find<QScrollArea>("KeysScroll")->verticalScrollBar();
+      const QString at = QString::number(zoom);
+      QVERIFY2(bar->isVisible() && bar->maximum() > 0, qPrintable(at));
+      QCOMPARE(bar->value(), 0);
+      const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+      // At the top, the handle is drawn from the top of its groove, where the mouse takes it.
+      const QRect slider = ScrollBarRect(bar, QStyle::SC_ScrollBarSlider);
+      auto [top, bottom] = DrawnHandle(bar);
+      QVERIFY2(top >= 0, qPrintable(at + ": no handle stands out of the groove"));
+      QVERIFY2(near(top, slider.top()) && near(bottom, slider.bottom()),
+               qPrintable(QString("%1: drawn %2..%3, the handle is at %4..%5")
+                              .arg(at)
+                              .arg(top)
+                              .arg(bottom)
+                              .arg(slider.top())
+                              .arg(slider.bottom())));
+      // Dragged down by its drawn middle, the view follows; dragged up, it goes back.
+      const QPoint middle(bar->width() / 2, (top + bottom) / 2);
+      QTest::mousePress(bar, Qt::LeftButton, {}, middle);
+      QTest::mouseMove(bar, middle + QPoint(0, 30));
+      QTest::mouseRelease(bar, Qt::LeftButton, {}, middle + QPoint(0, 30));
+      QVERIFY2(bar->value() > 0, qPrintable(at));
+      QCOMPARE(Page()->y(), -bar->value());
+      std::tie(top, bottom) = DrawnHandle(bar);
+      QVERIFY2(top > ScrollBarRect(bar, QStyle::SC_ScrollBarGroove).top(), qPrintable(at));
+      const QPoint moved(bar->width() / 2, (top + bottom) / 2);
+      QTest::mousePress(bar, Qt::LeftButton, {}, moved);
+      QTest::mouseMove(bar, moved - QPoint(0, 60));
+      QTest::mouseRelease(bar, Qt::LeftButton, {}, moved - QPoint(0, 60));
+      QCOMPARE(bar->value(), 0);
+      QCOMPARE(Page()->y(), 0);
+      form_->SetZoom(1);
+    }
+  }
 
   void tabOrderFollowsTheTable() {
     const QStringList order = {"Button1", "p",     "q",     "n",   "e",       "d",      "Button2",
