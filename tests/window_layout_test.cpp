@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -35,6 +39,7 @@
 #include "controls/memo.h"
 #include "controls/warningmark.h"
 #include "rsa/rsa.h"
+#include "rsa/windowfit.h"
 #include "tests/driver.h"
 #include "text/failuretext.h"
 #include "text/memotext.h"
@@ -102,9 +107,152 @@ class LayoutTest : public QObject, private WindowDriver {
     return longest;
   }
 
+  // What keeps a control of a page from showing whole in the view: a place
+  // outside the view across, a part cut by its parent, a caption cut short.
+  // Parts of a composite control (a memo's view, a box's field) count as the control.
+  static QStringList NotWhole(QScrollArea* scroll) {
+    QStringList faults;
+    QWidget* page = scroll->widget();
+    QWidget* view = scroll->viewport();
+    if (scroll->horizontalScrollBar()->isVisible() || page->width() > view->width())
+      faults << QString("the page scrolls sideways (%1 wide in a view of %2)")
+                    .arg(page->width())
+                    .arg(view->width());
+    const auto inside = [page](QWidget* control) {
+      for (QWidget* up = control->parentWidget(); up && up != page; up = up->parentWidget()) {
+        if (qobject_cast<QAbstractScrollArea*>(up) || qobject_cast<QComboBox*>(up) ||
+            qobject_cast<QAbstractSpinBox*>(up))
+          return true;
+      }
+      return false;
+    };
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+      if (!control->isVisibleTo(page) || inside(control)) continue;
+      const QString name =
+          control->objectName().isEmpty()
+              ? QString("%1 \"%2\"").arg(control->metaObject()->className(), CaptionOf(control))
+              : control->objectName();
+      const QRect place(control->mapTo(view, QPoint(0, 0)), control->size());
+      if (place.left() < 0 || place.right() >= view->width())
+        faults << QString("%1 stands outside the view across (%2..%3 of %4)")
+                      .arg(name)
+                      .arg(place.left())
+                      .arg(place.right())
+                      .arg(view->width());
+      if (!control->parentWidget()->rect().contains(control->geometry()))
+        faults << QString("%1 is cut by its parent").arg(name);
+      if (const QString cut = CaptionCut(control); !cut.isEmpty())
+        faults << QString("%1: %2").arg(name, cut);
+    }
+    return faults;
+  }
+  // When the pane opens, in the walk over the pages.
+  enum Pane { Closed, OpenedBeforeZoom, OpenedAfterZoom };
+  static QString CaptionOf(QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text().left(30);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    if (auto* box = qobject_cast<QGroupBox*>(control)) return box->title();
+    return {};
+  }
+  // Why a control's caption does not show whole; empty when it does.
+  static QString CaptionCut(QWidget* control) {
+    const QFontMetrics metrics = control->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      if (label->text().isEmpty() || label->pixmap().toImage().width() > 0) return {};
+      if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        return label->height() >= needed ? QString()
+                                         : QString("its text needs %1 of height, has %2")
+                                               .arg(needed)
+                                               .arg(label->height());
+      }
+      const int needed = label->sizeHint().width();
+      return label->width() >= needed
+                 ? QString()
+                 : QString("its text needs %1 of width, has %2").arg(needed).arg(label->width());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      // Within the part of the button its style leaves for the caption.
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      const int room =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+      const int needed = metrics.horizontalAdvance(QString(button->text()).remove('&'));
+      return room >= needed
+                 ? QString()
+                 : QString("its caption needs %1 of width, has %2").arg(needed).arg(room);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      const int needed = button->sizeHint().width();  // the tick and the caption
+      return button->width() >= needed ? QString()
+                                       : QString("its caption needs %1 of width, has %2")
+                                             .arg(needed)
+                                             .arg(button->width());
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(control)) {
+      const int needed = metrics.horizontalAdvance(QString(box->title()).remove('&'));
+      return box->width() >= needed
+                 ? QString()
+                 : QString("its title needs %1 of width, has %2").arg(needed).arg(box->width());
+    }
+    return {};
+  }
+
  private slots:
   void init() { Open(); }
   void cleanup() { Close(); }
+
+  // On every page, at every zoom, with the pane open and closed, every
+  // control shows whole without scrolling sideways: inside the view across,
+  // not cut by what holds it, its caption whole. (Run on the screens of a
+  // classroom: 1280 x 800 and 1920 x 1080.)
+  void everyPageShowsItsControlsWhole_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("pane");
+    QTest::addColumn<bool>("largest");
+    const char* pages[] = {"Keys", "Exchange", "Exercise", "Attacks"};
+    const std::pair<int, const char*> panes[] = {
+        {Closed, ""}, {OpenedBeforeZoom, ", pane, zoomed"}, {OpenedAfterZoom, ", zoomed, pane"}};
+    for (int page = 0; page < 4; ++page) {
+      for (const double zoom : WindowFit::kZoomSteps) {
+        for (const auto& [pane, said] : panes) {
+          QTest::addRow("%s %d%%%s", pages[page], qRound(zoom * 100), said)
+              << page << zoom << pane << false;
+          QTest::addRow("%s %d%%%s, largest primes", pages[page], qRound(zoom * 100), said)
+              << page << zoom << pane << true;
+        }
+      }
+    }
+  }
+
+  void everyPageShowsItsControlsWhole() {
+    QFETCH(int, page);
+    QFETCH(double, zoom);
+    QFETCH(int, pane);
+    QFETCH(bool, largest);
+    if (largest) {
+      // The longest numbers: the largest primes, a key, the number block encrypted.
+      Generate("2147483647", "2147483629");
+      ClickRow("e", 0);
+      Type("H4", "4611685975477714962");
+      Click("Button4");
+    }
+    // As a user does it: F1, and Ctrl+Plus up to the zoom.
+    if (pane == OpenedBeforeZoom) QTest::keyClick(form_.get(), Qt::Key_F1);
+    while (form_->Zoom() < zoom - 1e-9)
+      QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), zoom);
+    if (pane == OpenedAfterZoom) QTest::keyClick(form_.get(), Qt::Key_F1);
+    auto* pages = Find<QTabWidget>("Pages");
+    pages->setCurrentIndex(page);
+    QApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(pages->currentWidget());
+    QVERIFY(scroll);
+    const QStringList faults = NotWhole(scroll);
+    QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
+  }
 
   // The window's scroll bar shows its handle where the view is, and dragging
   // the handle moves the view with it: down drags the page up, and back.
