@@ -150,6 +150,9 @@ std::array<std::string, 4> TForm1::Texts(std::initializer_list<const TEdit*> fie
 // --- what a command did ---------------------------------------------------------------
 
 void TForm1::Apply(const session::Outcome& outcome, bool keyPage) {
+  // A command ends the typing in the field it read (Enter in p or q): the
+  // fields take their widths now, before a failure box shows.
+  if (auto* typed = qobject_cast<TEdit*>(focusWidget())) typed->Settle();
   // The writes in order; a write the control refuses (a text past a memo's
   // capacity, rows past a list's) ends them like the command's own failure.
   bool written = true;

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -202,6 +203,26 @@ class LayoutTest : public QObject, private WindowDriver {
  private slots:
   void init() { Open(); }
   void cleanup() { Close(); }
+
+  // Enter in q ends the typing: the fields take their widths before a
+  // failure of the command shows, as they stand after it.
+  void fieldsTakeTheirWidthsBeforeAFailureShows() {
+    QMap<QString, QRect> atBox;
+    SetFailureDisplay([&](const QString&, const QString& text) {
+      failures_ << text;
+      for (const char* name : {"p", "q", "n", "Memo1"})
+        atBox[name] = Find<QWidget>(name)->geometry();
+    });
+    Type("p", "2147483647");
+    Type("q", "2147483629");
+    QTest::keyClick(Find<QWidget>("q"), Qt::Key_Return);
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY(failures_[0].startsWith("Unable to insert a line"));
+    QApplication::processEvents();
+    for (const char* name : {"p", "q", "n", "Memo1"})
+      QCOMPARE(atBox[name], Find<QWidget>(name)->geometry());
+    QVERIFY(ShowsWholeText(Find<QLineEdit>("q")));
+  }
 
   // On every page, at every zoom, with the pane open and closed, every
   // control shows whole without scrolling sideways: inside the view across,
