@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The window's commands timed through its real widgets, offscreen: Generate
+// The window's first paint in a fresh process, side by side with a minimal
+// Qt Widgets window's (a label), as the median of alternating runs. Then the
+// window's commands timed through its real widgets, offscreen: Generate
 // for small and huge key lists, and a text round trip of growing memos, in
 // the bytes form and the numbers form of the cipher text. For
 // each, the time the command's click took, its paint included, and the
@@ -10,12 +12,18 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "controls/failure.h"
 #include "controls/listbox.h"
@@ -87,12 +95,77 @@ std::string Prose(std::size_t bytes) {
   return text;
 }
 
+// Notes when a window has painted.
+class PaintWatch : public QObject {
+ public:
+  bool painted = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// FirstPaint(which): this process's time from its start to the end of the
+// first paint of its window, the minimal one or the demo's, in milliseconds.
+int FirstPaint(int argc, char* argv[], const std::string& which) {
+  const auto start = std::chrono::steady_clock::now();
+  QApplication application(argc, argv);
+  QStandardPaths::setTestModeEnabled(true);  // no zoom of the user's
+  std::unique_ptr<QWidget> window;
+  if (which == "minimal") {
+    window = std::make_unique<QLabel>("RSA");
+  } else {
+    auto form = std::make_unique<TForm1>();
+    if (which == "every-page") form->BuildEveryPage();  // as it was: every page at once
+    window = std::move(form);
+  }
+  PaintWatch watch;
+  window->installEventFilter(&watch);
+  window->show();
+  while (!watch.painted)
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  std::printf("%.2f\n", took.count());
+  return 0;
+}
+
+// The median of this program's first paint runs of `which`.
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times.empty() ? 0 : times[times.size() / 2];
+}
+
+void CompareFirstPaints(const char* program) {
+  constexpr int kRuns = 15;
+  const char* kinds[] = {"minimal", "window", "every-page"};
+  std::vector<double> times[3];
+  for (int run = 0; run < kRuns; ++run) {
+    for (int kind = 0; kind < 3; ++kind) {
+      const std::string command = std::string("'") + program + "' --first-paint " + kinds[kind];
+      FILE* child = popen(command.c_str(), "r");
+      double ms = -1;
+      if (!child || std::fscanf(child, "%lf", &ms) != 1) ms = -1;
+      if (child) pclose(child);
+      times[kind].push_back(ms);
+    }
+  }
+  const double minimal = Median(times[0]), window = Median(times[1]), every = Median(times[2]);
+  std::printf(
+      "First paint from process start (median of %d runs)\n"
+      "  minimal Qt Widgets window %7.1f ms\n"
+      "  this window               %7.1f ms   ratio %.2f (goal: at most 1.3)\n"
+      "  with every page built     %7.1f ms   ratio %.2f\n\n",
+      kRuns, minimal, window, window / minimal, every, every / minimal);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == "--first-paint") return FirstPaint(argc, argv, argv[2]);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  CompareFirstPaints(argv[0]);
+  QApplication application(argc, argv);
   SetFailureDisplay([](const QString&, const QString& text) {
     std::printf("  (shown: %s)\n", qPrintable(text));
   });

@@ -22,6 +22,11 @@ TPageScroll::~TPageScroll() {
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
+void TPageScroll::SetPage(QWidget* page) {
+  setWidget(page);
+  Fit();
+}
+
 QSize TPageScroll::sizeHint() const {
   return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
 }

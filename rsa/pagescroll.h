@@ -25,6 +25,8 @@ class TPageScroll : public QScrollArea {
   explicit TPageScroll(QWidget* parent = nullptr);
   ~TPageScroll() override;
 
+  // SetPage(page): the page in the view, fitted at once.
+  void SetPage(QWidget* page);
   // The page's own preferred size, without the scroll area's bound.
   QSize sizeHint() const override;
 

@@ -39,10 +39,6 @@ WindowFit::WindowFit(QWidget* window, QTabWidget* pages, TKeysPage* keys, QWidge
     : QObject(window), window_(window), pages_(pages), keys_(keys), pane_(pane) {
   window_->installEventFilter(this);
   connect(keys_, &TKeysPage::NeedsChanged, this, &WindowFit::ContentChanged);
-  // A page shown for the first time may need more width than those before.
-  connect(pages_, &QTabWidget::currentChanged, this, [this] {
-    if (EveryPageLeastWidth() != leastWidth_) ContentChanged();
-  });
 
   // Zoom for a projector: Ctrl+Plus, Ctrl+Minus, and Ctrl+0 for the design's size.
   const auto shortcut = [this](const QKeySequence& keys, auto action) {
@@ -57,6 +53,7 @@ WindowFit::WindowFit(QWidget* window, QTabWidget* pages, TKeysPage* keys, QWidge
 
   SetZoom(QSettings().value(kZoomSetting, 1.0).toDouble());  // clamped to the steps
   Resize(Fit(Preferred()));
+  leastWidth_ = EveryPageLeastWidth();
   Place();
 }
 
@@ -183,6 +180,10 @@ void WindowFit::SetPaneOpen(bool open) {
   if (!window_->isMaximized() && !window_->isFullScreen()) Resize(target);
   if (open) withPane_ = window_->size();
   Place();
+}
+
+void WindowFit::PagesChanged() {
+  if (EveryPageLeastWidth() != leastWidth_) ContentChanged();
 }
 
 void WindowFit::ContentChanged() {

@@ -34,6 +34,8 @@ class WindowFit : public QObject {
   // SetPaneOpen(open): the pane shown or hidden; the window grows to hold it
   // and gives the room back.
   void SetPaneOpen(bool open);
+  // PagesChanged(): a page was built; the window follows when it needs more width.
+  void PagesChanged();
   // Whether the pane stands beside the pages (else below them): beside when
   // the screen has the width for every page's least and the pane's least.
   bool PaneBeside() const;

@@ -53,9 +53,15 @@ class WindowDriver {
   QStringList failures_;
   QString caption_;
 
+  // Find(name): a control of any page by its object name; the pages not
+  // built yet (a page is built when first shown) are built to find it.
   template <typename T>
   T* Find(const char* name) {
     T* control = form_->findChild<T*>(name);
+    if (!control) {
+      form_->BuildEveryPage();
+      control = form_->findChild<T*>(name);
+    }
     if (!control) qFatal("no control %s", name);
     return control;
   }

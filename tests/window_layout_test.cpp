@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +40,7 @@
 #include "controls/listbox.h"
 #include "controls/memo.h"
 #include "controls/warningmark.h"
+#include "rsa/exchangepage.h"
 #include "rsa/rsa.h"
 #include "rsa/windowfit.h"
 #include "tests/driver.h"
@@ -200,9 +202,85 @@ class LayoutTest : public QObject, private WindowDriver {
     return {};
   }
 
+  // What every named control of the window shows and tells a screen reader.
+  QMap<QString, QString> Shown() {
+    QMap<QString, QString> shown;
+    for (QWidget* control : form_->findChildren<QWidget*>()) {
+      if (control->objectName().isEmpty() || control->objectName().startsWith("qt_")) continue;
+      QString text;
+      if (auto* field = qobject_cast<QLineEdit*>(control)) text = field->text();
+      if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+      if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) text = memo->toPlainText();
+      if (auto* box = qobject_cast<QComboBox*>(control)) text = box->currentText();
+      if (auto* button = qobject_cast<QAbstractButton*>(control))
+        text = button->isChecked() ? "checked" : "";
+      shown[control->objectName()] = QStringList{text,
+                                                 control->isHidden() ? "hidden" : "",
+                                                 control->isEnabled() ? "" : "disabled",
+                                                 control->toolTip(),
+                                                 control->accessibleName(),
+                                                 control->accessibleDescription()}
+                                         .join('|');
+    }
+    return shown;
+  }
+
  private slots:
   void init() { Open(); }
   void cleanup() { Close(); }
+
+  // The window opens with the key page alone built; each way of showing a
+  // page builds it, and the typing goes to its first control.
+  void pagesAreBuiltWhenFirstShown() {
+    auto* pages = Find<QTabWidget>("Pages");
+    const auto built = [pages](int index) {
+      return qobject_cast<QScrollArea*>(pages->widget(index))->widget() != nullptr;
+    };
+    QVERIFY(built(0));
+    QVERIFY(!built(1) && !built(2) && !built(3));
+    Find<QWidget>("p")->setFocus();
+    QTest::keyClick(form_.get(), Qt::Key_3, Qt::AltModifier);
+    QVERIFY(built(2));
+    QVERIFY(!built(1) && !built(3));
+    QVERIFY(pages->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(form_.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    QVERIFY(built(3));
+    QVERIFY(!built(1));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    QCOMPARE(pages->currentIndex(), 1);
+    QVERIFY(built(1));
+  }
+
+  // A page built late shows what it would show had it been built with the
+  // window: it follows the session from where it stands.
+  void aPageBuiltLateShowsWhatItWouldHaveShown() {
+    // A key, a number encrypted with it, and a class list opened on the Exchange page.
+    const QTemporaryDir folder;
+    const QString list = folder.filePath("class.csv");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("name,n,e\nAlice,3233,17\nBob,148391,7\n");
+    file.close();
+    const auto work = [&] {
+      Click("Button1");
+      ClickRow("e", 1);
+      Type("H1", "72");
+      Click("Button4");
+      QTest::keyClick(form_.get(), Qt::Key_2, Qt::AltModifier);
+      Find<TExchangePage>("ExchangePage")->OpenClassList(list);
+      QTest::keyClick(form_.get(), Qt::Key_1, Qt::AltModifier);
+    };
+    form_->BuildEveryPage();
+    work();
+    const QMap<QString, QString> early = Shown();
+    Close();
+    Open();
+    work();
+    form_->BuildEveryPage();
+    const QMap<QString, QString> late = Shown();
+    QCOMPARE(late.keys(), early.keys());
+    for (const QString& name : early.keys()) QCOMPARE(late[name], early[name]);
+  }
 
   // Enter in q ends the typing: the fields take their widths before a
   // failure of the command shows, as they stand after it.
