@@ -105,12 +105,15 @@ class PaintWatch : public QObject {
   }
 };
 
-// FirstPaint(which): this process's time from its start to the end of the
-// first paint of its window, the minimal one or the demo's, in milliseconds.
+// FirstPaint(which): this process's times to the end of the first paint of
+// its window, the minimal one or the demo's: from the process's start, and
+// from the application's (the window's own part), in milliseconds.
 int FirstPaint(int argc, char* argv[], const std::string& which) {
-  const auto start = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
   QApplication application(argc, argv);
   QStandardPaths::setTestModeEnabled(true);  // no zoom of the user's
+  const auto ready = Clock::now();
   std::unique_ptr<QWidget> window;
   if (which == "minimal") {
     window = std::make_unique<QLabel>("RSA");
@@ -124,8 +127,9 @@ int FirstPaint(int argc, char* argv[], const std::string& which) {
   window->show();
   while (!watch.painted)
     QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  std::printf("%.2f\n", took.count());
+  const auto end = Clock::now();
+  using Ms = std::chrono::duration<double, std::milli>;
+  std::printf("%.2f %.2f\n", Ms(end - start).count(), Ms(end - ready).count());
   return 0;
 }
 
@@ -138,24 +142,31 @@ double Median(std::vector<double> times) {
 void CompareFirstPaints(const char* program) {
   constexpr int kRuns = 15;
   const char* kinds[] = {"minimal", "window", "every-page"};
-  std::vector<double> times[3];
+  std::vector<double> whole[3], own[3];
   for (int run = 0; run < kRuns; ++run) {
     for (int kind = 0; kind < 3; ++kind) {
       const std::string command = std::string("'") + program + "' --first-paint " + kinds[kind];
       FILE* child = popen(command.c_str(), "r");
-      double ms = -1;
-      if (!child || std::fscanf(child, "%lf", &ms) != 1) ms = -1;
+      double total = -1, window = -1;
+      if (!child || std::fscanf(child, "%lf %lf", &total, &window) != 2) total = window = -1;
       if (child) pclose(child);
-      times[kind].push_back(ms);
+      whole[kind].push_back(total);
+      own[kind].push_back(window);
     }
   }
-  const double minimal = Median(times[0]), window = Median(times[1]), every = Median(times[2]);
+  double total[3], window[3];
+  for (int kind = 0; kind < 3; ++kind) {
+    total[kind] = Median(whole[kind]);
+    window[kind] = Median(own[kind]);
+  }
   std::printf(
-      "First paint from process start (median of %d runs)\n"
-      "  minimal Qt Widgets window %7.1f ms\n"
-      "  this window               %7.1f ms   ratio %.2f (goal: at most 1.3)\n"
-      "  with every page built     %7.1f ms   ratio %.2f\n\n",
-      kRuns, minimal, window, window / minimal, every, every / minimal);
+      "First paint, median of %d fresh processes   from process start   (ratio)   from "
+      "QApplication\n"
+      "  minimal Qt Widgets window   %8.1f ms               %8.1f ms\n"
+      "  this window                 %8.1f ms   (%.2f; goal 1.3) %6.1f ms\n"
+      "  with every page built       %8.1f ms   (%.2f)        %8.1f ms\n\n",
+      kRuns, total[0], window[0], total[1], total[1] / total[0], window[1], total[2],
+      total[2] / total[0], window[2]);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "arith/seedstream.h"
 #include "controls/failure.h"
 #include "controls/qtext.h"
+#include "controls/zoomstyle.h"
 #include "rsa/attackspage.h"
 #include "rsa/exchangepage.h"
 #include "rsa/exercisepage.h"
@@ -46,6 +47,8 @@ auto Value(Read read, const std::string& text) -> std::optional<decltype(read(te
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  // The application's style before the controls: they are polished once, not again.
+  TZoomStyle::Install(1);
   setupUi(this);
   KeysPage->SetUp();
   fit_ = new WindowFit(this, Pages, KeysPage, Explain);

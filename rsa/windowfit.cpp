@@ -139,7 +139,7 @@ void WindowFit::SetZoom(double zoom) {
   zoom_ = zoom;
   QFont zoomed = window_->font();
   zoomed.setPointSizeF(kDesignedPointSize * zoom);
-  window_->setFont(zoomed);
+  if (zoomed != window_->font()) window_->setFont(zoomed);  // else every control lays out again
   TZoomStyle::Install(zoom);  // the tick of a check box, the scroll bars, icons
   keys_->SetZoom(zoom);
   QSettings().setValue(kZoomSetting, zoom);
