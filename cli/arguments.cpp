@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "text/failuretext.h"
+
 std::optional<std::size_t> Arguments::Find(std::string_view name) const {
   for (std::size_t i = 0; i < options_.size(); ++i) {
     const std::vector<std::string>& names = options_[i].names;
@@ -32,6 +34,7 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::vector<Op
         unknown.push_back(name);
         continue;
       }
+      if (set_[*option] && error.empty()) error = "Option '--" + name + "' given twice.";
       set_[*option] = true;
       const bool takesValue = !options_[*option].value.empty();
       if (takesValue && assign != std::string::npos) {
@@ -52,6 +55,7 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::vector<Op
           unknown.push_back(name);
           continue;
         }
+        if (set_[*option] && error.empty()) error = "Option '-" + name + "' given twice.";
         set_[*option] = true;
         if (options_[*option].value.empty()) continue;
         if (at + 1 < word.size()) {
@@ -65,11 +69,15 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::vector<Op
       }
     }
   }
+  // Unknown names are the user's words: their control bytes escaped, so that
+  // they cannot drive the terminal.
   if (unknown.size() == 1) {
-    error = "Unknown option '" + unknown.front() + "'.";
+    error = "Unknown option '" + Escaped(unknown.front(), Escape::ControlsAndInvalid) + "'.";
   } else if (!unknown.empty()) {
     error = "Unknown options: ";
-    for (std::size_t i = 0; i < unknown.size(); ++i) error += (i ? ", " : "") + unknown[i];
+    for (std::size_t i = 0; i < unknown.size(); ++i) {
+      error += (i ? ", " : "") + Escaped(unknown[i], Escape::ControlsAndInvalid);
+    }
     error += ".";
   }
   if (error.empty()) return;

@@ -33,15 +33,16 @@ class Arguments {
  public:
   // Arguments(words, options): reads the words (the program's name not among
   // them). Fails with EUsage: "Unknown option 'x'." (or "Unknown options: a,
-  // b." for several), "Missing value after '--first'.", "Unexpected value
-  // after '--numbers'."; a word such as "-7" among them adds "(A negative
-  // number goes after "--".)".
+  // b." for several; control bytes of the names escaped, \x1B),
+  // "Missing value after '--first'.", "Unexpected value after '--numbers'.",
+  // "Option '--key' given twice." (an option is given once); a word such as
+  // "-7" among them adds "(A negative number goes after "--".)".
   Arguments(const std::vector<std::string>& words, const std::vector<Option>& options);
 
   // IsSet(name): whether the option of that name was given.
   bool IsSet(std::string_view name) const;
-  // Value(name): the value given last to the option of that name, none when
-  // it was not given.
+  // Value(name): the value given to the option of that name, none when it
+  // was not given.
   std::optional<std::string> Value(std::string_view name) const;
   // Positional(): the words that are no option, in their order.
   const std::vector<std::string>& Positional() const { return positional_; }

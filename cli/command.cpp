@@ -33,8 +33,12 @@ const char* const kProgramHelp =
     "  attack wiener --modulus N --key E\n"
     "      a small d found from the public key alone\n"
     "  worksheet --names FILE [--digits D] [--seed TEXT] [--output OUT.pdf]\n"
-    "            [--answers KEY.csv]\n"
-    "      worksheets for a class as a PDF, with the answer key\n"
+    "            [--key KEY.pdf] [--answers KEY.csv] [--page-size a4|letter]\n"
+    "      worksheets for a class as a PDF, the answer key as another\n"
+    "  class host [--name NAME] [--port P] [--code CODE] [--eve]\n"
+    "  class join URL --code CODE --name NAME [--modulus N --key E] [--eve]\n"
+    "      a class on the local network, hosted without a window, or joined by a\n"
+    "      scripted member (JSON lines in and out)\n"
     "Exit status: 0 on success, 1 when the data or a file fails, 2 on a usage error.\n"
     "'rsa-demo COMMAND --help' tells more about each command.\n"
     "\n"
@@ -43,8 +47,8 @@ const char* const kProgramHelp =
     "  -v, --version  Displays version information.\n"
     "\n"
     "Arguments:\n"
-    "  command        keys, encrypt, decrypt, sign, verify, primes, break, attack or\n"
-    "                 worksheet.\n";
+    "  command        keys, encrypt, decrypt, sign, verify, primes, break, attack,\n"
+    "                 worksheet or class.\n";
 
 const char* const kKeysHelp =
     "Usage: rsa-demo [options] keys P Q\n"
@@ -276,7 +280,10 @@ std::optional<std::int64_t> Optional(const Arguments& arguments, const std::stri
 Command ParseProgram(const std::vector<std::string>& arguments) {
   auto [read, help] = Parse(arguments, {{{"v", "version"}, ""}});
   if (help) return Text(kProgramHelp);
-  if (read.IsSet("version")) return Text("rsa-demo " RSA_DEMO_VERSION "\n");
+  if (read.IsSet("version")) {
+    After(read, 0, 0);  // --version takes nothing after it
+    return Text("rsa-demo " RSA_DEMO_VERSION "\n");
+  }
   if (read.Positional().empty()) Usage("No command given");
   Usage("Unknown command '" + ForTerminal(read.Positional().front()) + "'");
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commandline.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -14,6 +16,7 @@
 #include "text/blockcipher.h"
 #include "text/cipher.h"
 #include "text/failuretext.h"
+#include "text/fileio.h"
 #include "text/numberstext.h"
 
 namespace {
@@ -48,6 +51,9 @@ void RunKeys(const Command& command) {
 template <typename Map, typename Finish>
 void Stream(const Command& command, Escape escape, Map map, Finish finish) {
   Input in(command.in);
+  if (IsStandardStream(command.out) || IsSameFile(command.out, STDOUT_FILENO)) {
+    in.RefuseAsOutput();
+  }
   Output out(command.out);
   std::vector<char> piece(kPiece);
   std::string mapped;
@@ -215,6 +221,8 @@ int RunCommandLine(int argc, char* argv[]) {
                  named ? (name + ' ').c_str() : "");
     return 2;
   }
+  // A file being written when Ctrl+C or a kill ends the program goes with it.
+  RemoveTemporariesOnSignals();
   try {
     Run(command);
   } catch (const std::exception& failure) {

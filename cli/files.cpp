@@ -49,6 +49,10 @@ std::size_t Input::Read(char* buffer, std::size_t size) {
   }
 }
 
+void Input::RefuseAsOutput() const {
+  if (file_.IsRegularFileOf(STDOUT_FILENO)) throw EFile(Name() + ": input file is output file");
+}
+
 std::string Input::All() {
   std::string bytes;
   std::vector<char> piece(std::size_t{1} << 20);

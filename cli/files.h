@@ -36,6 +36,10 @@ class Input {
   std::string Name() const;
   // All(): every byte to the end.
   std::string All();
+  // RefuseAsOutput(): fails with EFile "'path': input file is output file"
+  // when standard output is this very file, as cat refuses it (appending a
+  // command's output to its input would never end).
+  void RefuseAsOutput() const;
 
  private:
   std::string path_;

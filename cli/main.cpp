@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // rsa-demo: with a command, the command line, which loads no Qt; without
-// arguments the window and with "worksheet" the worksheets, both from the
-// program rsa-demo-window, run in this one's place.
+// arguments the window, with "worksheet" the worksheets and with "class" the
+// class on the network, all from the program rsa-demo-window, run in this
+// one's place.
 #include <string_view>
 
 #include "cli/commandline.h"
 #include "cli/window.h"
 
 int main(int argc, char* argv[]) {
-  if (argc < 2 || std::string_view(argv[1]) == "worksheet") return RunWindow(argv);
+  if (argc < 2 || std::string_view(argv[1]) == "worksheet" ||
+      std::string_view(argv[1]) == "class") {
+    return RunWindow(argv);
+  }
   return RunCommandLine(argc, argv);
 }

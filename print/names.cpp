@@ -1,27 +1,60 @@
 // SPDX-License-Identifier: MIT
 #include "print/names.h"
 
-#include <QStringDecoder>
+#include <QString>
 #include <map>
+#include <optional>
 
 #include "session/practice.h"
+#include "text/classlist.h"
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+std::string Line(std::size_t number) { return "line " + std::to_string(number) + ": "; }
 
-// Checks one trimmed name: UTF-8, and no control character (a tab within it too).
-void CheckLine(std::string_view line, std::size_t number) {
-  const std::string where = "line " + std::to_string(number) + ": ";
-  // Qt's decoder refuses what is no UTF-8: stray bytes, overlong forms, surrogates.
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  const QString text =
-      decoder.decode(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
-  if (decoder.hasError()) throw ENamesFile(where + "not UTF-8 text; save the file as UTF-8");
-  for (const QChar c : text) {
+// Checks one trimmed name: no control character (a tab or line break within it too).
+void CheckName(const std::string& name, std::size_t line) {
+  for (const QChar c : QString::fromStdString(name)) {
     if (c.category() == QChar::Other_Control)
-      throw ENamesFile(where + "a control character in a name");
+      throw ENamesFile(Line(line) + "a control character in a name");
   }
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// The column a header row names, or none when the row is no header.
+std::optional<std::size_t> NameColumn(const CsvRow& row) {
+  if (!row.error.empty()) return std::nullopt;
+  for (std::size_t column = 0; column < row.fields.size(); ++column) {
+    const std::string heading = Lower(session::TrimmedName(row.fields[column]));
+    if (heading == "name" || heading == "names" || heading == "student") return column;
+  }
+  return std::nullopt;
+}
+
+// The name of a row: the header's column, or the row's one field.
+std::string NameOf(CsvRow& row, std::optional<std::size_t> column) {
+  if (!row.error.empty()) throw ENamesFile(Line(row.line) + row.error);
+  if (column) {
+    if (*column >= row.fields.size() || session::TrimmedName(row.fields[*column]).empty()) {
+      throw ENamesFile(Line(row.line) + "no name in column " + std::to_string(*column + 1) +
+                       ", which the header names");
+    }
+    return session::TrimmedName(row.fields[*column]);
+  }
+  while (row.fields.size() > 1 && row.fields.back().empty()) row.fields.pop_back();
+  if (row.fields.size() > 1) {
+    throw ENamesFile(Line(row.line) + std::to_string(row.fields.size()) +
+                     " fields where a line holds one name: write a name with a comma in "
+                     "double quotes (\"Nguyen, Thi Lan\"), or begin the file with a header "
+                     "such as name,class");
+  }
+  return session::TrimmedName(row.fields.front());
 }
 
 }  // namespace
@@ -30,27 +63,18 @@ std::vector<std::string> ReadNames(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
     throw ENamesFile("UTF-16 text; save the file as UTF-8");
   }
-  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  std::vector<CsvRow> rows = ReadCsvRows(bytes);
+  const std::optional<std::size_t> column = rows.empty() ? std::nullopt : NameColumn(rows.front());
   std::vector<std::string> names;
   std::map<std::string, std::size_t> firstLine;  // where each name came first
-  std::size_t number = 0;
-  while (!bytes.empty()) {
-    ++number;
-    const std::size_t end = bytes.find_first_of("\r\n");
-    const std::string_view line = bytes.substr(0, end);
-    if (end == std::string_view::npos) {
-      bytes = {};
-    } else {
-      const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-      bytes.remove_prefix(end + (crlf ? 2 : 1));
-    }
-    std::string name = session::TrimmedName(line);
+  for (std::size_t i = column ? 1 : 0; i < rows.size(); ++i) {
+    std::string name = NameOf(rows[i], column);
     if (name.empty()) continue;
-    CheckLine(name, number);
-    const auto [first, added] = firstLine.emplace(name, number);
+    CheckName(name, rows[i].line);
+    const auto [first, added] = firstLine.emplace(name, rows[i].line);
     if (!added) {
-      throw ENamesFile("line " + std::to_string(number) + ": '" + name +
-                       "' is named again (first on line " + std::to_string(first->second) + ")");
+      throw ENamesFile(Line(rows[i].line) + "'" + name + "' is named again (first on line " +
+                       std::to_string(first->second) + ")");
     }
     names.push_back(std::move(name));
   }

@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "print/worksheet.h"
 
+#include <sys/stat.h>
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <numeric>
 #include <optional>
 
 #include "print/names.h"
@@ -23,6 +32,23 @@ constexpr int kResolution = 300;      // dots per inch of the layout (the PDF is
 constexpr double kMarginMm = 18;      // around every page
 constexpr double kRuleSpacingMm = 8;  // between the lines of the room to write
 constexpr const char* kFont = "DejaVu Sans";
+
+// The steps of one export, told to its progress, which may stop it.
+class Steps {
+ public:
+  Steps(WorksheetProgress progress, std::size_t total)
+      : progress_(std::move(progress)), total_(total) {}
+  // Step(): one more done; fails with EWorksheetCancelled when the progress says stop.
+  void Step() {
+    ++done_;
+    if (progress_ && !progress_(done_, total_)) throw EWorksheetCancelled("cancelled");
+  }
+
+ private:
+  WorksheetProgress progress_;
+  std::size_t total_;
+  std::size_t done_ = 0;
+};
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
@@ -41,153 +67,39 @@ QString CheckHint(const WorksheetSetting& setting) {
              "answer, with a hint when one is wrong.")
       .arg(setting.classSeed.empty()
                ? QString()
-               : QString(", the class code %1").arg(Escaped(setting.classSeed)))
+               : QString(", the class code %1").arg(QString::fromStdString(setting.classSeed)))
       .arg(setting.digits);
 }
 
-QString SheetHtml(const Sheet& sheet, const WorksheetSetting& setting, std::size_t index,
-                  std::size_t count) {
-  const ExerciseNumbers& x = sheet.numbers;
-  QString html = QString(
-                     "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                     "<td><span style=\"font-size:18pt; font-weight:bold\">RSA by hand</span></td>"
-                     "<td align=\"right\" style=\"color:#555555\">Sheet %1 of %2</td></tr></table>"
-                     "<p style=\"font-size:15pt\">Name: <b>%3</b></p>")
-                     .arg(index + 1)
-                     .arg(count)
-                     .arg(Escaped(sheet.name));
-  html += setting.classSeed.empty()
-              ? QString("<p>Primes of %1 digits</p>").arg(setting.digits)
-              : QString("<p>Class code: <b>%1</b> &nbsp;·&nbsp; primes of %2 digits</p>")
-                    .arg(Escaped(setting.classSeed))
-                    .arg(setting.digits);
-  html +=
-      "<p>Your numbers:</p><table cellspacing=\"0\" cellpadding=\"2\" "
-      "style=\"margin-left:24px; font-size:14pt\">";
-  const std::pair<const char*, std::uint64_t> given[] = {
-      {"p", x.p}, {"q", x.q}, {"e", x.e}, {"m", x.m}, {"c′", x.c2}};
-  for (const auto& [symbol, value] : given) {
-    html += QString("<tr><td>%1</td><td>&nbsp;=&nbsp;</td><td>%2</td></tr>")
-                .arg(QString::fromUtf8(symbol), Number(value));
+// A PDF writer of the setting's page size into bytes, at the layout's
+// resolution, the page upright or across.
+class PdfPages {
+ public:
+  PdfPages(const WorksheetSetting& setting, const QString& title,
+           QPageLayout::Orientation orientation)
+      : buffer_(&bytes_) {
+    buffer_.open(QIODevice::WriteOnly);
+    writer_.emplace(&buffer_);
+    writer_->setResolution(kResolution);
+    writer_->setTitle(title);
+    writer_->setCreator("rsa-demo");
+    writer_->setPageLayout(QPageLayout(
+        QPageSize(setting.pageSize == PageSize::Letter ? QPageSize::Letter : QPageSize::A4),
+        orientation, QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+        QPageLayout::Millimeter));
   }
-  html += "</table>";
-  const std::pair<const char*, const char*> tasks[] = {
-      {"The modulus n = p · q.", "n"},
-      {"φ = (p − 1)(q − 1).", "φ"},
-      {"The private exponent d, the inverse of e modulo φ: e · d ≡ 1 (mod φ), 1 &lt; d &lt; φ.",
-       "d"},
-      {"Encrypt m: c = m<sup>e</sup> mod n.", "c"},
-      {"Decrypt c′: m′ = c′<sup>d</sup> mod n.", "m′"},
-  };
-  html +=
-      "<p>Work out, with pencil, paper and a calculator:</p><table cellspacing=\"0\" "
-      "cellpadding=\"3\" width=\"100%\">";
-  for (std::size_t i = 0; i < std::size(tasks); ++i) {
-    html += QString(
-                "<tr><td width=\"4%\">%1.</td><td>%2</td></tr>"
-                "<tr><td></td><td style=\"padding-bottom:10px\">%3 = "
-                "______________________________________</td></tr>")
-                .arg(i + 1)
-                .arg(QString::fromUtf8(tasks[i].first), QString::fromUtf8(tasks[i].second));
+  QPdfWriter& Writer() { return *writer_; }
+  // Bytes(): the PDF, its painter ended.
+  QByteArray Bytes() {
+    writer_.reset();
+    return bytes_;
   }
-  html += "</table>";
-  html += QString("<p style=\"font-size:9pt; color:#555555\">%1</p>").arg(CheckHint(setting));
-  html += "<p><b>Working</b></p>";
-  return html;
-}
 
-// The answer key's cells: the headings, then a row for each sheet.
-using KeyCells = std::vector<std::vector<QString>>;
-
-KeyCells KeyTable(const std::vector<Sheet>& sheets) {
-  KeyCells cells(1);
-  for (const char* heading : {"Name", "p", "q", "n", "φ", "e", "d", "m", "c", "c′", "m′"})
-    cells[0].push_back(QString::fromUtf8(heading));
-  for (const Sheet& sheet : sheets) {
-    // A name on one line, so that no page break cuts a row; the longest cut short.
-    constexpr qsizetype kLongest = 40;
-    QString name = QString::fromStdString(sheet.name);
-    if (name.size() > kLongest) name = name.left(kLongest - 1) + QChar(0x2026);
-    const ExerciseNumbers& x = sheet.numbers;
-    const ExerciseSolution s = SolveExercise(x);
-    std::vector<QString> row{name};
-    for (const std::uint64_t value : {x.p, x.q, s.n, s.phi, x.e, s.d, x.m, s.c, x.c2, s.m2})
-      row.push_back(Number(value));
-    cells.push_back(std::move(row));
-  }
-  return cells;
-}
-
-// How the key's table is set: its type and each column's share of the width.
-struct KeyType {
-  double points = 9;
-  std::vector<double> percent;
+ private:
+  QByteArray bytes_;
+  QBuffer buffer_;
+  std::optional<QPdfWriter> writer_;
 };
-
-// FitKey(cells, device, width): the largest type, of 9 points or less (5 at
-// the least), in which every cell fits its column on one line across the
-// width; each column's share is what its widest cell needs, the rest spread alike.
-KeyType FitKey(const KeyCells& cells, QPaintDevice* device, double width) {
-  KeyType type;
-  const std::size_t columns = cells[0].size();
-  for (type.points = 9;; type.points -= 0.5) {
-    QFont plain(kFont);
-    plain.setPointSizeF(type.points);
-    QFont bold = plain;
-    bold.setBold(true);
-    const QFontMetricsF plainMetrics(plain, device), boldMetrics(bold, device);
-    std::vector<double> needs(columns, 0);
-    for (std::size_t row = 0; row < cells.size(); ++row) {
-      const QFontMetricsF& metrics = row == 0 ? boldMetrics : plainMetrics;
-      for (std::size_t column = 0; column < columns; ++column) {
-        needs[column] = std::max(needs[column], metrics.horizontalAdvance(cells[row][column]));
-      }
-    }
-    double total = 0;
-    for (double& need : needs) total += need += plainMetrics.height();  // padding and rules
-    if (total <= width || type.points <= 5) {
-      const double spare = std::max(0.0, width - total) / static_cast<double>(columns);
-      type.percent.clear();
-      for (const double need : needs)
-        type.percent.push_back(100 * (need + spare) / std::max(total, width));
-      return type;
-    }
-  }
-}
-
-QString KeyHtml(const std::vector<Sheet>& sheets, const WorksheetSetting& setting,
-                const KeyCells& cells, const KeyType& type) {
-  QString html = QString(
-                     "<p><span style=\"font-size:16pt; font-weight:bold\">Answer key</span>"
-                     " &nbsp; %1 worksheets, primes of %2 digits%3</p>"
-                     "<p style=\"font-size:9pt\">n = p · q, φ = (p − 1)(q − 1), d the inverse "
-                     "of e modulo φ (the smallest d ≥ 2 with e · d ≡ 1 mod φ; the program also "
-                     "takes a d with e · d ≡ 1 modulo λ = lcm(p − 1, q − 1)), c = m<sup>e</sup> "
-                     "mod n, m′ = c′<sup>d</sup> mod n.</p>")
-                     .arg(sheets.size())
-                     .arg(setting.digits)
-                     .arg(setting.classSeed.empty()
-                              ? QString()
-                              : QString(", class code %1").arg(Escaped(setting.classSeed)));
-  html += QString(
-              "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
-              "style=\"border-collapse:collapse; font-size:%1pt\"><thead><tr>")
-              .arg(type.points);
-  for (std::size_t column = 0; column < cells[0].size(); ++column) {
-    html += QString("<th width=\"%1%\">%2</th>")
-                .arg(type.percent[column], 0, 'f', 2)
-                .arg(cells[0][column].toHtmlEscaped());
-  }
-  html += "</tr></thead>";
-  for (std::size_t row = 1; row < cells.size(); ++row) {
-    html += "<tr><td>" + cells[row][0].toHtmlEscaped() + "</td>";
-    for (std::size_t column = 1; column < cells[row].size(); ++column)
-      html += "<td align=\"right\">" + cells[row][column] + "</td>";
-    html += "</tr>";
-  }
-  html += "</table>";
-  return html;
-}
 
 // A document laid out for the device in pages of `page` (its pixels).
 void Prepare(QTextDocument& document, QPaintDevice* device, QSizeF page, const QString& html) {
@@ -209,45 +121,401 @@ QSizeF PaintSize(const QPdfWriter& writer) {
 
 double Millimetres(double mm) { return mm / 25.4 * kResolution; }
 
-void DrawSheet(QPainter& painter, QPdfWriter& writer, const QString& html) {
-  const QSizeF page = PaintSize(writer);
-  QTextDocument document;
-  Prepare(document, &writer, page, html);
+double Points(double points) { return points * kResolution / 72.0; }
+
+QFont SheetFont(double points, bool bold = false) {
+  QFont font(kFont);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// The texts every sheet repeats, shaped once for the whole export and drawn
+// as glyph runs (text in the PDF still), since shaping them again for each
+// page would take most of a page's time.
+class Shapes {
+ public:
+  explicit Shapes(QPaintDevice* device) : device_(device) {}
+
+  // Line(painter, font, baseline, text): draws the text from the point on its
+  // baseline; returns its width.
+  double Line(QPainter& painter, const QFont& font, QPointF baseline, const QString& text) {
+    const Shaped& shaped = Of(font, text, -1);
+    for (const QGlyphRun& run : shaped.runs)
+      painter.drawGlyphRun(baseline - QPointF(0, shaped.ascent), run);
+    return shaped.width;
+  }
+  // Wrapped(painter, font, y, width, text): draws the text in lines across
+  // the width from the top y; returns the height it took.
+  double Wrapped(QPainter& painter, const QFont& font, double y, double width,
+                 const QString& text) {
+    const Shaped& shaped = Of(font, text, width);
+    for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(QPointF(0, y), run);
+    return shaped.height;
+  }
+
+ private:
+  struct Shaped {
+    QList<QGlyphRun> runs;
+    double width = 0, height = 0, ascent = 0;
+  };
+  const Shaped& Of(const QFont& font, const QString& text, double width) {
+    const QString key = font.key() + '|' + QString::number(width) + '|' + text;
+    auto found = shaped_.find(key);
+    if (found != shaped_.end()) return found->second;
+    QTextLayout layout(text, font, device_);
+    QTextOption option;
+    option.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    Shaped shaped;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width < 0 ? 1e9 : width);
+      line.setPosition(QPointF(0, shaped.height));
+      if (shaped.height == 0) shaped.ascent = line.ascent();
+      shaped.height += line.height();
+      shaped.width = std::max(shaped.width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    shaped.runs = layout.glyphRuns();
+    return shaped_.emplace(key, std::move(shaped)).first->second;
+  }
+
+  QPaintDevice* device_;
+  std::map<QString, Shaped> shaped_;
+};
+
+// A line of text with superscripts, as parts: (text, raised). Drawn on the
+// baseline y from x; returns where it ends.
+using RichLine = std::vector<std::pair<QString, bool>>;
+double DrawRich(QPainter& painter, Shapes& shapes, const QFont& font, double x, double y,
+                const RichLine& line) {
+  QFont raised = font;
+  raised.setPointSizeF(font.pointSizeF() * 0.7);
+  const double lift = QFontMetricsF(font, painter.device()).ascent() * 0.4;
+  for (const auto& [text, up] : line)
+    x += shapes.Line(painter, up ? raised : font, QPointF(x, up ? y - lift : y), text);
+  return x;
+}
+
+// Draws wrapped text across the width from the top y; returns the height it took.
+double DrawParagraph(QPainter& painter, const QFont& font, double y, double width,
+                     const QString& text) {
+  painter.setFont(font);
+  QRectF taken;
+  painter.drawText(QRectF(0, y, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text,
+                   &taken);
+  return taken.height();
+}
+
+// One student's page, drawn straight on the painter (a page's text laid out
+// by lines, so that each sheet takes the same short time): the title, her
+// name and numbers, the five tasks, the hint, then ruled room to write.
+void DrawSheet(QPainter& painter, Shapes& shapes, QSizeF page, const Sheet& sheet,
+               const WorksheetSetting& setting, std::size_t index, std::size_t count) {
+  const ExerciseNumbers& x = sheet.numbers;
+  const QFont title = SheetFont(18, true), plain = SheetFont(11), bold = SheetFont(11, true),
+              large = SheetFont(15), largeBold = SheetFont(15, true), numbers = SheetFont(14),
+              small = SheetFont(9);
+  const auto metrics = [&painter](const QFont& font) {
+    return QFontMetricsF(font, painter.device());
+  };
+  const double gap = metrics(plain).height() * 0.6;  // between paragraphs
+  painter.setPen(Qt::black);
+
+  double y = metrics(title).ascent();
+  shapes.Line(painter, title, QPointF(0, y), "RSA by hand");
+  painter.setFont(plain);
+  painter.setPen(QColor(0x55, 0x55, 0x55));
+  const QString of = QString("Sheet %1 of %2").arg(index + 1).arg(count);
+  painter.drawText(QPointF(page.width() - metrics(plain).horizontalAdvance(of), y), of);
+  painter.setPen(Qt::black);
+  y += metrics(title).descent() + gap;
+
+  const double nameX =
+      shapes.Line(painter, large, QPointF(0, y + metrics(large).ascent()), "Name: ");
   painter.save();
-  document.drawContents(&painter, QRectF(QPointF(0, 0), page));
+  painter.translate(nameX, 0);
+  y += DrawParagraph(painter, largeBold, y, page.width() - nameX,
+                     QString::fromStdString(sheet.name)) +
+       gap;
   painter.restore();
+
+  y += metrics(plain).ascent();
+  if (setting.classSeed.empty()) {
+    shapes.Line(painter, plain, QPointF(0, y), QString("Primes of %1 digits").arg(setting.digits));
+  } else {
+    const QString code = metrics(bold).elidedText(QString::fromStdString(setting.classSeed),
+                                                  Qt::ElideRight, page.width() / 2);
+    const double at = shapes.Line(painter, plain, QPointF(0, y), "Class code: ");
+    const double after = at + shapes.Line(painter, bold, QPointF(at, y), code);
+    shapes.Line(painter, plain, QPointF(after, y),
+                QString::fromUtf8("  ·  primes of %1 digits").arg(setting.digits));
+  }
+  y += metrics(plain).descent() + gap + metrics(plain).ascent();
+  shapes.Line(painter, plain, QPointF(0, y), "Your numbers:");
+  y += metrics(plain).descent();
+
+  const std::pair<const char*, std::uint64_t> given[] = {
+      {"p", x.p}, {"q", x.q}, {"e", x.e}, {"m", x.m}, {"c′", x.c2}};
+  const double indent = Points(18), symbolWidth = metrics(numbers).horizontalAdvance("c′  ");
+  painter.setFont(numbers);
+  for (const auto& [symbol, value] : given) {
+    y += metrics(numbers).lineSpacing();
+    shapes.Line(painter, numbers, QPointF(indent, y), QString::fromUtf8(symbol));
+    const double equals = shapes.Line(painter, numbers, QPointF(indent + symbolWidth, y), "=  ");
+    painter.drawText(QPointF(indent + symbolWidth + equals, y), Number(value));
+  }
+  y += metrics(numbers).descent() + gap + metrics(plain).ascent();
+  painter.setFont(plain);
+  shapes.Line(painter, plain, QPointF(0, y), "Work out, with pencil, paper and a calculator:");
+  y += metrics(plain).descent();
+
+  const RichLine tasks[] = {
+      {{"The modulus n = p · q.", false}},
+      {{"φ = (p − 1)(q − 1).", false}},
+      {{"The private exponent d, the inverse of e modulo φ: e · d ≡ 1 (mod φ), 1 < d < φ.", false}},
+      {{"Encrypt m: c = m", false}, {"e", true}, {" mod n.", false}},
+      {{"Decrypt c′: m′ = c′", false}, {"d", true}, {" mod n.", false}},
+  };
+  const char* const answers[] = {"n", "φ", "d", "c", "m′"};
+  const double taskX = page.width() * 0.04, line = metrics(plain).lineSpacing();
+  for (std::size_t i = 0; i < std::size(tasks); ++i) {
+    y += line * 1.3;
+    shapes.Line(painter, plain, QPointF(0, y), QString("%1.").arg(i + 1));
+    DrawRich(painter, shapes, plain, taskX, y, tasks[i]);
+    y += line * 1.5;
+    shapes.Line(painter, plain, QPointF(taskX, y),
+                QString::fromUtf8(answers[i]) + " = ______________________________________");
+  }
+  y += metrics(plain).descent() + gap;
+  painter.setPen(QColor(0x55, 0x55, 0x55));
+  y += shapes.Wrapped(painter, small, y, page.width(), CheckHint(setting)) + gap;
+  painter.setPen(Qt::black);
+  y += metrics(bold).ascent();
+  shapes.Line(painter, bold, QPointF(0, y), "Working");
+  y += metrics(bold).descent();
+
   // The room to write: ruled lines from below the text to the foot of the page.
   const double spacing = Millimetres(kRuleSpacingMm);
   painter.save();
   painter.setPen(QPen(QColor(190, 190, 190), Millimetres(0.2)));
-  for (double y = document.documentLayout()->documentSize().height() + spacing; y <= page.height();
-       y += spacing) {
-    painter.drawLine(QPointF(0, y), QPointF(page.width(), y));
-  }
+  for (double rule = y + spacing; rule <= page.height(); rule += spacing)
+    painter.drawLine(QPointF(0, rule), QPointF(page.width(), rule));
   painter.restore();
 }
 
-// Draws a laid out document over as many pages as it takes, the first on the page in hand.
-void DrawPages(QPainter& painter, QPdfWriter& writer, QTextDocument& document) {
-  const QSizeF page = PaintSize(writer);
-  for (int i = 0; i < document.pageCount(); ++i) {
-    if (i > 0) writer.newPage();
-    painter.save();
-    painter.translate(0, -i * page.height());
-    document.drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
-    painter.restore();
+QByteArray SheetsPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& setting,
+                     Steps& steps) {
+  PdfPages pdf(setting, "RSA worksheets", QPageLayout::Portrait);
+  QPainter painter(&pdf.Writer());
+  const QSizeF page = PaintSize(pdf.Writer());
+  Shapes shapes(&pdf.Writer());
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    if (i > 0) pdf.Writer().newPage();
+    DrawSheet(painter, shapes, page, sheets[i], setting, i, sheets.size());
+    steps.Step();
+  }
+  painter.end();
+  return pdf.Bytes();
+}
+
+// --- the answer key -------------------------------------------------------------
+
+constexpr const char* kKeyTitle = "ANSWER KEY – for the teacher only: do not hand out";
+constexpr std::size_t kKeyColumns = 11;
+constexpr double kLargestKeyPoints = 9, kSmallestKeyPoints = 5;
+
+// A row of the key: the name (cut to kLongestName characters, so that the
+// key's columns stay readable), then the ten numbers.
+using KeyRow = std::array<QString, kKeyColumns>;
+constexpr qsizetype kLongestName = 40;
+
+KeyRow KeyHeadings() {
+  KeyRow row;
+  std::size_t i = 0;
+  for (const char* heading : {"Name", "p", "q", "n", "φ", "e", "d", "m", "c", "c′", "m′"})
+    row[i++] = QString::fromUtf8(heading);
+  return row;
+}
+
+KeyRow KeyRowOf(const Sheet& sheet) {
+  KeyRow row;
+  row[0] = QString::fromStdString(sheet.name);
+  if (row[0].size() > kLongestName) row[0] = row[0].left(kLongestName - 1) + QChar(0x2026);
+  const ExerciseNumbers& x = sheet.numbers;
+  const ExerciseSolution s = SolveExercise(x);
+  std::size_t i = 1;
+  for (const std::uint64_t value : {x.p, x.q, s.n, s.phi, x.e, s.d, x.m, s.c, x.c2, s.m2})
+    row[i++] = Number(value);
+  return row;
+}
+
+// How the key's table is set on a page: its type, each column's width, the
+// height of a row and how many rows a page holds.
+struct KeyTable {
+  QFont plain, bold;
+  std::array<double, kKeyColumns> widths{};
+  double padding = 0;
+  double rowHeight = 0;
+};
+
+// The widths the columns need in this type: their widest cell and padding.
+std::array<double, kKeyColumns> Needs(const std::vector<KeyRow>& rows, const KeyRow& headings,
+                                      const QFont& plain, const QFont& bold, QPaintDevice* device,
+                                      double padding) {
+  const QFontMetricsF plainMetrics(plain, device), boldMetrics(bold, device);
+  std::array<double, kKeyColumns> needs{};
+  for (std::size_t column = 0; column < kKeyColumns; ++column)
+    needs[column] = boldMetrics.horizontalAdvance(headings[column]);
+  for (const KeyRow& row : rows) {
+    for (std::size_t column = 0; column < kKeyColumns; ++column)
+      needs[column] = std::max(needs[column], plainMetrics.horizontalAdvance(row[column]));
+  }
+  for (double& need : needs) need += 2 * padding;
+  return needs;
+}
+
+// FitKey(rows, device, width): the largest type, of kLargestKeyPoints or less
+// (kSmallestKeyPoints at the least) in half points, in which every cell fits
+// its column on one line across the width; each column as wide as its widest
+// cell needs, the rest spread alike. Measures the cells twice or so: the
+// widths scale with the type.
+KeyTable FitKey(const std::vector<KeyRow>& rows, QPaintDevice* device, double width) {
+  const KeyRow headings = KeyHeadings();
+  KeyTable table;
+  double points = kLargestKeyPoints;
+  for (;;) {
+    table.plain = QFont(kFont);
+    table.plain.setPointSizeF(points);
+    table.bold = table.plain;
+    table.bold.setBold(true);
+    const QFontMetricsF metrics(table.plain, device);
+    table.padding = metrics.height() / 3;
+    table.rowHeight = metrics.height() * 1.5;
+    std::array<double, kKeyColumns> needs =
+        Needs(rows, headings, table.plain, table.bold, device, table.padding);
+    double total = 0;
+    for (const double need : needs) total += need;
+    if (total <= width || points <= kSmallestKeyPoints) {
+      const double spare = std::max(0.0, width - total) / kKeyColumns;
+      const double shrink = total > width ? width / total : 1;  // the smallest type, names cut
+      for (std::size_t column = 0; column < kKeyColumns; ++column)
+        table.widths[column] = needs[column] * shrink + spare;
+      return table;
+    }
+    // The type where the widths would just fit, a half point below the last at the most.
+    const double fitting = std::floor(points * width / total * 2) / 2;
+    points = std::max(kSmallestKeyPoints, std::min(points - 0.5, fitting));
   }
 }
 
-// The answer key, its table across the page.
-void DrawKey(QPainter& painter, QPdfWriter& writer, const std::vector<Sheet>& sheets,
-             const WorksheetSetting& setting) {
+QString KeyIntroHtml(std::size_t count, const WorksheetSetting& setting) {
+  return QString(
+             "<p style=\"font-size:9pt\">%1 worksheets, primes of %2 digits%3. The students' "
+             "sheets are in a file of their own.</p>"
+             "<p style=\"font-size:9pt\">n = p · q, φ = (p − 1)(q − 1), d the inverse "
+             "of e modulo φ (the smallest d ≥ 2 with e · d ≡ 1 mod φ; the program also "
+             "takes a d with e · d ≡ 1 modulo λ = lcm(p − 1, q − 1)), c = m<sup>e</sup> "
+             "mod n, m′ = c′<sup>d</sup> mod n.</p>")
+      .arg(count)
+      .arg(setting.digits)
+      .arg(setting.classSeed.empty() ? QString()
+                                     : QString(", class code %1").arg(Escaped(setting.classSeed)));
+}
+
+// Draws one row of the key's table at the height y: the name left, the numbers right.
+void DrawKeyRow(QPainter& painter, const KeyTable& table, const KeyRow& row, double y) {
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  double x = 0;
+  for (std::size_t column = 0; column < kKeyColumns; ++column) {
+    const QRectF cell(x + table.padding, y, table.widths[column] - 2 * table.padding,
+                      table.rowHeight);
+    const QString text =
+        column == 0 ? metrics.elidedText(row[column], Qt::ElideRight, cell.width()) : row[column];
+    painter.drawText(cell, Qt::AlignVCenter | (column == 0 ? Qt::AlignLeft : Qt::AlignRight), text);
+    x += table.widths[column];
+  }
+}
+
+// The rules of a page's table: around every cell of `rows` rows below the headings.
+void DrawKeyRules(QPainter& painter, const KeyTable& table, double top, std::size_t rows) {
+  const double bottom = top + table.rowHeight * static_cast<double>(rows + 1);
+  const double width = std::accumulate(table.widths.begin(), table.widths.end(), 0.0);
+  for (std::size_t row = 0; row <= rows + 1; ++row) {
+    const double y = top + table.rowHeight * static_cast<double>(row);
+    painter.drawLine(QPointF(0, y), QPointF(width, y));
+  }
+  double x = 0;
+  painter.drawLine(QPointF(0, top), QPointF(0, bottom));
+  for (const double column : table.widths) {
+    x += column;
+    painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+  }
+}
+
+QByteArray AnswerKeyPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& setting,
+                        Steps& steps) {
+  PdfPages pdf(setting, "RSA worksheets: ANSWER KEY, for the teacher only", QPageLayout::Landscape);
+  QPdfWriter& writer = pdf.Writer();
   const QSizeF page = PaintSize(writer);
-  const KeyCells cells = KeyTable(sheets);
-  QTextDocument document;
-  Prepare(document, &writer, page,
-          KeyHtml(sheets, setting, cells, FitKey(cells, &writer, page.width())));
-  DrawPages(painter, writer, document);
+  std::vector<KeyRow> rows;
+  rows.reserve(sheets.size());
+  for (const Sheet& sheet : sheets) rows.push_back(KeyRowOf(sheet));
+  const KeyTable table = FitKey(rows, &writer, page.width());
+
+  // The head of every page: the title and page number, then the intro, laid out once.
+  QFont title(kFont);
+  title.setPointSizeF(14);
+  title.setBold(true);
+  QFont small(kFont);
+  small.setPointSizeF(9);
+  const double titleHeight = QFontMetricsF(title, &writer).height() * 1.4;
+  QTextDocument intro;
+  Prepare(intro, &writer, QSizeF(page.width(), 1e9), KeyIntroHtml(sheets.size(), setting));
+  const double introHeight = intro.documentLayout()->documentSize().height();
+  const double top = titleHeight + introHeight + table.rowHeight / 2;
+  const auto perPage = static_cast<std::size_t>(
+      std::max(1.0, std::floor((page.height() - top) / table.rowHeight) - 1));
+  const std::size_t pages = std::max<std::size_t>(1, (rows.size() + perPage - 1) / perPage);
+
+  QPainter painter(&writer);
+  const QPen rule(QColor(120, 120, 120), Millimetres(0.15));
+  for (std::size_t number = 0; number < pages; ++number) {
+    if (number > 0) writer.newPage();
+    painter.setFont(title);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignTop,
+                     QString::fromUtf8(kKeyTitle));
+    painter.setFont(small);
+    painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignRight | Qt::AlignTop,
+                     QString("Page %1 of %2").arg(number + 1).arg(pages));
+    painter.save();
+    painter.translate(0, titleHeight);
+    intro.drawContents(&painter);
+    painter.restore();
+
+    const std::size_t first = number * perPage;
+    const std::size_t count = std::min(perPage, rows.size() - std::min(first, rows.size()));
+    for (std::size_t i = 1; i < count; i += 2) {  // every other row shaded, to follow a line
+      painter.fillRect(
+          QRectF(0, top + table.rowHeight * static_cast<double>(i + 1),
+                 std::accumulate(table.widths.begin(), table.widths.end(), 0.0), table.rowHeight),
+          QColor(240, 240, 240));
+    }
+    painter.setFont(table.bold);
+    DrawKeyRow(painter, table, KeyHeadings(), top);
+    painter.setFont(table.plain);
+    for (std::size_t i = 0; i < count; ++i) {
+      DrawKeyRow(painter, table, rows[first + i],
+                 top + table.rowHeight * static_cast<double>(i + 1));
+      steps.Step();
+    }
+    painter.setPen(rule);
+    DrawKeyRules(painter, table, top, count);
+  }
+  painter.end();
+  return pdf.Bytes();
 }
 
 std::string ReadAll(FileReader& reader) {
@@ -278,62 +546,130 @@ std::vector<std::string> ReadNamesFile(const std::string& path, Opening opening)
   }
 }
 
-// An output file, or standard output for "-".
-FileWriter OpenOutput(const std::string& path, Opening opening) {
-  if (path == "-") return FileWriter::StandardOutput();
-  try {
-    return FileWriter(path, opening);
-  } catch (const EFileSystem& failure) {
-    throw EWorksheet("cannot write '" + path + "': " + failure.what());
-  }
+// Where an output is said to be in a message.
+std::string Output(const std::string& path) { return Quoted(path, "standard output"); }
+
+// Whether an output is written directly (standard output, a device, a FIFO)
+// rather than to a new file beside it.
+bool WritesDirectly(const std::string& path) {
+  if (path == "-") return true;
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
-void WriteOut(FileWriter& writer, const std::string& path, std::string_view bytes) {
-  try {
+// The place a path names, its symbolic links followed, also to a file not there yet.
+std::filesystem::path Place(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path place = fs::absolute(path, error);
+  for (int link = 0; link < 40 && fs::is_symlink(fs::symlink_status(place, error)); ++link) {
+    const fs::path target = fs::read_symlink(place, error);
+    if (error) break;
+    place = target.is_absolute() ? target : place.parent_path() / target;
+  }
+  const fs::path canonical = fs::weakly_canonical(place, error);
+  return (error ? place : canonical).lexically_normal();
+}
+
+// Whether two paths are one file: the same device and inode, or for a file
+// not there yet, the same place.
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  if (a == "-" || b == "-") return false;
+  struct stat x {
+  }, y{};
+  if (::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0)
+    return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+  return Place(a) == Place(b);
+}
+
+// One output of a run: its path and its bytes.
+struct Written {
+  const std::string& path;
+  std::string_view bytes;
+};
+
+// WriteAllOrNone(outputs, opening, steps): as WriteWorksheets says: the new
+// files beside regular targets written first, then the direct ones, then the
+// new files renamed; an uncommitted new file is removed when a later step fails.
+void WriteAllOrNone(const std::vector<Written>& outputs, Opening opening, Steps& steps) {
+  std::vector<FileWriter> writers;
+  std::vector<bool> direct;
+  writers.reserve(outputs.size());
+  for (const Written& output : outputs) {
+    direct.push_back(WritesDirectly(output.path));
+    if (output.path == "-") {
+      writers.push_back(FileWriter::StandardOutput());
+      continue;
+    }
+    try {
+      writers.emplace_back(output.path, opening);
+    } catch (const EFileSystem& failure) {
+      throw EWorksheet("cannot write " + Output(output.path) + ": " + failure.what());
+    }
+  }
+  const auto each = [&](bool directly, const auto& step) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+      if (direct[i] != directly) continue;
+      try {
+        step(writers[i], outputs[i].bytes);
+      } catch (const EFileSystem& failure) {
+        throw EWorksheet("cannot write " + Output(outputs[i].path) + ": " + failure.what());
+      }
+    }
+  };
+  each(false, [](FileWriter& writer, std::string_view bytes) { writer.Write(bytes); });
+  steps.Step();  // the last moment to stop: nothing is to be seen yet
+  each(true, [](FileWriter& writer, std::string_view bytes) {
     writer.Write(bytes);
     writer.Commit();
-  } catch (const EFileSystem& failure) {
-    throw EWorksheet("cannot write " + Quoted(path, "standard output") + ": " + failure.what());
-  }
+  });
+  each(false, [](FileWriter& writer, std::string_view) { writer.Commit(); });
 }
 
-}  // namespace
-
 std::vector<Sheet> MakeSheets(const std::vector<std::string>& names,
-                              const WorksheetSetting& setting) {
+                              const WorksheetSetting& setting, Steps& steps) {
   std::vector<Sheet> sheets;
   sheets.reserve(names.size());
   for (const std::string& name : names) {
     sheets.push_back(
         {name, session::Exercise::ForStudent(setting.classSeed, name, setting.digits).Given()});
+    steps.Step();
   }
   return sheets;
 }
 
-QByteArray WorksheetsPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& setting) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setResolution(kResolution);
-  writer.setTitle("RSA worksheets");
-  writer.setCreator("rsa-demo");
-  writer.setPageLayout(QPageLayout(
-      QPageSize(QPageSize::A4), sheets.empty() ? QPageLayout::Landscape : QPageLayout::Portrait,
-      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
-  QPainter painter(&writer);
-  for (std::size_t i = 0; i < sheets.size(); ++i) {
-    if (i > 0) writer.newPage();
-    DrawSheet(painter, writer, SheetHtml(sheets[i], setting, i, sheets.size()));
-  }
-  // The key across the page, which holds its eleven columns.
-  if (!sheets.empty()) {
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.newPage();
-  }
-  DrawKey(painter, writer, sheets, setting);
-  painter.end();
-  return bytes;
+std::string_view Bytes(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+}  // namespace
+
+PageSize DefaultPageSize() {
+  return QLocale::system().territory() == QLocale::UnitedStates ? PageSize::Letter : PageSize::A4;
+}
+
+std::optional<PageSize> PageSizeNamed(std::string_view text) {
+  const QString name = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (name.compare("a4", Qt::CaseInsensitive) == 0) return PageSize::A4;
+  if (name.compare("letter", Qt::CaseInsensitive) == 0) return PageSize::Letter;
+  return std::nullopt;
+}
+
+std::vector<Sheet> MakeSheets(const std::vector<std::string>& names,
+                              const WorksheetSetting& setting) {
+  Steps steps({}, names.size());
+  return MakeSheets(names, setting, steps);
+}
+
+QByteArray SheetsPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& setting) {
+  Steps steps({}, sheets.size());
+  return SheetsPdf(sheets, setting, steps);
+}
+
+QByteArray AnswerKeyPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& setting) {
+  Steps steps({}, sheets.size());
+  return AnswerKeyPdf(sheets, setting, steps);
 }
 
 std::string AnswerKeyCsv(const std::vector<Sheet>& sheets) {
@@ -342,16 +678,51 @@ std::string AnswerKeyCsv(const std::vector<Sheet>& sheets) {
   return csv;
 }
 
+std::string AnswerKeyPathFor(const std::string& sheets) {
+  if (sheets.empty() || sheets == "-") return {};
+  std::string stem = sheets;
+  const auto endsWith = [&stem](std::string_view end) {
+    return stem.size() >= end.size() &&
+           QString::fromStdString(stem.substr(stem.size() - end.size()))
+                   .compare(QString::fromUtf8(end.data(), static_cast<qsizetype>(end.size())),
+                            Qt::CaseInsensitive) == 0;
+  };
+  if (endsWith(".pdf")) stem.resize(stem.size() - 4);
+  if (endsWith("-worksheets")) stem.resize(stem.size() - std::string_view("-worksheets").size());
+  return stem + "-ANSWERS-teacher-only.pdf";
+}
+
+void CheckWorksheetFiles(const WorksheetFiles& files, const WorksheetRoles& roles) {
+  const std::pair<const std::string*, const char*> outputs[] = {
+      {&files.sheets, roles.sheets}, {&files.key, roles.key}, {&files.answers, roles.answers}};
+  for (const auto& [path, role] : outputs) {
+    if (!path->empty() && *path != "-" && files.names != "-" && SameFile(*path, files.names))
+      throw EWorksheetFiles("'" + *path + "' is the names file: choose another output");
+  }
+  for (std::size_t i = 0; i < std::size(outputs); ++i) {
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+      if (!outputs[i].first->empty() && !outputs[j].first->empty() &&
+          SameFile(*outputs[i].first, *outputs[j].first)) {
+        throw EWorksheetFiles(std::string(outputs[i].second) + " and " + outputs[j].second +
+                              " name the same file");
+      }
+    }
+  }
+}
+
 std::size_t WriteWorksheets(const WorksheetFiles& files, const WorksheetSetting& setting,
-                            Opening opening) {
-  const std::vector<Sheet> sheets = MakeSheets(ReadNamesFile(files.names, opening), setting);
-  const QByteArray pdf = WorksheetsPdf(sheets, setting);
+                            Opening opening, const WorksheetProgress& progress) {
+  CheckWorksheetFiles(files);
+  const std::vector<std::string> names = ReadNamesFile(files.names, opening);
+  // A step for each draw, each student's page and each row of the key, and the last before writing.
+  Steps steps(progress, 3 * names.size() + 1);
+  const std::vector<Sheet> sheets = MakeSheets(names, setting, steps);
+  const QByteArray sheetsPdf = SheetsPdf(sheets, setting, steps);
+  const QByteArray keyPdf = AnswerKeyPdf(sheets, setting, steps);
   const std::string csv = files.answers.empty() ? std::string() : AnswerKeyCsv(sheets);
-  // Both files open (each a new file beside its target) before either takes its place.
-  FileWriter pdfFile = OpenOutput(files.pdf, opening);
-  std::optional<FileWriter> csvFile;
-  if (!files.answers.empty()) csvFile.emplace(OpenOutput(files.answers, opening));
-  WriteOut(pdfFile, files.pdf, std::string_view(pdf.constData(), pdf.size()));
-  if (csvFile) WriteOut(*csvFile, files.answers, csv);
+  std::vector<Written> outputs{{files.sheets, Bytes(sheetsPdf)}};
+  if (!files.key.empty()) outputs.push_back({files.key, Bytes(keyPdf)});
+  if (!files.answers.empty()) outputs.push_back({files.answers, csv});
+  WriteAllOrNone(outputs, opening, steps);
   return sheets.size();
 }

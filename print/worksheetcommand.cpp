@@ -5,40 +5,51 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "print/worksheet.h"
+#include "text/failuretext.h"
 
 namespace {
 
 const char* const kHelp =
     "Usage: rsa-demo worksheet --names FILE [--digits D] [--seed TEXT]\n"
-    "                          [--output OUT.pdf] [--answers KEY.csv]\n"
+    "                          [--output OUT.pdf] [--key KEY.pdf] [--answers KEY.csv]\n"
+    "                          [--page-size a4|letter]\n"
     "\n"
-    "Makes RSA worksheets for a class as one PDF: a page for each name in FILE,\n"
-    "with the student's name, her primes p and q, a public exponent e, a message\n"
-    "m and a cipher number c', the five tasks (n, phi, d, c = m^e mod n and\n"
-    "m' = c'^d mod n) and room to write; the answer key on the last pages. On the\n"
-    "window's Exercise page a student gets the same numbers from her name (and the\n"
-    "class code), and the program checks her answers.\n"
+    "Makes RSA worksheets for a class as two PDFs: the students' sheets, a page\n"
+    "for each name in FILE, with the student's name, her primes p and q, a public\n"
+    "exponent e, a message m and a cipher number c', the five tasks (n, phi, d,\n"
+    "c = m^e mod n and m' = c'^d mod n) and room to write; and the answer key, for\n"
+    "the teacher only, in a file of its own so that printing the sheets hands out\n"
+    "no answers. On the window's Exercise page a student gets the same numbers\n"
+    "from her name (and the class code), and the program checks her answers.\n"
     "\n"
     "Options:\n"
-    "  --names FILE       the names, UTF-8, one a line; blank lines are skipped\n"
-    "                     (\"-\": standard input)\n"
+    "  --names FILE       the names, UTF-8: one a line, or CSV whose header names\n"
+    "                     the name column (name,class); a name with a comma in\n"
+    "                     double quotes; blank lines are skipped (\"-\": standard input)\n"
     "  --digits D         the decimal digits of p and q, 2 to 9 (default 3)\n"
     "  --seed TEXT        the class code: each student's numbers come from the seed\n"
     "                     TEXT/NAME (without it, from NAME), so her p and q are those\n"
     "                     of 'rsa-demo primes --digits D --seed TEXT/NAME'\n"
-    "  --output OUT.pdf   the PDF (default worksheets.pdf; \"-\": standard output)\n"
+    "  --output OUT.pdf   the students' sheets (default worksheets.pdf; \"-\":\n"
+    "                     standard output)\n"
+    "  --key KEY.pdf      the answer key (default beside OUT: class-worksheets.pdf\n"
+    "                     gives class-ANSWERS-teacher-only.pdf, x.pdf\n"
+    "                     x-ANSWERS-teacher-only.pdf; needed with --output -)\n"
     "  --answers KEY.csv  the answer key as CSV as well, with the header\n"
     "                     name,p,q,n,phi,e,d,m,c,c2,m2 (c = m^e mod n, m2 = c2^d mod n)\n"
+    "  --page-size SIZE   a4 or letter (default letter in a US locale, else a4)\n"
     "  -h, --help         this help\n"
     "\n"
     "Exit status: 0 on success; 1 when the names file cannot be read, is empty or\n"
     "names a student twice, or an output cannot be written (then no output file is\n"
-    "written); 2 on a usage error, such as digits outside 2 to 9.\n";
+    "written: each goes to a new file beside it, and all take their names at the\n"
+    "end; a device or FIFO among them is written just before); 2 on a usage error,\n"
+    "such as digits outside 2 to 9 or two outputs that are one file.\n";
 
 class EUsage : public std::runtime_error {
  public:
@@ -53,13 +64,6 @@ struct Job {
 
 std::string Local(const QString& argument) { return QFile::encodeName(argument).toStdString(); }
 
-// Whether two outputs, or an output and the names, are one file.
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
-
 Job Parse(const QStringList& arguments) {
   Job job;
   if (arguments.contains("-h") || arguments.contains("--help")) {
@@ -68,8 +72,9 @@ Job Parse(const QStringList& arguments) {
   }
   QCommandLineParser parser;
   const QCommandLineOption names("names", "", "FILE"), digits("digits", "", "D"),
-      seed("seed", "", "TEXT"), output("output", "", "OUT.pdf"), answers("answers", "", "KEY.csv");
-  parser.addOptions({names, digits, seed, output, answers});
+      seed("seed", "", "TEXT"), output("output", "", "OUT.pdf"), key("key", "", "KEY.pdf"),
+      answers("answers", "", "KEY.csv"), pageSize("page-size", "", "SIZE");
+  parser.addOptions({names, digits, seed, output, key, answers, pageSize});
   if (!parser.parse(arguments)) throw EUsage(parser.errorText().toStdString());
   const QStringList positional = parser.positionalArguments();
   if (!positional.isEmpty()) {
@@ -77,7 +82,9 @@ Job Parse(const QStringList& arguments) {
   }
   if (!parser.isSet(names)) throw EUsage("worksheet needs --names FILE");
   job.files.names = Local(parser.value(names));
-  job.files.pdf = parser.isSet(output) ? Local(parser.value(output)) : "worksheets.pdf";
+  job.files.sheets = parser.isSet(output) ? Local(parser.value(output)) : "worksheets.pdf";
+  job.files.key = parser.isSet(key) ? Local(parser.value(key)) : AnswerKeyPathFor(job.files.sheets);
+  if (job.files.key.empty()) throw EUsage("with --output -, name the answer key's file with --key");
   if (parser.isSet(answers)) job.files.answers = Local(parser.value(answers));
   job.setting.classSeed = parser.value(seed).toStdString();
   if (parser.isSet(digits)) {
@@ -88,12 +95,19 @@ Job Parse(const QStringList& arguments) {
                    parser.value(digits).toStdString() + "'");
     }
   }
-  for (const std::string& out : {job.files.pdf, job.files.answers}) {
-    if (!out.empty() && out != "-" && job.files.names != "-" && SameFile(out, job.files.names))
-      throw EUsage("'" + out + "' is the names file: choose another output");
+  job.setting.pageSize = DefaultPageSize();
+  if (parser.isSet(pageSize)) {
+    const std::optional<PageSize> size = PageSizeNamed(parser.value(pageSize).toStdString());
+    if (!size) {
+      throw EUsage("--page-size takes a4 or letter, not '" + parser.value(pageSize).toStdString() +
+                   "'");
+    }
+    job.setting.pageSize = *size;
   }
-  if (SameFile(job.files.pdf, job.files.answers)) {
-    throw EUsage("--output and --answers name the same file");
+  try {
+    CheckWorksheetFiles(job.files, {"--output", "--key", "--answers"});
+  } catch (const EWorksheetFiles& same) {
+    throw EUsage(same.what());
   }
   return job;
 }
@@ -104,8 +118,9 @@ void QuietBelowCritical(QtMsgType type, const QMessageLogContext&, const QString
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+// Every message with its control characters escaped (\x1B), as the other commands write them.
 void PrintError(const std::string& message) {
-  std::fprintf(stderr, "rsa-demo: %s\n", message.c_str());
+  std::fprintf(stderr, "rsa-demo: %s\n", Escaped(message, Escape::ControlsAndInvalid).c_str());
 }
 
 }  // namespace
@@ -126,16 +141,14 @@ int RunWorksheetCommand(int argc, char* argv[]) {
     std::fputs(kHelp, stdout);
     return 0;
   }
-  // Pages are laid out with fonts, which take a GUI application, on no display
-  // if need be; its notes about the platform are no business of the command's.
+  // Pages are laid out with fonts, which take a GUI application: always on
+  // Qt's offscreen platform, since a display (and one named that cannot be
+  // reached) is no business of the command's, nor are its notes about the platform.
   std::unique_ptr<QGuiApplication> application;
   const QtMessageHandler previous = qInstallMessageHandler(QuietBelowCritical);
   int applicationArgc = 1;
   if (!QCoreApplication::instance()) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     application = std::make_unique<QGuiApplication>(applicationArgc, argv);
   }
   try {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rsa/exercisepage.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include "controls/failure.h"
 #include "controls/qtext.h"
 #include "print/worksheet.h"
+#include "rsa/worksheetexport.h"
 
 namespace {
 
@@ -90,13 +92,16 @@ class TWorksheetDialog : public QDialog {
     setWindowTitle("Worksheets");
     auto* form = new QFormLayout(this);
     auto* intro = new QLabel(
-        "One page for each name in the names file (one name a line), with the student's "
-        "numbers and the five tasks, then the answer key on the last pages. A student gets "
-        "the same numbers on this page by typing her name, the class code and the digits.",
+        "One page for each name in the names file, with the student's numbers and the five "
+        "tasks; the answer key, for the teacher only, in a PDF of its own, so that printing "
+        "the sheets hands out no answers. A student gets the same numbers on this page by "
+        "typing her name, the class code and the digits.",
         this);
     intro->setWordWrap(true);
     form->addRow(intro);
-    names_ = PathRow(form, "WorksheetNames", "&Names file:", "The names, one a line, in UTF-8.",
+    names_ = PathRow(form, "WorksheetNames", "&Names file:",
+                     "The names in UTF-8: one a line, or CSV whose header names the name column "
+                     "(name,class); a name with a comma in double quotes.",
                      [this] { BrowseNames(); });
     digits_ = DigitsBox("WorksheetDigits", this);
     digits_->setValue(digits);
@@ -107,13 +112,24 @@ class TWorksheetDialog : public QDialog {
                   this);
     seed_->setText(classSeed);
     form->addRow("Class &code:", seed_);
-    output_ = PathRow(form, "WorksheetOutput",
-                      "&Worksheets (PDF):", "The PDF of the worksheets and the answer key.",
+    output_ = PathRow(form, "WorksheetOutput", "&Worksheets (PDF):",
+                      "The students' sheets, to print and hand out; no answers in them.",
                       [this] { Browse(output_, "Save the worksheets", "PDF (*.pdf)", ".pdf"); });
+    key_ = PathRow(form, "WorksheetKey", "Answer &key (PDF):",
+                   "The answer key, for the teacher only: every page of it says so.",
+                   [this] { Browse(key_, "Save the answer key", "PDF (*.pdf)", ".pdf"); });
     answers_ =
         PathRow(form, "WorksheetAnswers",
                 "&Answer key (CSV):", "Optional: the answer key as CSV as well, for a spreadsheet.",
                 [this] { Browse(answers_, "Save the answer key", "CSV (*.csv)", ".csv"); });
+    pageSize_ = new QComboBox(this);
+    pageSize_->setObjectName("WorksheetPageSize");
+    pageSize_->setAccessibleName("Page size");
+    pageSize_->setToolTip("The paper the PDFs are printed on.");
+    pageSize_->addItem("A4", static_cast<int>(PageSize::A4));
+    pageSize_->addItem("Letter", static_cast<int>(PageSize::Letter));
+    pageSize_->setCurrentIndex(DefaultPageSize() == PageSize::Letter ? 1 : 0);
+    form->addRow("&Page size:", pageSize_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText("&Make");
     buttons->button(QDialogButtonBox::Ok)->setObjectName("WorksheetsMake");
@@ -122,17 +138,25 @@ class TWorksheetDialog : public QDialog {
     form->addRow(buttons);
     // A names file chosen or typed proposes the outputs beside it.
     connect(names_, &QLineEdit::editingFinished, this, [this] { ProposeOutputs(); });
+    connect(output_, &QLineEdit::editingFinished, this, [this] { ProposeOutputs(); });
   }
 
-  WorksheetFiles Files() const {
+  // Files(): the paths typed; an answer key left empty is the one proposed
+  // beside the worksheets, and shown so.
+  WorksheetFiles Files() {
+    ProposeOutputs();
     const auto local = [](const QLineEdit* field) {
       const QString path = field->text().trimmed();
       return path.isEmpty() ? std::string() : QFile::encodeName(path).toStdString();
     };
-    return {local(names_), local(output_), local(answers_)};
+    return {local(names_), local(output_), local(key_), local(answers_)};
   }
-  WorksheetSetting Setting() const { return {seed_->text().toStdString(), digits_->value()}; }
+  WorksheetSetting Setting() const {
+    return {seed_->text().toStdString(), digits_->value(),
+            static_cast<PageSize>(pageSize_->currentData().toInt())};
+  }
   QString OutputPath() const { return output_->text().trimmed(); }
+  QString KeyPath() const { return key_->text().trimmed(); }
   QString AnswersPath() const { return answers_->text().trimmed(); }
 
  private:
@@ -172,40 +196,54 @@ class TWorksheetDialog : public QDialog {
     field->setText(path);
   }
 
-  // "class.txt" proposes "class-worksheets.pdf" beside it, where nothing is chosen yet.
+  // "class.txt" proposes "class-worksheets.pdf" and "class-ANSWERS-teacher-only.pdf"
+  // beside it, where nothing is chosen yet.
   void ProposeOutputs() {
     const QFileInfo names(names_->text().trimmed());
-    if (names_->text().trimmed().isEmpty()) return;
-    const QString stem = names.absoluteDir().filePath(names.completeBaseName());
-    if (output_->text().trimmed().isEmpty()) output_->setText(stem + "-worksheets.pdf");
+    if (!names_->text().trimmed().isEmpty() && output_->text().trimmed().isEmpty()) {
+      output_->setText(names.absoluteDir().filePath(names.completeBaseName()) + "-worksheets.pdf");
+    }
+    if (key_->text().trimmed().isEmpty()) {
+      key_->setText(QFile::decodeName(
+          AnswerKeyPathFor(QFile::encodeName(output_->text().trimmed()).toStdString()).c_str()));
+    }
   }
 
   QLineEdit* names_ = nullptr;
   QSpinBox* digits_ = nullptr;
   QLineEdit* seed_ = nullptr;
   QLineEdit* output_ = nullptr;
+  QLineEdit* key_ = nullptr;
   QLineEdit* answers_ = nullptr;
+  QComboBox* pageSize_ = nullptr;
 };
 
 // The worksheets the dialog asks for, as an outcome: the line that says
 // where they went, or the failure.
-session::Outcome MakeWorksheets(const TWorksheetDialog& dialog) {
+session::Outcome MakeWorksheets(TWorksheetDialog& dialog) {
   session::Outcome outcome;
   const WorksheetFiles files = dialog.Files();
-  if (files.names.empty() || files.pdf.empty()) {
-    outcome.failure = "Worksheets need a names file and a file for the PDF";
+  if (files.names.empty() || files.sheets.empty() || files.key.empty()) {
+    outcome.failure =
+        "Worksheets need a names file, a file for the worksheets and one for the "
+        "answer key";
     return outcome;
   }
+  const auto status = [&outcome](const QString& text) {
+    outcome.writes.push_back(session::SetText{"WorksheetsStatus", text.toStdString(), {}});
+  };
   try {
-    const std::size_t count = WriteWorksheets(files, dialog.Setting(), Opening::NoWait);
-    const QString written =
-        QString("%1 worksheets and their answer key in %2%3.")
-            .arg(count)
-            .arg(QDir::toNativeSeparators(dialog.OutputPath()))
-            .arg(files.answers.empty()
-                     ? QString()
-                     : "; the key also in " + QDir::toNativeSeparators(dialog.AnswersPath()));
-    outcome.writes.push_back(session::SetText{"WorksheetsStatus", written.toStdString(), {}});
+    CheckWorksheetFiles(files);
+    const std::size_t count = ExportWorksheets(dialog.parentWidget(), files, dialog.Setting());
+    status(QString("%1 worksheets in %2; their answer key, for the teacher only, in %3%4.")
+               .arg(count)
+               .arg(QDir::toNativeSeparators(dialog.OutputPath()),
+                    QDir::toNativeSeparators(dialog.KeyPath()))
+               .arg(files.answers.empty()
+                        ? QString()
+                        : "; the key also in " + QDir::toNativeSeparators(dialog.AnswersPath())));
+  } catch (const EWorksheetCancelled&) {
+    status("Worksheets cancelled: no file written.");
   } catch (const std::exception& failure) {
     outcome.failure = BoxMessage(failure.what());
   }
@@ -311,7 +349,7 @@ void TExercisePage::SetUpControls() {
   buttons->addStretch(1);
   worksheets_ = button("Worksheets", "&Worksheets…",
                        "For a teacher: a worksheet for each name of a class, with the answer "
-                       "key, as a PDF (and the key as CSV).");
+                       "key in a PDF of its own (and as CSV).");
   page->addLayout(buttons);
 
   auto* score = NamedLabel(names::kScore, QString(), this);

@@ -18,6 +18,7 @@
 #include "controls/qtext.h"
 #include "controls/zoomstyle.h"
 #include "rsa/attackspage.h"
+#include "rsa/classpage.h"
 #include "rsa/exchangepage.h"
 #include "rsa/exercisepage.h"
 #include "rsa/keycolumn.h"
@@ -244,11 +245,13 @@ void TForm1::SetUpPages() {
   step(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 
   // The pages beside the key page are made when first shown: the window
-  // opens on the key page without waiting for them.
+  // opens on the key page without waiting for them (the Class page's
+  // listening for classes on the network starts then too).
   connect(Pages, &QTabWidget::currentChanged, this, &TForm1::BuildPage);
   AddPage("Exchange", [this] { return new TExchangePage(session_); });
   AddPage("Exercise", [this] { return new TExercisePage(session_.Exercises()); });
   AddPage("Attacks", [this] { return new TAttacksPage(session_); });
+  AddPage("Class", [this] { return new TClassPage(session_); });
 }
 
 void TForm1::AddPage(const QString& title, std::function<TPage*()> make) {

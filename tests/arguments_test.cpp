@@ -27,7 +27,7 @@ TEST(ArgumentsTest, OptionsValuesAndPositionalWords) {
   const ReadCase cases[] = {
       {{"encrypt", "in", "out"}, {"encrypt", "in", "out"}, std::nullopt, false, false, false},
       {{"--key", "17", "x", "--numbers"}, {"x"}, "17", false, false, true},
-      {{"--key=17", "--key", "-3"}, {}, "-3", false, false, false},   // the last value; a value may begin with "-"
+      {{"--key", "-3"}, {}, "-3", false, false, false},                 // a value may begin with "-"
       {{"--key="}, {}, "", false, false, false},                       // an empty value
       {{"-hv", "-"}, {"-"}, std::nullopt, true, true, false},         // one-letter switches together; "-" is a word
       {{"--", "-7", "--key"}, {"-7", "--key"}, std::nullopt, false, false, false},
@@ -57,6 +57,9 @@ TEST(ArgumentsTest, UsageErrors) {
       {{"-k"}, "Missing value after '-k'."},
       {{"--numbers=yes"}, "Unexpected value after '--numbers'."},
       {{"--bogus", "--key"}, "Unknown option 'bogus'."},  // an unknown option is said first
+      {{"--key=17", "--key", "-3"}, "Option '--key' given twice. (A negative number goes after \"--\".)"},
+      {{"-vv"}, "Option '-v' given twice."},
+      {{"--\x1B[31m"}, "Unknown option '\\x1B[31m'."},  // never a raw control byte to the terminal
   };
   for (const auto& [words, message] : cases) {
     try {

@@ -285,14 +285,17 @@ TEST_F(CommandLineFilesTest, OutputTargets) {
          EXPECT_TRUE(Read(Path("new")) == cipher);
          EXPECT_EQ(Look(Path("new")).st_mode & 07777, 0666 & ~Umask());
        }},
+      // A read-only file is refused as the shell's `>` refuses it; root may
+      // write it, as with `>` (ReadOnlyTargetIsRefusedForAUser runs as a user).
       {"read-only file", Path("read-only"),
        [&] {
          Write(Path("read-only"), "old");
          ASSERT_EQ(::chmod(Path("read-only").c_str(), 0444), 0);
        },
-       0, "",
+       root ? 0 : 1,
+       root ? "" : "rsa-demo: cannot write '" + Path("read-only") + "': Permission denied\n",
        [&](const Result&) {
-         EXPECT_TRUE(Read(Path("read-only")) == cipher);
+         EXPECT_TRUE(Read(Path("read-only")) == (root ? cipher : "old"));
          EXPECT_EQ(Look(Path("read-only")).st_mode & 07777, 0444u);
        }},
       {"file of mode 0751", Path("script"),
@@ -381,3 +384,103 @@ TEST_F(CommandLineFilesTest, FullFileSystem) {
 }
 
 }  // namespace
+
+// As a user who may not write it, a read-only target is refused with the
+// system's reason and stays as it was; run as nobody when the tests run as root.
+TEST_F(CommandLineFilesTest, ReadOnlyTargetIsRefusedForAUser) {
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0777), 0);
+  Write(Path("in.txt"), "A");
+  Write(Path("ro.txt"), "old");
+  ASSERT_EQ(::chmod(Path("in.txt").c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(Path("ro.txt").c_str(), 0444), 0);
+  const Words encrypt{"encrypt",   "--numbers", "--key",        "17",
+                      "--modulus", "3233",      Path("in.txt"), Path("ro.txt")};
+  Words words = encrypt;
+  std::string program = RSA_DEMO_PROGRAM;
+  if (::geteuid() == 0) {
+    words.insert(words.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+    program = "setpriv";
+  }
+  const Result result = process::Run(program, words);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "rsa-demo: cannot write '" + Path("ro.txt") + "': Permission denied\n");
+  EXPECT_EQ(Read(Path("ro.txt")), "old");
+  EXPECT_EQ(Names(), "in.txt ro.txt");
+}
+
+// Appending the output to its own input would grow the file for ever: it is
+// refused as cat refuses it, whether the input is named or standard input.
+TEST_F(CommandLineFilesTest, OutputAppendedToItsInputIsRefused) {
+  Write(Path("f"), "HELLO");
+  const std::string program = RSA_DEMO_PROGRAM;
+  for (const std::string& input : {"'" + Path("f") + "'", "- < '" + Path("f") + "'"}) {
+    // A time limit, so that the fault shows as a failure and not as a full disk.
+    const Result result = process::Run(
+        "/bin/sh", {"-c", "timeout 10 '" + program + "' encrypt --key 3 --modulus 253 " + input +
+                              " >> '" + Path("f") + "'"});
+    EXPECT_EQ(result.status, 1) << input;
+    const std::string name = input[0] == '-' ? "standard input" : "'" + Path("f") + "'";
+    EXPECT_EQ(result.err, "rsa-demo: " + name + ": input file is output file\n");
+    EXPECT_EQ(Read(Path("f")), "HELLO");
+  }
+  // Another file appended to, and the input named as its own output file, are fine.
+  const Result other =
+      process::Run("/bin/sh", {"-c", "'" + program + "' encrypt --key 3 --modulus 253 '" +
+                                         Path("f") + "' >> '" + Path("g") + "'"});
+  EXPECT_EQ(other.status, 0) << other.err;
+  EXPECT_EQ(RsaDemo({"encrypt", "--key", "3", "--modulus", "253", Path("f"), Path("f")}).status, 0);
+  EXPECT_EQ(Read(Path("f")), Read(Path("g")));
+}
+
+// A file with a second name keeps both: the new bytes are written into it.
+TEST_F(CommandLineFilesTest, HardLinkedTargetKeepsItsLinks) {
+  Write(Path("in.txt"), "A");
+  Write(Path("out.txt"), "old");
+  ASSERT_EQ(::link(Path("out.txt").c_str(), Path("other-name.txt").c_str()), 0);
+  const Result result = RsaDemo({"encrypt", "--numbers", "--key", "17", "--modulus", "3233",
+                                 Path("in.txt"), Path("out.txt")});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(Read(Path("out.txt")), "2790\n");
+  EXPECT_EQ(Read(Path("other-name.txt")), "2790\n");
+  struct stat status {};
+  ASSERT_EQ(::stat(Path("out.txt").c_str(), &status), 0);
+  EXPECT_EQ(status.st_nlink, 2u);
+  EXPECT_EQ(Names(), "in.txt other-name.txt out.txt");
+}
+
+// Ended by SIGINT, SIGTERM or SIGHUP while it writes, the program removes the
+// file it was writing beside the target; the target stays as it was.
+TEST_F(CommandLineFilesTest, SignalRemovesTheFileBeingWritten) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    ASSERT_EQ(::mkfifo(Path("in").c_str(), 0600), 0);
+    Write(Path("out"), "old");
+    std::vector<std::string> words{RSA_DEMO_PROGRAM, "encrypt", "--numbers", "--key",    "17",
+                                   "--modulus",      "3233",    Path("in"),  Path("out")};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    // Bytes through the FIFO, so that the program runs and writes beside its target.
+    const int fifo = ::open(Path("in").c_str(), O_WRONLY);
+    ASSERT_GE(fifo, 0);
+    const std::string bytes(1 << 20, 'A');
+    ASSERT_EQ(::write(fifo, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    for (int wait = 0; wait < 500 && Names().find("out.") == std::string::npos; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_NE(Names().find("out."), std::string::npos) << "no file beside the target";
+    ::kill(child, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(fifo);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+    EXPECT_EQ(Names(), "in out") << signal;
+    EXPECT_EQ(Read(Path("out")), "old");
+    ::unlink(Path("in").c_str());
+  }
+}

@@ -74,7 +74,7 @@ class FileIoTest : public testing::Test {
 TEST_F(FileIoTest, RegularFileIsReplacedWholeKeepingItsMode) {
   const std::string path = Path("kept");
   Write(path, "old");
-  ASSERT_EQ(::chmod(path.c_str(), 0440), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
   {
     FileWriter writer(path, Opening::NoWait);
     writer.Write("new bytes");
@@ -87,8 +87,35 @@ TEST_F(FileIoTest, RegularFileIsReplacedWholeKeepingItsMode) {
   EXPECT_EQ(Read(path), "new bytes");
   struct stat status {};
   ASSERT_EQ(::stat(path.c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0440u);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(Names(), std::vector<std::string>{"kept"});
+}
+
+// The file beside the target may hold a decrypted text: nobody else can read
+// it while it is written; it takes the target's mode (or a new file's) at Commit.
+TEST_F(FileIoTest, NewFileIsPrivateUntilCommit) {
+  const mode_t mask = ::umask(022);
+  for (const bool existing : {true, false}) {
+    const std::string path = Path("secret");
+    ::unlink(path.c_str());
+    if (existing) {
+      Write(path, "old");
+      ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    }
+    FileWriter writer(path, Opening::NoWait);
+    writer.Write("plain text");
+    for (const std::string& name : Names()) {
+      if (name == "secret") continue;
+      struct stat beside {};
+      ASSERT_EQ(::stat(Path(name).c_str(), &beside), 0);
+      EXPECT_EQ(beside.st_mode & 07777, 0600u) << name;
+    }
+    writer.Commit();
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u) << existing;  // the old mode, or 0666 less the umask
+  }
+  ::umask(mask);
 }
 
 // A link to a regular file stays a link, and the file it names gets the bytes.

@@ -236,7 +236,7 @@ TEST(BlocksCommandTest, EncryptAndDecryptInBlocks) {
       {encrypt, "", 0, "1868\n", ""},  // the empty text: one padding block
       {{"encrypt", "--numbers", "--key", "17", "--modulus", "3233", "--alphabet", "bytes", "--block", "1"}, "A", 0, "2790\n", ""},
       {{"encrypt", "--numbers", "--key", "17", "--modulus", "3233", "--block", "1"}, "", 0, "", ""},
-      {with(encrypt, {"--block", "3", "--base", "100"}), "HELLO", 1, "", "rsa-demo: Block length 3 is too large for n = 3713: at most 2, since each block must be below n (the greatest block of 2 symbols is 2525, of 3 symbols 252525)\n"},
+      {{"encrypt", "--key", "17", "--numbers", "--modulus", "3713", "--alphabet", "A-Z", "--block", "3", "--base", "100"}, "HELLO", 1, "", "rsa-demo: Block length 3 is too large for n = 3713: at most 2, since each block must be below n (the greatest block of 2 symbols is 2525, of 3 symbols 252525)\n"},
       {{"encrypt", "--numbers", "--key", "17", "--modulus", "3233", "--base", "100"}, "A", 1, "", "rsa-demo: Base 100 is too small for the alphabet Bytes: its 256 symbols need a base of 256 or more\n"},
       {{"encrypt", "--numbers", "--key", "17", "--modulus", "3233", "--alphabet", "ABA"}, "A", 1, "", "rsa-demo: The alphabet “ABA” names 'A' twice (symbols 1 and 3)\n"},
       {{"encrypt", "--numbers", "--key", "17", "--modulus", "3233", "--block", "0"}, "A", 1, "", "rsa-demo: Block length 0 is too small: a block holds 1 symbol or more\n"},

@@ -46,7 +46,8 @@ const ReadCase kReadCases[] = {
     {"$FF", {}, "Number 1, '$FF', is not a decimal number"},  // no hexadecimal forms here
     {"0x1F", {}, "Number 1, '0x1F', is not a decimal number"},
     {"4.2", {}, "Number 1, '4.2', is not a decimal number"},
-    {"1\v2", {}, "Number 1, '1\\x0B2', is not a decimal number"},  // only blank, tab, CR, LF separate
+    {"1\v2\f3 \t\r\n4", {1, 2, 3, 4}, nullptr},  // any white space separates
+    {"1\a2", {}, "Number 1, '1\\x072', is not a decimal number"},  // a control that is no space does not
     {"7 8\0"s, {}, "Number 2, '8\\x00', is not a decimal number"},
     {"\xD9\xA3", {}, "Number 1, '\xD9\xA3', is not a decimal number"},
     {"5 " + std::string(50, '9'), {}, "Number 2, '9999999999999999999999999999999999999999...', is not a decimal number"},

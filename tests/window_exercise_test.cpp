@@ -29,9 +29,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QTest>
 #include <functional>
 #include <map>
 
@@ -133,13 +133,16 @@ class ExerciseTest : public QObject, private WindowDriver {
       QVERIFY(dialog);
       for (const auto& [name, text] : fields) dialog->findChild<QLineEdit*>(name)->setText(text);
       if (refused) {
-        QTimer::singleShot(0, [fields] {
-          auto* again = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-          QVERIFY(again);
+        // The dialog comes back once the worksheets have failed (off the window's thread).
+        auto* back = new QTimer(dialog);
+        QObject::connect(back, &QTimer::timeout, [back, dialog, fields] {
+          if (QApplication::activeModalWidget() != dialog) return;
+          back->stop();
           for (const auto& [name, text] : fields)
-            QCOMPARE(again->findChild<QLineEdit*>(name)->text(), text);
-          again->reject();
+            QCOMPARE(dialog->findChild<QLineEdit*>(name)->text(), text);
+          dialog->reject();
         });
+        back->start(10);
       }
       dialog->findChild<QPushButton*>("WorksheetsMake")->click();
     });
@@ -417,7 +420,7 @@ class ExerciseTest : public QObject, private WindowDriver {
     QCOMPARE(QApplication::focusWidget(), Find<QWidget>("PrimeDigits"));
   }
 
-  // Worksheets… makes the class's PDF (a page a name, then the key) and CSV;
+  // Worksheets… makes the class's PDF (a page a name), the key's beside it and the CSV;
   // a names file that names a student twice is refused, and nothing is written.
   void worksheetsThroughTheDialog() {
     QTemporaryDir folder;
@@ -435,7 +438,8 @@ class ExerciseTest : public QObject, private WindowDriver {
                     {"WorksheetAnswers", csv},
                     {"WorksheetSeed", "7b"}});
     QCOMPARE(failures_, QStringList());
-    QCOMPARE(PdfPages(pdf), 3 + 1);
+    QCOMPARE(PdfPages(pdf), 3);
+    QCOMPARE(PdfPages(folder.filePath("class-ANSWERS-teacher-only.pdf")), 1);
     QFile key(csv);
     QVERIFY(key.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(key.readAll()).split('\n');

@@ -7,6 +7,7 @@
 #include "print/worksheet.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,14 +52,33 @@ struct Ran {
   QString out, err;
 };
 
-// The built program, run with these arguments in `folder`.
-Ran Program(const QStringList& arguments, const QString& folder) {
+// The built program, run with these arguments in `folder` (and these
+// variables of the environment set, an empty value removing one).
+Ran Program(const QStringList& arguments, const QString& folder,
+            const std::map<QString, QString>& environment = {}) {
   QProcess process;
   process.setWorkingDirectory(folder);
+  QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : environment) {
+    if (value.isEmpty()) {
+      variables.remove(name);
+    } else {
+      variables.insert(name, value);
+    }
+  }
+  process.setProcessEnvironment(variables);
   process.start(RSA_DEMO_PROGRAM, QStringList{"worksheet"} + arguments);
   process.waitForFinished(60000);
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The text of a PDF as pdftotext (poppler-utils) reads it.
+QString PdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", path, "-"});
+  pdftotext.waitForFinished(60000);
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 // The answer key's lines as the Python reference computes them, one per seed.
@@ -91,6 +112,14 @@ TEST(NamesTest, ReadsOneNameALine) {
       {"\n \n\t\nAnna", {"Anna"}},
       {"\xE6\x9D\x8E \xE9\x9B\xB7\n", {"\xE6\x9D\x8E \xE9\x9B\xB7"}},
       {"anna\nAnna\n", {"anna", "Anna"}},  // two seeds, two students
+      // CSV as a spreadsheet writes it: quotes, a header naming the name column.
+      {"\"Nguyen, Thi Lan\"\n\"Ann \"\"Nan\"\" Lee\"\nBen\n",
+       {"Nguyen, Thi Lan", "Ann \"Nan\" Lee", "Ben"}},
+      {"name,class\nAlice,7b\n\"Nguyen, Thi Lan\",7b\n", {"Alice", "Nguyen, Thi Lan"}},
+      {"Class;Student name;Name\r\n7b;x;Alice\r\n7b;y; Ben \r\n", {"Alice", "Ben"}},
+      {"NAME\nAlice\n", {"Alice"}},
+      {"Anna,,\nBen,\n", {"Anna", "Ben"}},         // a spreadsheet's padding
+      {"Zo\xEB\nAnna\n", {"Zo\xC3\xAB", "Anna"}},  // Windows-1252, as a spreadsheet saves it
   };
   for (const auto& c : cases) EXPECT_EQ(ReadNames(c.bytes), c.names) << c.bytes;
 }
@@ -103,13 +132,20 @@ TEST(NamesTest, RefusesAFileWithTheLineConcerned) {
       {"", "names no student (one name a line)"},
       {" \r\n\n\t\n", "names no student (one name a line)"},
       {"Anna\nBen\n\n Anna \n", "line 4: 'Anna' is named again (first on line 1)"},
-      {"Anna\nZo\xEB\n", "line 2: not UTF-8 text; save the file as UTF-8"},
-      {"Anna\n\xED\xA0\x80\n", "line 2: not UTF-8 text; save the file as UTF-8"},  // a surrogate
       {"\xFF\xFE"
        "A\0n\0",
        "UTF-16 text; save the file as UTF-8"},
       {std::string("Anna\nB\0en\n", 10), "line 2: a control character in a name"},
-      {"Ann\ta\n", "line 1: a control character in a name"},
+      {"Anna\nAlice,7b\n",
+       "line 2: 2 fields where a line holds one name: write a name with a comma in double "
+       "quotes (\"Nguyen, Thi Lan\"), or begin the file with a header such as name,class"},
+      {"Ann\ta\n",
+       "line 1: 2 fields where a line holds one name: write a name with a comma in double "
+       "quotes (\"Nguyen, Thi Lan\"), or begin the file with a header such as name,class"},
+      {"Anna\n\"Ben\nCleo\n", "line 2: a quote opens field 1 and is never closed"},
+      {"Anna\n\"Ben\nLee\"\n", "line 2: a control character in a name"},
+      {"class,name\n7b,Anna\n7b\n", "line 3: no name in column 2, which the header names"},
+      {"name,class\n", "names no student (one name a line)"},
   };
   for (const auto& c : cases) {
     try {
@@ -127,11 +163,13 @@ class WorksheetCommandTest : public ::testing::Test {
   QTemporaryDir folder_;
 };
 
-// A class of three, with a class code: a page each and the key; the CSV is the
-// Python reference's, and the students' numbers those of the Exercise page.
+// A class of three, with a class code: the students' PDF with a page each and
+// no answer in it, the answer key in a PDF of its own headed as the
+// teacher's; the CSV is the Python reference's, and the students' numbers
+// those of the Exercise page.
 TEST_F(WorksheetCommandTest, WorksheetsAndTheirKey) {
   const QStringList names = {"Anna", "Lee, Ann", QString::fromUtf8("Zoë")};
-  WriteFile(Path("class.txt"), (names.join("\n") + "\n\n").toUtf8());
+  WriteFile(Path("class.txt"), QString::fromUtf8("Anna\n\"Lee, Ann\"\nZoë\n\n").toUtf8());
   for (const QString& seed : {QString("7b"), QString()}) {
     for (const int digits : {2, 4, 9}) {
       QStringList arguments = {"--names",   "class.txt", "--digits", QString::number(digits),
@@ -140,14 +178,42 @@ TEST_F(WorksheetCommandTest, WorksheetsAndTheirKey) {
       const Ran run = Program(arguments, folder_.path());
       ASSERT_EQ(run.status, 0) << run.err.toStdString();
       EXPECT_EQ(run.err, QString());
-      EXPECT_EQ(PdfPages(FileBytes(Path("worksheets.pdf"))), 3 + 1);
+      EXPECT_EQ(PdfPages(FileBytes(Path("worksheets.pdf"))), 3);
+      EXPECT_EQ(PdfPages(FileBytes(Path("worksheets-ANSWERS-teacher-only.pdf"))), 1);
       const QStringList key = QString::fromUtf8(FileBytes(Path("key.csv"))).split('\n');
       ASSERT_EQ(key.size(), 5);  // the header, three lines and the end
       EXPECT_EQ(key[0], "name,p,q,n,phi,e,d,m,c,c2,m2");
       EXPECT_EQ(key.mid(1, 3), ReferenceKey(digits, seed, names)) << digits;
       EXPECT_EQ(key[4], "");
+      // The sheets show each student's given numbers and none of the answers
+      // (n, φ, d, c, m′); the key shows them all, under its title.
+      const QString sheets = PdfText(Path("worksheets.pdf"));
+      const QString answers = PdfText(Path("worksheets-ANSWERS-teacher-only.pdf"));
+      EXPECT_FALSE(sheets.contains("ANSWER"));
+      EXPECT_TRUE(answers.startsWith("ANSWER KEY – for the teacher only"));
+      for (const QString& line : ReferenceKey(digits, seed, names)) {
+        const QStringList numbers = line.split(',').mid(line.startsWith('"') ? 2 : 1);
+        for (const int given : {0, 1, 4, 6, 8}) EXPECT_TRUE(sheets.contains(numbers[given]));
+        for (const int answer : {2, 3, 5}) {  // n, φ and d: long enough not to be a chance match
+          EXPECT_FALSE(sheets.contains(QRegularExpression("\\b" + numbers[answer] + "\\b")))
+              << numbers[answer].toStdString();
+        }
+        for (const QString& number : numbers) EXPECT_TRUE(answers.contains(number));
+      }
     }
   }
+  // Beside the students' file, named after it; A4 unless Letter is asked for.
+  ASSERT_EQ(
+      Program({"--names", "class.txt", "--output", "7b-worksheets.PDF", "--page-size", "Letter"},
+              folder_.path())
+          .status,
+      0);
+  const QByteArray letter = FileBytes(Path("7b-ANSWERS-teacher-only.pdf"));
+  EXPECT_TRUE(letter.contains("/MediaBox [0 0 792.000000 612.000000]"))
+      << letter.left(2000).toStdString();
+  EXPECT_TRUE(
+      FileBytes(Path("7b-worksheets.PDF")).contains("/MediaBox [0 0 612.000000 792.000000]"));
+  EXPECT_TRUE(FileBytes(Path("worksheets.pdf")).contains("/MediaBox [0 0 595.000000 842.000000]"));
 }
 
 // Bad input: exit 1 with the reason for the data, 2 for usage; no output
@@ -156,6 +222,12 @@ TEST_F(WorksheetCommandTest, BadInputWritesNothing) {
   WriteFile(Path("twice.txt"), "Anna\nBen\nAnna\n");
   WriteFile(Path("empty.txt"), "\n  \n");
   WriteFile(Path("class.txt"), "Anna\n");
+  // Other names of the names file, and of an output: a symbolic link and a hard link.
+  ASSERT_TRUE(QFile::link("class.txt", Path("link.txt")));
+  ASSERT_TRUE(QFile::link("out.pdf", Path("dangling.pdf")));
+  ASSERT_EQ(::link(Path("class.txt").toLocal8Bit().constData(),
+                   Path("hard.txt").toLocal8Bit().constData()),
+            0);
   const struct {
     QStringList arguments;
     int status;
@@ -175,15 +247,47 @@ TEST_F(WorksheetCommandTest, BadInputWritesNothing) {
       {{"--names", "class.txt", "--digits", "x"},
        2,
        "rsa-demo: --digits takes a number from 2 to 9, not 'x'"},
+      {{"--names", "class.txt", "--page-size", "a3"},
+       2,
+       "rsa-demo: --page-size takes a4 or letter, not 'a3'"},
       {{"--digits", "3"}, 2, "rsa-demo: worksheet needs --names FILE"},
       {{"--names", "class.txt", "--colour"}, 2, "rsa-demo: Unknown option 'colour'."},
       {{"--names", "class.txt", "extra"}, 2, "rsa-demo: Unexpected argument 'extra'"},
+      {{"--names", "class.txt", "--output", "-"},
+       2,
+       "rsa-demo: with --output -, name the answer key's file with --key"},
       {{"--names", "class.txt", "--output", "./class.txt"},
        2,
        "rsa-demo: './class.txt' is the names file: choose another output"},
+      {{"--names", "link.txt", "--key", "class.txt"},
+       2,
+       "rsa-demo: 'class.txt' is the names file: choose another output"},
+      {{"--names", "class.txt", "--answers", "hard.txt"},
+       2,
+       "rsa-demo: 'hard.txt' is the names file: choose another output"},
       {{"--names", "class.txt", "--output", "a.pdf", "--answers", "a.pdf"},
        2,
        "rsa-demo: --output and --answers name the same file"},
+      {{"--names", "class.txt", "--output", "out.pdf", "--key", "./dangling.pdf"},
+       2,
+       "rsa-demo: --output and --key name the same file"},
+      {{"--names", "class.txt", "--key", "a.pdf", "--answers",
+        "../" + QDir(folder_.path()).dirName() + "/a.pdf"},
+       2,
+       "rsa-demo: --key and --answers name the same file"},
+      {{"--names", "class.txt", "--output", "-", "--key", "-"},
+       2,
+       "rsa-demo: --output and --key name the same file"},
+      // Every output or none: one that cannot be written leaves the others unwritten.
+      {{"--names", "class.txt", "--output", "part.pdf", "--answers", "/dev/full"},
+       1,
+       "rsa-demo: cannot write '/dev/full': No space left on device"},
+      {{"--names", "class.txt", "--output", "part.pdf", "--key", "/dev/full", "--answers", "a.pdf"},
+       1,
+       "rsa-demo: cannot write '/dev/full': No space left on device"},
+      {{"--names", "class.txt", "--output", "part.pdf", "--answers", "none/key.csv"},
+       1,
+       "rsa-demo: cannot write 'none/key.csv': No such file or directory"},
   };
   for (const auto& c : cases) {
     const Ran run = Program(c.arguments, folder_.path());
@@ -192,14 +296,58 @@ TEST_F(WorksheetCommandTest, BadInputWritesNothing) {
     if (c.status == 2) {
       EXPECT_TRUE(run.err.contains("Try 'rsa-demo worksheet --help'"));
     }
-    EXPECT_FALSE(QFile::exists(Path("worksheets.pdf")));
-    EXPECT_FALSE(QFile::exists(Path("key.csv")));
-    EXPECT_FALSE(QFile::exists(Path("a.pdf")));
+    for (const char* written : {"worksheets.pdf", "worksheets-ANSWERS-teacher-only.pdf", "key.csv",
+                                "a.pdf", "part.pdf", "part-ANSWERS-teacher-only.pdf", "out.pdf"})
+      EXPECT_FALSE(QFile::exists(Path(written))) << written << " " << run.err.toStdString();
+    EXPECT_EQ(FileBytes(Path("class.txt")), "Anna\n");
   }
   WriteFile(Path("old.pdf"), "old");
   EXPECT_EQ(Program({"--names", "twice.txt", "--output", "old.pdf"}, folder_.path()).status, 1);
+  EXPECT_EQ(Program({"--names", "class.txt", "--output", "old.pdf", "--answers", "/dev/full"},
+                    folder_.path())
+                .status,
+            1);
   EXPECT_EQ(FileBytes(Path("old.pdf")), "old");
-  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 4);  // no file left beside
+  // No file left beside: the names files, the links and old.pdf.
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::System).size(), 7)
+      << QDir(folder_.path()).entryList(QDir::Files | QDir::System).join(' ').toStdString();
+}
+
+// The worksheets need no display: one named that cannot be reached changes nothing.
+TEST_F(WorksheetCommandTest, NoDisplayNeeded) {
+  WriteFile(Path("class.txt"), "Anna\nBen\n");
+  for (const std::map<QString, QString>& environment :
+       {std::map<QString, QString>{{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", ""}},
+        {{"WAYLAND_DISPLAY", "wayland-99"}, {"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}},
+        {{"DISPLAY", ":99"}, {"QT_QPA_PLATFORM", "xcb"}}}) {
+    const Ran run = Program({"--names", "class.txt"}, folder_.path(), environment);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(PdfPages(FileBytes(Path("worksheets.pdf"))), 2);
+    ASSERT_TRUE(QFile::remove(Path("worksheets.pdf")));
+  }
+}
+
+// Control characters of a path, an option or a name reach no terminal raw.
+TEST_F(WorksheetCommandTest, MessagesEscapeControlCharacters) {
+  WriteFile(Path("tw\x1B[2Jice.txt"), "Anna\nAnna\n");
+  const struct {
+    QStringList arguments;
+    QString message;
+  } cases[] = {
+      {{"--names", "no\x1B[31m.txt"},
+       "rsa-demo: cannot open 'no\\x1B[31m.txt': No such file or directory"},
+      {{"--names", "x.txt", "--digits", "\x1B[2J"},
+       "rsa-demo: --digits takes a number from 2 to 9, not '\\x1B[2J'"},
+      {{"--names", "x.txt", "--\x07x"}, "rsa-demo: Unknown option '\\x07x'."},
+      {{"--names", "tw\x1B[2Jice.txt"},
+       "rsa-demo: 'tw\\x1B[2Jice.txt': line 2: 'Anna' is named again (first on line 1)"},
+  };
+  for (const auto& c : cases) {
+    const Ran run = Program(c.arguments, folder_.path());
+    EXPECT_TRUE(run.err.startsWith(c.message + "\n")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains('\x1B') || run.err.contains('\x07'));
+  }
 }
 
 TEST_F(WorksheetCommandTest, HelpAndStandardStreams) {
@@ -207,21 +355,38 @@ TEST_F(WorksheetCommandTest, HelpAndStandardStreams) {
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.startsWith("Usage: rsa-demo worksheet --names FILE"));
   WriteFile(Path("class.txt"), "Anna\nBen\n");
-  const Ran pdf = Program({"--names", "class.txt", "--output", "-"}, folder_.path());
+  const Ran pdf =
+      Program({"--names", "class.txt", "--output", "-", "--key", "k.pdf"}, folder_.path());
   EXPECT_EQ(pdf.status, 0);
   EXPECT_TRUE(pdf.out.startsWith("%PDF"));
+  EXPECT_EQ(PdfPages(FileBytes(Path("k.pdf"))), 1);
 }
 
 // In the library: the key of a large class at nine digits takes more than one
-// page; no sheets, the key alone.
+// page, each headed as the key; no sheets, the key alone; where the key goes.
 TEST(WorksheetTest, PagesOfTheKey) {
   std::vector<std::string> names;
-  for (int i = 1; i <= 60; ++i) names.push_back("Student " + std::to_string(i));
+  for (int i = 1; i <= 100; ++i) names.push_back("Student " + std::to_string(i));
   const WorksheetSetting setting{"", 9};
-  const QByteArray large = WorksheetsPdf(MakeSheets(names, setting), setting);
-  EXPECT_GT(PdfPages(large), 60 + 1);
-  EXPECT_EQ(PdfPages(WorksheetsPdf({}, setting)), 1);
+  const std::vector<Sheet> sheets = MakeSheets(names, setting);
+  QTemporaryDir folder;
+  WriteFile(folder.filePath("key.pdf"), AnswerKeyPdf(sheets, setting));
+  const int pages = PdfPages(FileBytes(folder.filePath("key.pdf")));
+  EXPECT_GE(pages, 3);
+  const QString text = PdfText(folder.filePath("key.pdf"));
+  EXPECT_EQ(text.count("ANSWER KEY – for the teacher only"), pages);
+  EXPECT_TRUE(text.contains(QString("Page %1 of %1").arg(pages)));
+  for (const std::string& name : names) EXPECT_TRUE(text.contains(QString::fromStdString(name)));
+  EXPECT_EQ(PdfPages(SheetsPdf(sheets, setting)), 100);
+  EXPECT_EQ(PdfPages(AnswerKeyPdf({}, setting)), 1);
   EXPECT_THROW(MakeSheets(names, {"", 10}), std::invalid_argument);
+  for (const auto& [sheetsPath, keyPath] :
+       {std::pair{"class-worksheets.pdf", "class-ANSWERS-teacher-only.pdf"},
+        {"a/7b.PDF", "a/7b-ANSWERS-teacher-only.pdf"},
+        {"worksheets.pdf", "worksheets-ANSWERS-teacher-only.pdf"},
+        {"notes", "notes-ANSWERS-teacher-only.pdf"},
+        {"-", ""}})
+    EXPECT_EQ(AnswerKeyPathFor(sheetsPath), keyPath);
 }
 
 TEST(DocumentTest, SavedAsHtmlOrPdf) {

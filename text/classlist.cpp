@@ -310,22 +310,32 @@ bool NeedsQuotes(std::string_view text) {
   return text.find_first_of(",;\t\"\r\n") != std::string_view::npos;
 }
 
+constexpr const char* kUtf16Refused =
+    "the file is UTF-16 text; save it as CSV (UTF-8 or comma separated) instead";
+
+// CsvText(bytes, converted): false for UTF-16 text; else true, and bytes the
+// text as UTF-8 without its byte order mark (converted holds it when it was
+// Windows-1252).
+bool CsvText(std::string_view& bytes, std::string& converted) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return false;
+  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  if (!IsUtf8(bytes)) {
+    converted = FromWindows1252(bytes);
+    bytes = converted;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string ClassListError::Text() const { return "Line " + std::to_string(line) + ": " + message; }
 
 ClassList ReadClassList(std::string_view bytes) {
   ClassList list;
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    list.errors.push_back(
-        {1, "the file is UTF-16 text; save it as CSV (UTF-8 or comma separated) instead"});
-    return list;
-  }
-  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
   std::string converted;
-  if (!IsUtf8(bytes)) {
-    converted = FromWindows1252(bytes);
-    bytes = converted;
+  if (!CsvText(bytes, converted)) {
+    list.errors.push_back({1, kUtf16Refused});
+    return list;
   }
   RecordReader reader(bytes, FindSeparator(bytes));
   Record record;
@@ -394,4 +404,19 @@ std::vector<SharedFactor> SharedFactors(const std::vector<ClassKey>& keys) {
     }
   }
   return shared;
+}
+
+std::vector<CsvRow> ReadCsvRows(std::string_view bytes) {
+  std::vector<CsvRow> rows;
+  std::string converted;
+  if (!CsvText(bytes, converted)) return {{1, {}, kUtf16Refused}};
+  RecordReader reader(bytes, FindSeparator(bytes));
+  Record record;
+  while (reader.Next(record)) {
+    if (IsBlank(record)) continue;
+    CsvRow row{record.line, {}, std::move(record.error)};
+    for (Field& field : record.fields) row.fields.push_back(std::move(field.text));
+    rows.push_back(std::move(row));
+  }
+  return rows;
 }

@@ -102,4 +102,18 @@ struct SharedFactor {
 // |n| < 2 take no part.
 std::vector<SharedFactor> SharedFactors(const std::vector<ClassKey>& keys);
 
+// A row of a CSV file, read as ReadClassList reads its rows (its encodings,
+// separator and quotes): each field with the blanks around it dropped (those
+// within quotes kept), or the error of its quotes.
+struct CsvRow {
+  std::size_t line = 0;  // where the row starts, from 1
+  std::vector<std::string> fields;
+  std::string error;  // how its quotes are wrong; empty when they are right
+  friend bool operator==(const CsvRow&, const CsvRow&) = default;
+};
+
+// ReadCsvRows(bytes): every row of the file that is not blank, in its order;
+// a UTF-16 file gives one row, on line 1, with the error that refuses it.
+std::vector<CsvRow> ReadCsvRows(std::string_view bytes);
+
 #endif

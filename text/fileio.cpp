@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -104,7 +107,77 @@ std::string FolderOf(const std::string& path) {
 
 std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// The permission bits a new file gets from the process's umask: read from
+// /proc (which leaves the umask alone), else by setting it and back.
+mode_t NewFileMode() {
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status) != nullptr) {
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    }
+    std::fclose(status);
+    if (found) return static_cast<mode_t>(0666 & ~mask);
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+// The new files beside their targets that are being written now, so that a
+// signal that ends the program removes them: a fixed table that a signal
+// handler reads without locks (a slot's path is complete before it is marked
+// used, and unmarked before it changes).
+struct TemporarySlot {
+  std::atomic<bool> used{false};
+  char path[4096] = {};
+};
+TemporarySlot temporarySlots[32];
+
+// Remember(path): a slot for the path, or -1 when it is too long or all are taken.
+int Remember(const std::string& path) {
+  if (path.size() >= sizeof temporarySlots[0].path) return -1;
+  static std::atomic<bool> claiming[32];
+  for (int i = 0; i < 32; ++i) {
+    if (temporarySlots[i].used.load() || claiming[i].exchange(true)) continue;
+    if (temporarySlots[i].used.load()) {
+      claiming[i] = false;
+      continue;
+    }
+    std::memcpy(temporarySlots[i].path, path.c_str(), path.size() + 1);
+    temporarySlots[i].used.store(true);
+    claiming[i] = false;
+    return i;
+  }
+  return -1;
+}
+
+void Forget(int slot) {
+  if (slot >= 0) temporarySlots[slot].used.store(false);
+}
+
+extern "C" void RemoveTemporariesAndDie(int signal) {
+  for (TemporarySlot& slot : temporarySlots) {
+    if (slot.used.load()) ::unlink(slot.path);
+  }
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
 }  // namespace
+
+void RemoveTemporariesOnSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction current {};
+    // A signal the program ignores or handles itself stays as it is.
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+    struct sigaction removing {};
+    removing.sa_handler = RemoveTemporariesAndDie;
+    sigemptyset(&removing.sa_mask);
+    ::sigaction(signal, &removing, nullptr);
+  }
+}
 
 // --- reading ----------------------------------------------------------------
 
@@ -143,6 +216,13 @@ std::size_t FileReader::Read(char* buffer, std::size_t size) {
   return done;
 }
 
+bool FileReader::IsRegularFileOf(int descriptor) const {
+  struct stat mine {
+  }, other{};
+  return ::fstat(descriptor_, &mine) == 0 && ::fstat(descriptor, &other) == 0 &&
+         S_ISREG(mine.st_mode) && mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
+}
+
 // --- writing ----------------------------------------------------------------
 
 FileWriter::FileWriter(const std::string& path, Opening opening) : opening_(opening) {
@@ -150,6 +230,9 @@ FileWriter::FileWriter(const std::string& path, Opening opening) : opening_(open
   const bool exists = ::stat(path.c_str(), &status) == 0;
   if (!exists && errno != ENOENT) Fail(errno);  // ENOENT: a new file, or a link to none
   if (exists && !S_ISREG(status.st_mode) && OpenDirectly(path, status)) return;
+  // A file the user may not write is refused, as a shell's `>` refuses it,
+  // although the folder would let a new file take its name.
+  if (exists && ::access(path.c_str(), W_OK) != 0) Fail(errno);
   OpenBeside(path, exists ? &status : nullptr);
 }
 
@@ -192,6 +275,10 @@ void FileWriter::OpenBeside(const std::string& path, const struct stat* existing
     mode_ = existing->st_mode & 07777;
     owner_ = existing->st_uid;
     group_ = existing->st_gid;
+    // A file with other names (hard links) keeps them all: it is written in place.
+    inPlace_ = existing->st_nlink > 1;
+  } else {
+    mode_ = NewFileMode();
   }
   // The new file beside the target, under a name that no other file has;
   // the name stays short enough for any file system.
@@ -202,9 +289,11 @@ void FileWriter::OpenBeside(const std::string& path, const struct stat* existing
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = stem;
     for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-    descriptor_ = OpenPath(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    // Private from the start: it may hold a decrypted text before it takes the target's mode.
+    descriptor_ = OpenPath(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
     if (descriptor_ >= 0) {
       temporary_ = std::move(name);
+      slot_ = Remember(temporary_);
       return;
     }
     if (errno != EEXIST) Fail(errno);
@@ -221,14 +310,18 @@ FileWriter::FileWriter(FileWriter&& other) noexcept
       replacing_(other.replacing_),
       mode_(other.mode_),
       owner_(other.owner_),
-      group_(other.group_) {
+      group_(other.group_),
+      inPlace_(other.inPlace_),
+      slot_(other.slot_) {
   other.descriptor_ = -1;
   other.temporary_.clear();
+  other.slot_ = -1;
 }
 
 FileWriter::~FileWriter() {
   if (owned_ && descriptor_ >= 0) Close(descriptor_);
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  Forget(slot_);
 }
 
 void FileWriter::Write(std::string_view bytes) {
@@ -249,16 +342,23 @@ void FileWriter::Commit() {
     if (const int error = Close(descriptor)) Fail(error);
     return;
   }
-  // The new file takes the old one's owner and group where allowed (a
-  // user may give it a group of theirs), then its permission bits, which
-  // a change of owner may have cleared.
+  // The new file takes the old one's owner and group (a user may give it
+  // a group of theirs); where the system does not allow that, the old file
+  // is written in place instead, so that it stays whose it was.
   int error = 0;
-  if (replacing_) {
-    if (::fchown(descriptor, owner_, group_) != 0) {
-      [[maybe_unused]] const int ignored = ::fchown(descriptor, static_cast<uid_t>(-1), group_);
-    }
-    if (::fchmod(descriptor, mode_) != 0) error = errno;
+  if (replacing_ && !inPlace_ && ::fchown(descriptor, owner_, group_) != 0) {
+    struct stat now {};
+    inPlace_ = ::fchown(descriptor, static_cast<uid_t>(-1), group_) != 0 ||
+               ::fstat(descriptor, &now) != 0 || now.st_uid != owner_;
   }
+  if (inPlace_) {
+    error = CopyInPlace(descriptor);
+    if (const int closed = Close(descriptor); error == 0) error = closed;
+    if (error != 0) Fail(error);  // the destructor removes the new file
+    return;                       // the destructor removes the new file, copied
+  }
+  // Then its permission bits, which a change of owner may have cleared.
+  if (::fchmod(descriptor, mode_) != 0) error = errno;
   // The bytes on the disk before the name moves, so that a crash leaves the
   // old file or the new one, whole.
   if (error == 0 && ::fsync(descriptor) != 0) error = errno;
@@ -266,6 +366,34 @@ void FileWriter::Commit() {
   if (error == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
   if (error != 0) Fail(error);  // the destructor removes the new file
   temporary_.clear();
+  Forget(slot_);
+  slot_ = -1;
+}
+
+int FileWriter::CopyInPlace(int from) {
+  const int target = OpenPath(target_, O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+  if (target < 0) return errno;
+  int error = 0;
+  std::vector<char> piece(std::size_t{1} << 20);
+  for (off_t at = 0; error == 0;) {
+    const ssize_t got = ::pread(from, piece.data(), piece.size(), at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error = errno;
+    if (got <= 0) break;
+    at += got;
+    for (std::size_t done = 0; error == 0 && done < static_cast<std::size_t>(got);) {
+      const ssize_t written =
+          ::write(target, piece.data() + done, static_cast<std::size_t>(got) - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0)
+        error = errno;
+      else
+        done += static_cast<std::size_t>(written);
+    }
+  }
+  if (error == 0 && ::fsync(target) != 0) error = errno;
+  if (const int closed = Close(target); error == 0) error = closed;
+  return error;
 }
 
 void AppendToFile(const std::string& path,

@@ -3,9 +3,14 @@
 // POSIX calls, no Qt.
 //
 // Writing: a regular file, or a path where nothing is yet, is replaced whole
-// or not at all: the bytes go to a new file beside it, which takes the old
-// file's permission bits (and, where the system allows it, its owner and
-// group) and then its name. Anything else (a device such as /dev/null or
+// or not at all: the bytes go to a new file beside it, private (0600) while
+// it is written, which takes the old file's owner, group and permission bits
+// and then its name. A regular file the user may not write is refused
+// ("Permission denied"), as a shell's `>` refuses it. A file with more than
+// one name (hard links), or whose owner or group the new file cannot take,
+// keeps its names and owner: the complete new bytes are copied into it in
+// place, so that a failure during that copy (a full disk) can leave it cut
+// short; the other names see the new bytes. Anything else (a device such as /dev/null or
 // /dev/full, a FIFO, a terminal, /dev/stdout) is written directly, as
 // `cat > target` writes it, and stays what it is. A symbolic link to a regular
 // file stays a link: the file it names is replaced.
@@ -56,6 +61,10 @@ class FileReader {
   // Read(buffer, size): up to size bytes, fewer only at the end; 0 at the
   // end. Fails with EFileSystem.
   std::size_t Read(char* buffer, std::size_t size);
+  // IsRegularFileOf(descriptor): whether this reads a regular file that is
+  // open as the descriptor too (the same device and inode), as when a
+  // command's output is appended to its own input.
+  bool IsRegularFileOf(int descriptor) const;
 
  private:
   FileReader(int descriptor, bool owned) : descriptor_(descriptor), owned_(owned) {}
@@ -102,10 +111,20 @@ class FileWriter {
   std::string target_;      // the file to replace; empty when writing directly
   std::string temporary_;   // the new file beside it, until Commit
   bool replacing_ = false;  // target_ exists: its mode, owner and group go to the new file
-  mode_t mode_ = 0;
+  // CopyInPlace(from): the new file's bytes written over the target's; the error, or 0.
+  int CopyInPlace(int from);
+
+  mode_t mode_ = 0;  // the target's permission bits, or a new file's
   uid_t owner_ = 0;
   gid_t group_ = 0;
+  bool inPlace_ = false;  // the target is written over instead of replaced
+  int slot_ = -1;         // where a signal finds the new file to remove it
 };
+
+// RemoveTemporariesOnSignals(): from now on SIGINT, SIGTERM and SIGHUP, where
+// the program has not set what they do, first remove the new files that are
+// being written beside their targets, then end the program as they would.
+void RemoveTemporariesOnSignals();
 
 // AppendToFile(path, bytesFor): appends bytesFor(the file's last two bytes,
 // fewer when it is shorter) to a regular file, created when missing, by one

@@ -21,8 +21,11 @@ class ENumbersText : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// IsNumbersSpace(c): blank, tab, CR and LF separate numbers; nothing else does.
-constexpr bool IsNumbersSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// IsNumbersSpace(c): white space separates numbers: blank, tab, CR, LF,
+// vertical tab and form feed; nothing else does.
+constexpr bool IsNumbersSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // NumbersText(values): each value in decimal, single blanks between them,
 // nothing before the first or after the last; no values give "".

@@ -27,6 +27,8 @@ RSA_PACKAGES=(
   libgtest-dev          # GoogleTest for the tests of the arithmetic and the text rules
   libbenchmark-dev      # Google Benchmark for bench/ (the build skips it when missing)
   libgmp-dev            # GMP: the big products and remainders of the attacks (batch GCD, CRT)
+  qt6-websockets-dev    # Qt WebSockets: the class on the local network (host and members)
+  nlohmann-json3-dev    # JSON for the class's frames, read and written without Qt
   fonts-dejavu-core     # a font for the offscreen window tests and screenshots
   fonts-freefont-ttf    # the Control Pictures that show control bytes in the memos
   fonts-droid-fallback  # glyphs for names in Chinese, Japanese, Korean and more on the worksheets
@@ -43,4 +45,4 @@ RSA_ATSPI_PACKAGES=(
 )
 
 # What the fuzz targets need besides: clang and its libFuzzer runtime.
-RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make nettle-dev)
+RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make nettle-dev nlohmann-json3-dev)

@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: MIT
+#include "rsa/classpage.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "classroom/beacon.h"
+#include "classroom/classhost.h"
+#include "classroom/classmember.h"
+#include "classroom/roster.h"
+#include "explain/classroom.h"
+#include "rsa/pagecontrols.h"
+#include "session/session.h"
+#include "text/classlist.h"
+#include "text/fileio.h"
+
+namespace {
+
+constexpr const char* kMyNameSetting = "exchange/myName";  // the Exchange page's My name
+constexpr const char* kAddressSetting = "class/address";
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* control : controls) row->addWidget(control);
+  row->addStretch();
+  return row;
+}
+
+// The roster's columns.
+enum Column { kName, kRole, kN, kE, kConnected, kWarnings, kColumns };
+
+}  // namespace
+
+TClassPage::TClassPage(session::Session& session, QWidget* parent)
+    : TPage(parent), session_(session) {
+  SetUpControls();
+  listener_ = new classroom::BeaconListener(classroom::kBeaconPort, this);
+  connect(listener_, &classroom::BeaconListener::ClassesChanged, this, &TClassPage::ShowFound);
+  listener_->Start();  // a second window on the machine shares the port
+  UpdateControls();
+}
+
+TClassPage::~TClassPage() {
+  // Closing the window ends a class it hosts and leaves one it joined.
+  if (host_) host_->End();
+  if (member_) member_->Leave();
+}
+
+void TClassPage::SetUpControls() {
+  setObjectName("ClassPage");
+  auto* teacher = new QGroupBox("Teacher: host a class");
+  className_ = Named(new QLineEdit("Class"), "ClassName", "Class name",
+                     "The class's name, as the students' windows list it");
+  openClass_ = Named(new QPushButton("&Open class"), "OpenClass", "Open class",
+                     "Host a class on this machine: students on the local network can join it");
+  classCode_ = Named(new QLabel, "ClassCode", "Join code",
+                     "The code the students type to join: no look-alike characters");
+  QFont big = classCode_->font();
+  big.setPointSizeF(big.pointSizeF() * 3);
+  big.setBold(true);
+  big.setLetterSpacing(QFont::AbsoluteSpacing, big.pointSizeF() / 3);
+  classCode_->setFont(big);
+  classCode_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  classUrl_ = Named(new QLabel, "ClassUrl", "Class address",
+                    "The address a student types when the class is not listed");
+  classUrl_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  letEveListen_ = Named(new QCheckBox("Let &Eve listen"), "LetEveListen", "Let Eve listen",
+                        "Members who joined as Eve get a copy of every message");
+  removeMember_ = Named(new QPushButton("&Remove member"), "RemoveMember", "Remove member",
+                        "The member of the selected row leaves the class");
+  closeClass_ = Named(new QPushButton("&Close class"), "CloseClass", "Close class",
+                      "End the class: every member is told, and keeps its keys and messages");
+  saveClassList_ =
+      Named(new QPushButton("&Save class list…"), "SaveClassList", "Save class list",
+            "The roster's keys as a class list file (name,n,e), as the Exchange page reads it");
+  auto* teacherLayout = new QVBoxLayout(teacher);
+  teacherLayout->addLayout(Row({Caption("Class &name", className_), className_, openClass_}));
+  teacherLayout->addLayout(Row({classCode_}));
+  teacherLayout->addLayout(Row({classUrl_}));
+  teacherLayout->addLayout(Row({letEveListen_, removeMember_, saveClassList_, closeClass_}));
+
+  auto* student = new QGroupBox("Student: join a class");
+  foundClasses_ = Named(new QListWidget, "FoundClasses", "Classes found",
+                        "The classes announced on the local network; choose one to join");
+  foundClasses_->setMaximumHeight(foundClasses_->fontMetrics().height() * 4);
+  classAddress_ =
+      Named(new QLineEdit(QSettings().value(kAddressSetting).toString()), "ClassAddress",
+            "Class address", "ws://ADDRESS:PORT/class, as the teacher's window shows it");
+  joinName_ = Named(new QLineEdit(QSettings().value(kMyNameSetting).toString()), "JoinName",
+                    "My name", "Your name in the class (the Exchange page's My name)");
+  joinCode_ = Named(new QLineEdit, "JoinCode", "Join code", "The code the teacher shows");
+  joinAsEve_ = Named(new QCheckBox("Join as E&ve"), "JoinAsEve", "Join as Eve",
+                     "Eve gets a copy of every message while the teacher lets her listen");
+  joinClass_ = Named(new QPushButton("&Join class"), "JoinClass", "Join class",
+                     "Join with the key selected on the Keys page as your public key");
+  leaveClass_ = Named(new QPushButton("&Leave class"), "LeaveClass", "Leave class",
+                      "Leave the class; your keys and messages stay");
+  auto* studentLayout = new QGridLayout(student);
+  studentLayout->addWidget(Caption("Classes &found", foundClasses_), 0, 0);
+  studentLayout->addWidget(foundClasses_, 0, 1);
+  studentLayout->addWidget(Caption("A&ddress", classAddress_), 1, 0);
+  studentLayout->addWidget(classAddress_, 1, 1);
+  studentLayout->addWidget(Caption("&My name", joinName_), 2, 0);
+  studentLayout->addWidget(joinName_, 2, 1);
+  studentLayout->addWidget(Caption("Co&de", joinCode_), 3, 0);
+  studentLayout->addWidget(joinCode_, 3, 1);
+  studentLayout->addLayout(Row({joinAsEve_, joinClass_, leaveClass_}), 4, 1);
+
+  classStatus_ = Named(new QLabel, "ClassStatus", "Class status", "");
+  classStatus_->setWordWrap(true);
+  classRoster_ = Named(new QTableWidget(0, kColumns), "ClassRoster", "The class's members",
+                       "Every member with the public key it sent, and what it warns of");
+  classRoster_->setHorizontalHeaderLabels({"Name", "Role", "n", "e", "Connected", "Warnings"});
+  classRoster_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  classRoster_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  classRoster_->setSelectionMode(QAbstractItemView::SingleSelection);
+  classRoster_->setWordWrap(true);
+  classRoster_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  classRoster_->horizontalHeader()->setSectionResizeMode(kWarnings, QHeaderView::Stretch);
+  classRoster_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  classRoster_->setMinimumHeight(classRoster_->fontMetrics().height() * 12);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(teacher);
+  layout->addWidget(student);
+  layout->addWidget(classStatus_);
+  layout->addWidget(Caption("Ro&ster", classRoster_));
+  layout->addWidget(classRoster_, 1);
+
+  BindClick(this, openClass_, &TClassPage::OpenClassClick);
+  BindClick(this, closeClass_, &TClassPage::CloseClassClick);
+  BindClick(this, letEveListen_, &TClassPage::LetEveListenClick);
+  BindClick(this, removeMember_, &TClassPage::RemoveMemberClick);
+  BindClick(this, saveClassList_, &TClassPage::SaveClassListClick);
+  BindClick(this, joinClass_, &TClassPage::JoinClassClick);
+  BindClick(this, leaveClass_, &TClassPage::LeaveClassClick);
+  connect(foundClasses_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) classAddress_->setText(foundClasses_->item(row)->data(Qt::UserRole).toString());
+  });
+  connect(classAddress_, &QLineEdit::returnPressed, joinClass_, &QPushButton::click);
+  connect(joinCode_, &QLineEdit::returnPressed, joinClass_, &QPushButton::click);
+  connect(className_, &QLineEdit::returnPressed, openClass_, &QPushButton::click);
+  connect(classRoster_, &QTableWidget::itemSelectionChanged, this, &TClassPage::UpdateControls);
+}
+
+std::optional<classroom::WireKey> TClassPage::OwnKey() const {
+  const auto& key = session_.Key();
+  if (!key) return std::nullopt;
+  return classroom::WireKey{std::to_string(key->n), std::to_string(key->e)};
+}
+
+void TClassPage::UpdateControls() {
+  const bool hosting = host_ != nullptr;
+  const bool joined = member_ != nullptr &&
+                      member_->GetStatus() != classroom::ClassMember::Status::Ended &&
+                      member_->GetStatus() != classroom::ClassMember::Status::Refused &&
+                      member_->GetStatus() != classroom::ClassMember::Status::Idle;
+  openClass_->setEnabled(!hosting);
+  className_->setEnabled(!hosting);
+  closeClass_->setEnabled(hosting);
+  letEveListen_->setEnabled(hosting);
+  removeMember_->setEnabled(hosting && classRoster_->currentRow() >= 0);
+  saveClassList_->setEnabled(!roster_.empty());
+  joinClass_->setEnabled(!joined);
+  leaveClass_->setEnabled(joined);
+}
+
+void TClassPage::ShowStatus(const QString& status) {
+  classStatus_->setText(status);
+  classStatus_->setAccessibleDescription(status);
+}
+
+void TClassPage::ShowFound() {
+  foundClasses_->clear();
+  for (const classroom::FoundClass& found : listener_->Classes()) {
+    auto* item = new QListWidgetItem(QString("%1 (%2)").arg(found.name, found.Url()));
+    item->setData(Qt::UserRole, found.Url());
+    foundClasses_->addItem(item);
+  }
+}
+
+void TClassPage::ShowRoster(const std::vector<classroom::Member>& roster) {
+  roster_ = roster;
+  std::vector<QStringList> warnings(roster.size());
+  for (const classroom::RosterWarning& warning : classroom::RosterWarnings(roster)) {
+    warnings[warning.member] << QString::fromStdString(warning.text);
+  }
+  const int selected = classRoster_->currentRow();
+  classRoster_->setRowCount(static_cast<int>(roster.size()));
+  for (std::size_t i = 0; i < roster.size(); ++i) {
+    const classroom::Member& member = roster[i];
+    const auto row = static_cast<int>(i);
+    const QString cells[kColumns] = {QString::fromStdString(member.name),
+                                     member.role == classroom::Role::Eve ? "Eve" : "student",
+                                     member.key ? QString::fromStdString(member.key->n) : "–",
+                                     member.key ? QString::fromStdString(member.key->e) : "–",
+                                     member.connected ? "yes" : "no (lost)",
+                                     warnings[i].join(' ')};
+    for (int column = 0; column < kColumns; ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      if (column == kN || column == kE) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (column == kWarnings && !warnings[i].isEmpty()) item->setToolTip(cells[column]);
+      classRoster_->setItem(row, column, item);
+    }
+  }
+  if (selected >= 0 && selected < classRoster_->rowCount()) classRoster_->selectRow(selected);
+  UpdateControls();
+  emit RosterChanged(roster_);
+}
+
+void TClassPage::Explain() {
+  session::Outcome outcome;
+  const std::size_t members = roster_.size();
+  const bool eve = host_ ? host_->EveListens() : true;
+  outcome.explanation = [members, eve] { return explain::ClassTravel(members, eve); };
+  emit Done(outcome);
+}
+
+void TClassPage::OpenClassClick() {
+  if (host_) return;
+  const QString name = className_->text().trimmed();
+  if (const auto problem = classroom::NameProblem(name.toStdString())) {
+    throw std::runtime_error("The class's name: " + *problem);
+  }
+  const QString code = classroom::NewClassCode();
+  auto host = std::make_unique<classroom::ClassHost>(name, code);
+  if (!host->Listen(0)) {
+    throw std::runtime_error("Cannot host a class: " + host->ErrorString().toStdString());
+  }
+  host_ = std::move(host);
+  host_->LetEveListen(letEveListen_->isChecked());
+  host_->Announce(true);
+  classCode_->setText(code);
+  classCode_->setAccessibleDescription(QString(code).split("", Qt::SkipEmptyParts).join(' '));
+  classUrl_->setText(host_->Url());
+  connect(host_.get(), &classroom::ClassHost::RosterChanged, this,
+          [this] { ShowRoster(host_->State().Members()); });
+  ShowStatus(QString("Hosting the class “%1”: students join with the code %2 at %3.")
+                 .arg(name, code, host_->Url()));
+  // The teacher's window may join its own class too, as any member: the fields are ready.
+  classAddress_->setText(QStringLiteral("ws://127.0.0.1:%1/class").arg(host_->Port()));
+  joinCode_->setText(code);
+  UpdateControls();
+  Explain();
+}
+
+void TClassPage::CloseClassClick() {
+  if (!host_) return;
+  host_->End();
+  host_.reset();
+  classCode_->clear();
+  classUrl_->clear();
+  ShowStatus("The class has ended.");
+  UpdateControls();
+}
+
+void TClassPage::LetEveListenClick() {
+  if (host_) host_->LetEveListen(letEveListen_->isChecked());
+  Explain();
+}
+
+void TClassPage::RemoveMemberClick() {
+  const int row = classRoster_->currentRow();
+  if (!host_ || row < 0 || static_cast<std::size_t>(row) >= roster_.size()) return;
+  host_->Remove(QString::fromStdString(roster_[static_cast<std::size_t>(row)].name));
+}
+
+void TClassPage::SaveClassListClick() {
+  const QString path = QFileDialog::getSaveFileName(this, "Save class list", "class.csv",
+                                                    "Class lists (*.csv);;All files (*)");
+  if (path.isEmpty()) return;
+  std::string bytes = "name,n,e\n";
+  for (const classroom::Member& member : roster_) {
+    if (!member.key) continue;
+    bytes += CsvField(member.name) + "," + member.key->n + "," + member.key->e + "\n";
+  }
+  try {
+    FileWriter file(QFile::encodeName(path).toStdString(), Opening::NoWait);
+    file.Write(bytes);
+    file.Commit();
+  } catch (const EFileSystem& failure) {
+    throw std::runtime_error("Cannot write '" + path.toStdString() + "': " + failure.what());
+  }
+}
+
+void TClassPage::JoinClassClick() {
+  const QString address = classAddress_->text().trimmed();
+  const QUrl url(address);
+  if (!url.isValid() || (url.scheme() != "ws" && url.scheme() != "wss") || url.host().isEmpty()) {
+    throw std::runtime_error("'" + address.toStdString() +
+                             "' is not a class address: ws://ADDRESS:PORT/class");
+  }
+  const std::string name = joinName_->text().trimmed().toStdString();
+  if (const auto problem = classroom::NameProblem(name))
+    throw std::runtime_error("My name: " + *problem);
+  if (joinCode_->text().trimmed().isEmpty())
+    throw std::runtime_error("Type the class's join code.");
+  QSettings().setValue(kMyNameSetting, joinName_->text().trimmed());
+  QSettings().setValue(kAddressSetting, address);
+  member_ = std::make_unique<classroom::ClassMember>();
+  classroom::Join join;
+  join.name = name;
+  join.code = joinCode_->text().trimmed().toStdString();
+  join.role = joinAsEve_->isChecked() ? classroom::Role::Eve : classroom::Role::Student;
+  join.key = OwnKey();
+  sentKey_ = join.key;
+  connect(member_.get(), &classroom::ClassMember::Welcomed, this,
+          [this](const classroom::Welcome& welcome) {
+            ShowStatus(QString("Joined the class “%1” as %2%3.")
+                           .arg(QString::fromStdString(welcome.className),
+                                QString::fromStdString(welcome.you),
+                                member_ && joinAsEve_->isChecked() ? " (Eve)" : ""));
+            if (!host_) ShowRoster(welcome.roster);
+            UpdateControls();
+          });
+  connect(member_.get(), &classroom::ClassMember::Frame, this,
+          [this](const classroom::HostFrame& frame) {
+            if (const auto* roster = std::get_if<classroom::Roster>(&frame)) {
+              if (!host_) ShowRoster(roster->members);
+            } else if (const auto* delivery = std::get_if<classroom::Delivery>(&frame)) {
+              emit MessageArrived(*delivery);
+            }
+          });
+  connect(member_.get(), &classroom::ClassMember::Refused, this, [this](const QString& reason) {
+    ShowStatus("Not joined: " + reason + ".");
+    UpdateControls();
+  });
+  connect(member_.get(), &classroom::ClassMember::Ended, this, [this] {
+    ShowStatus("The class has ended. Your keys, messages and texts stay.");
+    UpdateControls();
+  });
+  connect(member_.get(), &classroom::ClassMember::Lost, this, [this] {
+    ShowStatus("The connection to the class is lost: joining again when it is back…");
+    UpdateControls();
+  });
+  connect(member_.get(), &classroom::ClassMember::Unreachable, this,
+          [this, address](const QString& reason) {
+            ShowStatus("No class answers at " + address + ": " + reason + ".");
+            UpdateControls();
+          });
+  ShowStatus("Joining " + address + "…");
+  member_->Join(url, join);
+  UpdateControls();
+}
+
+void TClassPage::LeaveClassClick() {
+  if (!member_) return;
+  member_->Leave();
+  ShowStatus("You left the class. Your keys, messages and texts stay.");
+  UpdateControls();
+}
+
+void TClassPage::SessionChanged() {
+  // Another key row selected: the class gets the new public key.
+  const std::optional<classroom::WireKey> key = OwnKey();
+  if (!member_ || !key || key == sentKey_) return;
+  if (member_->Send(classroom::SetKey{*key})) sentKey_ = key;
+}

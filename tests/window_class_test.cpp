@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// The Class page with a host window and two member windows in one process,
+// on loopback, driven as users drive them: the teacher opens a class, the
+// students join with the code, their keys gather with the roster's warnings,
+// another key row sends the new key, and closing the class tells everyone.
+// And what leaves a window: a host of the test's own records every frame a
+// member sends, and none holds d, p, q or φ of its key.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <memory>
+
+#include "classroom/classhost.h"
+#include "classroom/protocol.h"
+#include "controls/edit.h"
+#include "controls/failure.h"
+#include "controls/listbox.h"
+#include "rsa/classpage.h"
+#include "rsa/rsa.h"
+
+namespace {
+
+constexpr int kWait = 10000;
+
+template <typename T>
+T* In(TForm1& form, const char* name) {
+  T* control = form.findChild<T*>(name);
+  if (!control) qFatal("no control %s", name);
+  return control;
+}
+
+// ClickRow(form, row): a click on a row of the public key list.
+void ClickRow(TForm1& form, int row) {
+  auto* view = In<TListBox>(form, "e");
+  const QModelIndex index = view->model()->index(row, 0);
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+// Keys generated from p and q and the key row picked, on the Keys page.
+void PickKey(TForm1& form, const QString& p, const QString& q, int row) {
+  In<TEdit>(form, "p")->setText(p);
+  In<TEdit>(form, "q")->setText(q);
+  QTest::mouseClick(In<QPushButton>(form, "Button1"), Qt::LeftButton);
+  ClickRow(form, row);
+}
+
+void Join(TForm1& form, const QString& url, const QString& name, const QString& code) {
+  In<QLineEdit>(form, "ClassAddress")->setText(url);
+  In<QLineEdit>(form, "JoinName")->setText(name);
+  In<QLineEdit>(form, "JoinCode")->setText(code);
+  QTest::mouseClick(In<QPushButton>(form, "JoinClass"), Qt::LeftButton);
+}
+
+QString Cell(TForm1& form, int row, int column) {
+  const QTableWidgetItem* item = In<QTableWidget>(form, "ClassRoster")->item(row, column);
+  return item ? item->text() : QString();
+}
+
+}  // namespace
+
+class ClassWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    static const QTemporaryDir settings;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings().clear();
+    SetFailureDisplay([this](const QString&, const QString& text) { failures_ << text; });
+  }
+  void cleanup() { SetFailureDisplay(nullptr); }
+
+  void aClassGathersItsKeysAndEnds() {
+    TForm1 teacher, alice, bob;
+    for (TForm1* form : {&teacher, &alice, &bob}) form->show();
+    QTest::keyClick(&teacher, Qt::Key_5, Qt::AltModifier);
+    In<QLineEdit>(teacher, "ClassName")->setText("7b");
+    QTest::mouseClick(In<QPushButton>(teacher, "OpenClass"), Qt::LeftButton);
+    const QString code = In<QLabel>(teacher, "ClassCode")->text();
+    QCOMPARE(code.size(), 6);
+    const QString url = QStringLiteral("ws://127.0.0.1:%1/class")
+                            .arg(In<TClassPage>(teacher, "ClassPage")->Host()->Port());
+    QVERIFY(In<QLabel>(teacher, "ClassUrl")->text().endsWith(url.mid(url.lastIndexOf(':'))));
+
+    // 3233 = 53 · 61 (φ = 3120: e = 7, 11, 17 in rows 0 to 2) and 3599 = 59 · 61 share the
+    // prime 61.
+    PickKey(alice, "61", "53", 0);
+    PickKey(bob, "59", "61", 0);
+    Join(alice, url, "Alice", code.toLower());  // the code in any case
+    Join(bob, url, "Bob", code);
+    QTRY_COMPARE_WITH_TIMEOUT(In<QTableWidget>(teacher, "ClassRoster")->rowCount(), 2, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Cell(teacher, 0, 2), QString("3233"), kWait);
+    QCOMPARE(Cell(teacher, 0, 3), QString("7"));
+    QCOMPARE(Cell(teacher, 1, 2), QString("3599"));
+    QVERIFY2(Cell(teacher, 0, 5).contains("Shares the prime 61 with Bob's modulus"),
+             qPrintable(Cell(teacher, 0, 5)));
+    QVERIFY(Cell(teacher, 1, 5).contains("Shares the prime 61 with Alice's modulus"));
+    // The students see the roster too.
+    QTRY_COMPARE_WITH_TIMEOUT(In<QTableWidget>(alice, "ClassRoster")->rowCount(), 2, kWait);
+    QVERIFY(In<QLabel>(alice, "ClassStatus")->text().startsWith("Joined the class “7b” as Alice"));
+
+    // Another key row on Alice's Keys page: the class gets her new e.
+    ClickRow(alice, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Cell(teacher, 0, 3), QString("17"), kWait);
+
+    // A wrong code is refused, and said.
+    TForm1 mallory;
+    Join(mallory, url, "Mallory", "XXXXXX");
+    QTRY_COMPARE_WITH_TIMEOUT(In<QLabel>(mallory, "ClassStatus")->text(),
+                              QString("Not joined: wrong class code."), kWait);
+
+    QTest::mouseClick(In<QPushButton>(teacher, "CloseClass"), Qt::LeftButton);
+    for (TForm1* form : {&alice, &bob}) {
+      QTRY_VERIFY_WITH_TIMEOUT(
+          In<QLabel>(*form, "ClassStatus")->text().startsWith("The class has ended"), kWait);
+      QVERIFY(In<QPushButton>(*form, "JoinClass")->isEnabled());
+    }
+    QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join('\n')));
+  }
+
+  // A key of the largest primes: d, p, q and φ are long numbers, and none of
+  // them is in any frame the window sends.
+  void nothingSecretLeavesTheWindow() {
+    QWebSocketServer server("test", QWebSocketServer::NonSecureMode);
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QStringList frames;
+    std::unique_ptr<QWebSocket> peer;
+    connect(&server, &QWebSocketServer::newConnection, this, [&] {
+      peer.reset(server.nextPendingConnection());
+      connect(peer.get(), &QWebSocket::textMessageReceived, this, [&](const QString& text) {
+        frames << text;
+        if (frames.size() == 1) {
+          peer->sendTextMessage(QString::fromStdString(classroom::Encode(
+              classroom::HostFrame(classroom::Welcome{1, "Alice", "t", "7b", {}}))));
+        }
+      });
+    });
+    TForm1 alice;
+    alice.show();
+    PickKey(alice, "2147483647", "2147483629", 0);
+    Join(alice, QStringLiteral("ws://127.0.0.1:%1/class").arg(server.serverPort()), "Alice",
+         "K7P2QX");
+    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 1, kWait);
+    ClickRow(alice, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 2, kWait);
+    const QString d0 = QString::fromStdString(In<TListBox>(alice, "d")->Item(0));
+    const QString d1 = QString::fromStdString(In<TListBox>(alice, "d")->Item(1));
+    // n = 2147483647 · 2147483629 = 4611685975477714963, φ = 2147483646 · 2147483628 =
+    // 4611685971182747688.
+    for (const QString& secret :
+         {d0, d1, QString("2147483647"), QString("2147483629"), QString("4611685971182747688")}) {
+      for (const QString& frame : frames) QVERIFY2(!frame.contains(secret), qPrintable(frame));
+    }
+    QVERIFY2(frames[0].contains("\"n\":\"4611685975477714963\""), qPrintable(frames.join('\n')));
+  }
+
+ private:
+  QStringList failures_;
+};
+
+QTEST_MAIN(ClassWindowTest)
+#include "window_class_test.moc"
