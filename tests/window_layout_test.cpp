@@ -311,10 +311,10 @@ class LayoutTest : public QObject, private WindowDriver {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("pane");
     QTest::addColumn<bool>("largest");
-    const char* pages[] = {"Keys", "Exchange", "Exercise", "Attacks"};
+    const char* pages[] = {"Keys", "Exchange", "Exercise", "Attacks", "Class"};
     const std::pair<int, const char*> panes[] = {
         {Closed, ""}, {OpenedBeforeZoom, ", pane, zoomed"}, {OpenedAfterZoom, ", zoomed, pane"}};
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < 5; ++page) {
       for (const double zoom : WindowFit::kZoomSteps) {
         for (const auto& [pane, said] : panes) {
           QTest::addRow("%s %d%%%s", pages[page], qRound(zoom * 100), said)
@@ -331,6 +331,8 @@ class LayoutTest : public QObject, private WindowDriver {
     QFETCH(double, zoom);
     QFETCH(int, pane);
     QFETCH(bool, largest);
+    if (form_->screen()->size().width() > 1920)
+      QSKIP("walked on the classroom's screens: window_layout_tests_pages_small and _hd");
     if (largest) {
       // The longest numbers: the largest primes, a key, the number block encrypted.
       Generate("2147483647", "2147483629");
