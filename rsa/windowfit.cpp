@@ -27,7 +27,7 @@ constexpr double kDesignedPointSize = 8;
 // pages, its least height below them, and the room around it.
 constexpr int kPaneWidth = 440;
 constexpr int kLeastPaneWidth = 280;
-constexpr int kLeastPaneHeight = 200;
+constexpr int kLeastPaneHeight = 140;  // ten lines and more
 constexpr int kPaneGap = 11;
 constexpr int kPaneMargin = 8;
 
