@@ -142,7 +142,9 @@ void WindowFit::SetZoom(double zoom) {
   if (zoomed != window_->font()) window_->setFont(zoomed);  // else every control lays out again
   TZoomStyle::Install(zoom);  // the tick of a check box, the scroll bars, icons
   keys_->SetZoom(zoom);
-  QSettings().setValue(kZoomSetting, zoom);
+  // Remembered for the next start; written only when it changes (a write syncs a file).
+  if (QSettings settings; settings.value(kZoomSetting).toDouble() != zoom)
+    settings.setValue(kZoomSetting, zoom);
   // The window keeps its proportions, and at least the design's size, within the screen.
   const QSize scaled(static_cast<int>(std::lround(window_->width() * ratio)),
                      static_cast<int>(std::lround(window_->height() * ratio)));
