@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringDecoder>
+#include <QWidget>
 
 #include "controls/qtext.h"
 #include "text/failuretext.h"
@@ -58,5 +59,7 @@ void ShowFailure(QWidget* parent, std::string_view message) {
   }
   QMessageBox box(QMessageBox::Critical, caption, Wrappable(text, 40), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  // A window of its own takes the desktop's font: the box speaks at its window's zoom.
+  if (parent) box.setFont(parent->window()->font());
   box.exec();
 }

@@ -584,6 +584,21 @@ class LayoutTest : public QObject, private WindowDriver {
     QCOMPARE(form_->Zoom(), 1.0);  // the design is the smallest
   }
 
+  // The failure box speaks at the window's zoom, as a projector needs it.
+  void failureBoxFollowsTheZoom() {
+    SetFailureDisplay(nullptr);
+    form_->SetZoom(2);
+    double size = 0;
+    QTimer::singleShot(0, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(shown);
+      size = shown->findChild<QLabel*>("qt_msgbox_label")->font().pointSizeF();
+      shown->button(QMessageBox::Ok)->click();
+    });
+    Click("Button2");  // no key selected
+    QCOMPARE(size, form_->font().pointSizeF());
+  }
+
   // A failure quoting a long number wraps within the screen.
   void failureBoxWrapsWithinTheScreen() {
     SetFailureDisplay(nullptr);
