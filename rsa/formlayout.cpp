@@ -297,7 +297,9 @@ void FormLayout::Arrange(QSize size, double zoom, const Needs& needs) const {
   const Design design = Designed();
   for (const Place& place : places_) {
     const QRect d = place.designed;
-    QRect r(s(d.x()), s(d.y()), s(d.width()), s(d.height()));
+    // Edges scaled, not sizes: controls that touch in the design touch at every zoom.
+    QRect r(QPoint(s(d.x()), s(d.y())),
+            QPoint(s(d.x() + d.width()) - 1, s(d.y() + d.height()) - 1));
     const bool isLabel = IsLabel(place.control);
     // Across: the columns to the left widen; fields and lists take their width,
     // the memos the page's extra width; labels keep theirs.

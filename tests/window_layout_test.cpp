@@ -146,6 +146,14 @@ class LayoutTest : public QObject, private WindowDriver {
         faults << QString("%1 is cut by its parent").arg(name);
       if (const QString cut = CaptionCut(control); !cut.isEmpty())
         faults << QString("%1: %2").arg(name, cut);
+      // No control covers another of the same parent.
+      for (QWidget* other :
+           control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != control && other->isVisibleTo(page) && !inside(other) &&
+            other->objectName() > control->objectName() &&
+            other->geometry().intersects(control->geometry()))
+          faults << QString("%1 covers %2").arg(name, other->objectName());
+      }
     }
     return faults;
   }
