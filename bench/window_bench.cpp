@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The window's commands timed through its real widgets, offscreen: Generate
+// The window's first paint in a fresh process, side by side with a minimal
+// Qt Widgets window's (a label), as the median of alternating runs. Then the
+// window's commands timed through its real widgets, offscreen: Generate
 // for small and huge key lists, and a text round trip of growing memos, in
 // the bytes form and the numbers form of the cipher text. For
 // each, the time the command's click took, its paint included, and the
@@ -8,10 +10,18 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "bench/windowbench.h"
 #include "controls/failure.h"
@@ -52,12 +62,94 @@ std::string Prose(std::size_t bytes) {
   return text;
 }
 
+// Notes when a window has painted.
+class PaintWatch : public QObject {
+ public:
+  bool painted = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// FirstPaint(which): this process's times to the end of the first paint of
+// its window, the minimal one or the demo's: from the process's start, and
+// from the application's (the window's own part), in milliseconds.
+int FirstPaint(int argc, char* argv[], const std::string& which) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  QApplication application(argc, argv);
+  QStandardPaths::setTestModeEnabled(true);  // no zoom of the user's
+  const auto ready = Clock::now();
+  std::unique_ptr<QWidget> window;
+  if (which == "minimal") {
+    window = std::make_unique<QLabel>("RSA");
+  } else {
+    auto form = std::make_unique<TForm1>();
+    if (which == "every-page") form->BuildEveryPage();  // as it was: every page at once
+    window = std::move(form);
+  }
+  PaintWatch watch;
+  window->installEventFilter(&watch);
+  window->show();
+  while (!watch.painted)
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  const auto end = Clock::now();
+  using Ms = std::chrono::duration<double, std::milli>;
+  std::printf("%.2f %.2f\n", Ms(end - start).count(), Ms(end - ready).count());
+  return 0;
+}
+
+// The median of this program's first paint runs of `which`.
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times.empty() ? 0 : times[times.size() / 2];
+}
+
+void CompareFirstPaints(const char* program) {
+  constexpr int kRuns = 15;
+  const char* kinds[] = {"minimal", "window", "every-page"};
+  std::vector<double> whole[3], own[3];
+  for (int run = 0; run < kRuns; ++run) {
+    for (int kind = 0; kind < 3; ++kind) {
+      const std::string command = std::string("'") + program + "' --first-paint " + kinds[kind];
+      FILE* child = popen(command.c_str(), "r");
+      double total = -1, window = -1;
+      if (!child || std::fscanf(child, "%lf %lf", &total, &window) != 2) total = window = -1;
+      if (child) pclose(child);
+      whole[kind].push_back(total);
+      own[kind].push_back(window);
+    }
+  }
+  double total[3], window[3];
+  for (int kind = 0; kind < 3; ++kind) {
+    total[kind] = Median(whole[kind]);
+    window[kind] = Median(own[kind]);
+  }
+  std::printf(
+      "First paint, median of %d fresh processes   from process start   (ratio)   from "
+      "QApplication\n"
+      "  minimal Qt Widgets window   %8.1f ms               %8.1f ms\n"
+      "  this window                 %8.1f ms   (%.2f; goal 1.3) %6.1f ms\n"
+      "  with every page built       %8.1f ms   (%.2f)        %8.1f ms\n\n",
+      kRuns, total[0], window[0], total[1], total[1] / total[0], window[1], total[2],
+      total[2] / total[0], window[2]);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  BenchWindow bench(argc, argv);
-  if (!bench.Shown()) return 1;
-  TForm1& form = bench.Form();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc == 3 && std::string(argv[1]) == "--first-paint") return FirstPaint(argc, argv, argv[2]);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  CompareFirstPaints(argv[0]);
+  QApplication application(argc, argv);
+  SetFailureDisplay([](const QString&, const QString& text) {
+    std::printf("  (shown: %s)\n", qPrintable(text));
+  });
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
 
   std::printf("Generate                   click+paint   longest loop gap   rows\n");
   for (const auto& [p, q] : {std::pair{"23", "11"},

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QWidget>
 
 #include "controls/qtext.h"
 #include "text/failuretext.h"
@@ -90,5 +91,7 @@ void ShowFailure(QWidget* parent, std::string_view message) {
   }
   QMessageBox box(QMessageBox::Critical, caption, Wrappable(text, 40), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  // A window of its own takes the desktop's font: the box speaks at its window's zoom.
+  if (parent) box.setFont(parent->window()->font());
   box.exec();
 }

@@ -35,14 +35,24 @@ struct FormLayout::Design {
   int modulusX = 0;  // where n's column starts
   int numbersLeftWidth = 0, numbersRightX = 0, numbersRightWidth = 0;
   int listWidth = 0;
+  int listsRight = 0;                 // the right edge of the private list
+  int memosLeft = 0, memosRight = 0;  // the memos column's controls
+  int memosTop = 0;                   // the top of its first label
 };
 
 FormLayout::Design FormLayout::Designed() const {
-  Design design{.width = designed_.width(), .height = designed_.height()};
+  Design design{.width = designed_.width(),
+                .height = designed_.height(),
+                .memosLeft = designed_.width(),
+                .memosTop = designed_.height()};
   int memosRight = 0;
   for (const Place& place : places_) {
     const QRect& r = place.designed;
     if (IsMemo(place.control)) memosRight = std::max(memosRight, r.right() + 1);
+    if (place.column == Column::Memos) {
+      design.memosLeft = std::min(design.memosLeft, r.x());
+      design.memosTop = std::min(design.memosTop, r.y());
+    }
     if (place.column == Column::Left)
       design.leftColumnRight = std::max(design.leftColumnRight, r.right() + 1);
     if (IsLabel(place.control)) continue;
@@ -66,14 +76,18 @@ FormLayout::Design FormLayout::Designed() const {
         design.numbersRightX = r.x();
         break;
       case Column::PublicList:
+        design.listWidth = r.width();
+        break;
       case Column::PrivateList:
         design.listWidth = r.width();
+        design.listsRight = std::max(design.listsRight, r.right() + 1);
         break;
       default:
         break;
     }
   }
   design.rightMargin = design.width - memosRight;
+  design.memosRight = memosRight;
   return design;
 }
 
@@ -91,13 +105,18 @@ struct FormLayout::Extents {
   int rightBottom = 0;  // the bottom of the memos' buttons
   int rightShrink = 0;  // how much height the key lists and memos can give
   int memoShrink = 0;   // how much width the memos can give
+  int listsBottom = 0;  // the bottom of the key lists
+  int listShrink = 0;   // how much height the key lists alone can give
   int leftGap() const { return std::max(0, lowerTop - topBottom); }
 };
 
 struct FormLayout::Squeeze {
   int dx;    // extra width for the memos, negative when they give some
-  int dy;    // extra height for the key lists and memos, likewise
+  int dy;    // extra height for the key lists (and the memos, beside them), likewise
   int lift;  // how far the number block moves up
+  // Stacked: the memos column moves left and down by these, and keeps its heights.
+  bool stacked = false;
+  int memosLeft = 0, memosDown = 0;
 };
 
 void FormLayout::Add(QWidget* control, Column column, Row row) {
@@ -132,6 +151,7 @@ FormLayout::Extents FormLayout::Measure(double zoom) const {
   extents.lowerTop = s(d.height);
   extents.rightShrink = s(d.height);
   extents.memoShrink = s(d.width);
+  extents.listShrink = s(d.height);
   for (const Place& place : places_) {
     const QRect r(s(place.designed.x()), s(place.designed.y()), s(place.designed.width()),
                   s(place.designed.height()));
@@ -146,6 +166,8 @@ FormLayout::Extents FormLayout::Measure(double zoom) const {
         break;
       case Row::Lists:
         extents.rightShrink = std::min(extents.rightShrink, r.height() - s(kSmallestListHeight));
+        extents.listShrink = std::min(extents.listShrink, r.height() - s(kSmallestListHeight));
+        extents.listsBottom = std::max(extents.listsBottom, r.bottom() + 1);
         break;
       case Row::UpperMemo:
       case Row::LowerMemo:
@@ -185,6 +207,43 @@ FormLayout::Squeeze FormLayout::SqueezeFor(QSize size, double zoom, const Shifts
     squeeze.lift = std::clamp(extents.lowerBottom - bottom, 0, extents.leftGap());
   }
   return squeeze;
+}
+
+int FormLayout::StackedTopHeight(const Extents& extents, double zoom) const {
+  return std::max(extents.lowerBottom - extents.leftGap(),
+                  extents.listsBottom - extents.listShrink) +
+         Scaled(kMargin, zoom);
+}
+
+FormLayout::Squeeze FormLayout::StackedFor(QSize size, double zoom, const Shifts& shifts) const {
+  const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  const Extents extents = Measure(zoom);
+  const Design d = Designed();
+  const QSize least = Narrowest(zoom, Needs{});  // its height does not depend on the widths
+  // Extra height goes to the key lists; the memos keep their designed heights.
+  const int top = StackedTopHeight(extents, zoom) + std::max(0, size.height() - least.height());
+  const int bottom = top - s(kMargin);
+  Squeeze squeeze{};
+  squeeze.stacked = true;
+  squeeze.dy = bottom - extents.listsBottom;
+  squeeze.lift = std::clamp(extents.lowerBottom - bottom, 0, extents.leftGap());
+  // The memos column from the left margin to the right one, below the lists.
+  squeeze.memosLeft = s(d.memosLeft) + shifts.left + 2 * shifts.list - s(kMargin);
+  squeeze.memosDown = top - s(d.memosTop);
+  squeeze.dx = size.width() - 2 * s(kMargin) - s(d.memosRight - d.memosLeft);
+  return squeeze;
+}
+
+QSize FormLayout::Narrowest(double zoom, const Needs& needs) const {
+  const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  const Shifts shifts = Widen(zoom, needs);
+  const Extents extents = Measure(zoom);
+  const Design d = Designed();
+  const int lists = s(d.listsRight + kMargin) + shifts.left + 2 * shifts.list;
+  const int memos = s(kSmallestMemoWidth + 2 * kMargin);
+  const int height =
+      StackedTopHeight(extents, zoom) + extents.rightBottom - s(d.memosTop) + s(kMargin);
+  return {std::max(lists, memos), height};
 }
 
 QSize FormLayout::Preferred(double zoom, const Needs& needs) const {
@@ -232,16 +291,24 @@ FormLayout::Offset FormLayout::Across(Column column, const Shifts& shifts, const
 void FormLayout::Arrange(QSize size, double zoom, const Needs& needs) const {
   const auto s = [zoom](int value) { return Scaled(value, zoom); };
   const Shifts shifts = Widen(zoom, needs);
-  const Squeeze squeeze = SqueezeFor(size, zoom, shifts);
+  const Squeeze squeeze = size.width() < Smallest(zoom, needs).width()
+                              ? StackedFor(size, zoom, shifts)
+                              : SqueezeFor(size, zoom, shifts);
   const Design design = Designed();
   for (const Place& place : places_) {
     const QRect d = place.designed;
-    QRect r(s(d.x()), s(d.y()), s(d.width()), s(d.height()));
+    // Edges scaled, not sizes: controls that touch in the design touch at every zoom.
+    QRect r(QPoint(s(d.x()), s(d.y())),
+            QPoint(s(d.x() + d.width()) - 1, s(d.y() + d.height()) - 1));
     const bool isLabel = IsLabel(place.control);
     // Across: the columns to the left widen; fields and lists take their width,
     // the memos the page's extra width; labels keep theirs.
     const auto [shift, width] = Across(place.column, shifts, design, zoom);
     r.moveLeft(r.left() + shift);
+    // Stacked, the memos column stands below the lists at their designed heights.
+    const bool stackedMemos = squeeze.stacked && place.column == Column::Memos;
+    const int memosGrow = stackedMemos ? 0 : squeeze.dy;
+    if (stackedMemos) r.translate(-squeeze.memosLeft, squeeze.memosDown);
     if (place.column == Column::Memos) {
       if (IsMemo(place.control)) r.setWidth(r.width() + squeeze.dx);
     } else if (width > 0 && !isLabel) {
@@ -258,15 +325,15 @@ void FormLayout::Arrange(QSize size, double zoom, const Needs& needs) const {
         r.setHeight(r.height() + squeeze.dy);
         break;
       case Row::UpperMemo:
-        r.setHeight(r.height() + Part(squeeze.dy, 0.5));
+        r.setHeight(r.height() + Part(memosGrow, 0.5));
         break;
       case Row::LowerMemo:
-        r.moveTop(r.top() + Part(squeeze.dy, 0.5));
-        if (IsMemo(place.control)) r.setHeight(r.height() + Part(squeeze.dy, 0.5));
+        r.moveTop(r.top() + Part(memosGrow, 0.5));
+        if (IsMemo(place.control)) r.setHeight(r.height() + Part(memosGrow, 0.5));
         break;
       case Row::MemoButtons:
         r.moveLeft(r.left() + Part(squeeze.dx, 0.5));
-        r.moveTop(r.top() + squeeze.dy);
+        r.moveTop(r.top() + memosGrow);
         break;
     }
     if (isLabel || qobject_cast<QCheckBox*>(place.control) != nullptr) {

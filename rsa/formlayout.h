@@ -11,7 +11,11 @@
 // - squeezing: a page smaller than that (a small screen, a large zoom)
 //   first takes the spare margins, then height from the key lists and memos
 //   and width from the memos, then closes the gap in the left column; what
-//   still does not fit is scrolled.
+//   still does not fit is scrolled;
+// - stacking: a page narrower than the least width of that form (long
+//   numbers at a large zoom on a small screen) puts the memos, their labels
+//   and buttons below the key lists, as wide as the page, and the key lists
+//   and the number block take their least height above them.
 #ifndef RSA_FORMLAYOUT_H
 #define RSA_FORMLAYOUT_H
 
@@ -58,8 +62,11 @@ class FormLayout {
 
   // Preferred(zoom, needs): the page size of the design, widened.
   QSize Preferred(double zoom, const Needs& needs) const;
-  // Smallest(zoom, needs): the least size that shows everything, squeezed.
+  // Smallest(zoom, needs): the least size that shows everything, squeezed,
+  // with the memos beside the key lists.
   QSize Smallest(double zoom, const Needs& needs) const;
+  // Narrowest(zoom, needs): the least size with the memos below the key lists.
+  QSize Narrowest(double zoom, const Needs& needs) const;
   // Arrange: places every control for a page of `size`.
   void Arrange(QSize size, double zoom, const Needs& needs) const;
 
@@ -73,7 +80,7 @@ class FormLayout {
   struct Design;   // the designed places the layout starts from
   struct Shifts;   // the widening, in pixels
   struct Extents;  // what squeezing can take, in pixels
-  struct Squeeze;  // what it takes for a window size
+  struct Squeeze;  // what it takes for a window size, and where the memos go
   // How far a column moves right, and its width (0: as designed).
   struct Offset {
     int shift = 0, width = 0;
@@ -83,6 +90,9 @@ class FormLayout {
   Shifts Widen(double zoom, const Needs& needs) const;
   Extents Measure(double zoom) const;
   Squeeze SqueezeFor(QSize size, double zoom, const Shifts& shifts) const;
+  Squeeze StackedFor(QSize size, double zoom, const Shifts& shifts) const;
+  // The least height of the key lists and the number block, with the memos below them.
+  int StackedTopHeight(const Extents& extents, double zoom) const;
 
   QSize designed_;
   std::vector<Place> places_;

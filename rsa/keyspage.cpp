@@ -103,6 +103,13 @@ QSize TKeysPage::sizeHint() const { return layout_.Preferred(zoom_, needs_); }
 
 QSize TKeysPage::minimumSizeHint() const { return layout_.Smallest(zoom_, needs_); }
 
+int TKeysPage::NarrowestWidth() const { return layout_.Narrowest(zoom_, needs_).width(); }
+
+int TKeysPage::LeastHeightFor(int width) const {
+  return width < minimumSizeHint().width() ? layout_.Narrowest(zoom_, needs_).height()
+                                           : minimumSizeHint().height();
+}
+
 void TKeysPage::ContentChanged() {
   const FormLayout::Needs now = Needs();
   if (now == needs_) return;

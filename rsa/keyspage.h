@@ -8,8 +8,9 @@
 #include <QWidget>
 
 #include "rsa/formlayout.h"
+#include "rsa/pagescroll.h"
 
-class TKeysPage : public QWidget {
+class TKeysPage : public QWidget, public TFlowingPage {
   Q_OBJECT
 
  public:
@@ -20,9 +21,13 @@ class TKeysPage : public QWidget {
   void SetZoom(double zoom);
 
   // The size of the design, widened for the numbers shown; the least size
-  // that shows everything, squeezed.
+  // that shows everything, squeezed, with the memos beside the key lists.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  // Narrower than that, down to NarrowestWidth(), the page puts the memos
+  // below the key lists, and is higher.
+  int NarrowestWidth() const override;
+  int LeastHeightFor(int width) const override;
 
  signals:
   // The controls have moved (what is placed beside them follows).

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 TPageScroll::TPageScroll(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
@@ -21,6 +22,11 @@ TPageScroll::~TPageScroll() {
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
+void TPageScroll::SetPage(QWidget* page) {
+  setWidget(page);
+  Fit();
+}
+
 QSize TPageScroll::sizeHint() const {
   return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
 }
@@ -30,18 +36,25 @@ void TPageScroll::Fit() {
   if (!page) return;
   // The scroll bars take room only when the page needs more than there is.
   const QSize least = page->minimumSizeHint();
+  const auto* flows = dynamic_cast<const TFlowingPage*>(page);
+  const int narrowest = flows ? std::min(least.width(), flows->NarrowestWidth()) : least.width();
+  const auto leastHeight = [&](int width) {
+    return flows ? flows->LeastHeightFor(width) : least.height();
+  };
   const QSize whole = size();
   const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   bool wide = false, high = false;
   for (int pass = 0; pass < 2; ++pass) {
-    wide = whole.width() - (high ? thickness : 0) < least.width();
-    high = whole.height() - (wide ? thickness : 0) < least.height();
+    const int across = whole.width() - (high ? thickness : 0);
+    wide = across < narrowest;
+    high = whole.height() - (wide ? thickness : 0) < leastHeight(std::max(across, narrowest));
   }
   const QSize view(whole.width() - (high ? thickness : 0), whole.height() - (wide ? thickness : 0));
   // The bars shown at once (as needed, Qt would show them only later), and the page sized.
   setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(high ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  page->resize(view.expandedTo(least));
+  const int width = std::max(view.width(), narrowest);
+  page->resize(width, std::max(view.height(), leastHeight(width)));
 }
 
 void TPageScroll::resizeEvent(QResizeEvent* event) {

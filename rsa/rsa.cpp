@@ -2,18 +2,22 @@
 #include "rsa/rsa.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 #include "arith/seedstream.h"
 #include "controls/failure.h"
 #include "controls/qtext.h"
+#include "controls/zoomstyle.h"
 #include "rsa/attackspage.h"
 #include "rsa/classpage.h"
 #include "rsa/exchangepage.h"
@@ -46,6 +50,8 @@ auto Value(Read read, const std::string& text) -> std::optional<decltype(read(te
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  // The application's style before the controls: they are polished once, not again.
+  TZoomStyle::Install(1);
   setupUi(this);
   KeysPage->SetUp();
   fit_ = new WindowFit(this, Pages, KeysPage, Explain);
@@ -59,6 +65,10 @@ TForm1::~TForm1() = default;
 double TForm1::Zoom() const { return fit_->Zoom(); }
 
 void TForm1::SetZoom(double zoom) { fit_->SetZoom(zoom); }
+
+void TForm1::BuildEveryPage() {
+  for (int index = 0; index < static_cast<int>(unbuilt_.size()); ++index) BuildPage(index);
+}
 
 void TForm1::BindHandlers() {
   // Each command is guarded: whatever it throws is shown and ends it there.
@@ -156,6 +166,9 @@ std::array<std::string, 4> TForm1::Texts(std::initializer_list<const TEdit*> fie
 // --- what a command did ---------------------------------------------------------------
 
 void TForm1::Apply(const session::Outcome& outcome, bool keyPage) {
+  // A command ends the typing in the field it read (Enter in p or q): the
+  // fields take their widths now, before a failure box shows.
+  if (auto* typed = qobject_cast<TEdit*>(focusWidget())) typed->Settle();
   // The writes in order; a write the control refuses (a text past a memo's
   // capacity, rows past a list's) ends them like the command's own failure.
   bool written = true;
@@ -213,8 +226,13 @@ void TForm1::Take(const session::Offer& offer) {
 
 void TForm1::Write(const session::SetText& write) {
   // Any page's control, by its name: fields and memos take bytes (through
-  // their undo history), labels UTF-8.
-  QWidget* control = findChild<QWidget*>(QString::fromStdString(write.control));
+  // their undo history), labels UTF-8. A page not built yet is built for it.
+  const QString name = QString::fromStdString(write.control);
+  QWidget* control = findChild<QWidget*>(name);
+  if (!control) {
+    BuildEveryPage();
+    control = findChild<QWidget*>(name);
+  }
   if (auto* field = qobject_cast<TEdit*>(control)) {
     field->SetText(write.text);
     if (!write.steps.empty()) field->SetExplanation(write.steps);
@@ -269,21 +287,46 @@ void TForm1::SetUpPages() {
   step(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
   step(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 
-  AddPage(new TExchangePage(session_), "Exchange");
-  AddPage(new TExercisePage(session_.Exercises()), "Exercise");
-  AddPage(new TAttacksPage(session_), "Attacks");
-  AddPage(new TClassPage(session_), "Class");
-  AddPage(new TRealKeysPage(session_), "Real keys");
+  // The pages beside the key page are made when first shown: the window
+  // opens on the key page without waiting for them (the Class page's
+  // listening for classes on the network starts then too).
+  connect(Pages, &QTabWidget::currentChanged, this, &TForm1::BuildPage);
+  AddPage("Exchange", [this] { return new TExchangePage(session_); });
+  AddPage("Exercise", [this] { return new TExercisePage(session_.Exercises()); });
+  AddPage("Attacks", [this] { return new TAttacksPage(session_); });
+  AddPage("Class", [this] { return new TClassPage(session_); });
+  AddPage("Real keys", [this] { return new TRealKeysPage(session_); });
 }
 
-void TForm1::AddPage(TPage* page, const QString& title) {
-  auto* scroll = new TPageScroll;
-  scroll->setWidget(page);
-  Pages->addTab(scroll, title);
+void TForm1::AddPage(const QString& title, std::function<TPage*()> make) {
+  const int index = Pages->addTab(new TPageScroll, title);
+  unbuilt_.resize(std::max(unbuilt_.size(), static_cast<std::size_t>(index) + 1));
+  unbuilt_[static_cast<std::size_t>(index)] = std::move(make);
+}
+
+void TForm1::BuildPage(int index) {
+  if (index < 0 || index >= static_cast<int>(unbuilt_.size()) || !unbuilt_[index]) return;
+  const auto make = std::exchange(unbuilt_[index], nullptr);
+  auto* scroll = static_cast<TPageScroll*>(Pages->widget(index));
+  TPage* page = make();
+  scroll->SetPage(page);
   pages_.push_back(page);
   connect(page, &TPage::Done, this,
           [this](const session::Outcome& outcome) { Apply(outcome, false); });
   connect(page, &TPage::OpenKeys, this, &TForm1::OpenKeys);
+  page->SessionChanged();  // as if it had followed the session from the start
+  fit_->PagesChanged();
+  // Shown while the focus was on the page left, the empty tab took it: its first control does.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != scroll || Pages->currentIndex() != index) return;
+  for (QWidget* next = scroll->nextInFocusChain(); next != scroll;
+       next = next->nextInFocusChain()) {
+    if ((next->focusPolicy() & Qt::TabFocus) && !next->focusProxy() && next->isEnabled() &&
+        next->isVisibleTo(page) && page->isAncestorOf(next)) {
+      next->setFocus(Qt::TabFocusReason);
+      break;
+    }
+  }
 }
 
 void TForm1::OpenKeys(std::int64_t pValue, std::int64_t qValue, std::int64_t publicKey) {

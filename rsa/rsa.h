@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   double Zoom() const;
   void SetZoom(double zoom);
 
+  // A page beside the key page is built when it is first shown (or a
+  // command writes to it); BuildEveryPage() builds those not built yet.
+  void BuildEveryPage();
+
   void Button1Click();  // Generate: n and the key lists
   void Button2Click();  // Encript the plain text into the cipher text
   void Button3Click();  // Decript the cipher text into the plain text
@@ -55,8 +60,11 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   void BindHandlers();
   void SetUpTeaching();
   void SetUpPages();
-  // AddPage(page, title): a page in its own tab, after the others.
-  void AddPage(TPage* page, const QString& title);
+  // AddPage(title, make): a page in its own tab, after the others, made when first shown.
+  void AddPage(const QString& title, std::function<TPage*()> make);
+  // BuildPage(index): the page of this tab made, if it is not yet; the
+  // focus goes to its first control when it was on the page left.
+  void BuildPage(int index);
   // OpenKeys(p, q, e): p and q generated on the key page and e's row selected.
   void OpenKeys(std::int64_t pValue, std::int64_t qValue, std::int64_t publicKey);
   // SessionChanged(): tells the pages that the keys or the selected key changed.
@@ -86,8 +94,9 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   session::Session session_;
   WindowFit* fit_ = nullptr;
   TeachingPane* pane_ = nullptr;
-  std::vector<TPage*> pages_;  // besides the key page
-  QTimer warningsDue_;         // gathers the changes of one moment
+  std::vector<TPage*> pages_;                     // besides the key page, those built
+  std::vector<std::function<TPage*()>> unbuilt_;  // by tab index; empty once built
+  QTimer warningsDue_;                            // gathers the changes of one moment
 };
 
 #endif

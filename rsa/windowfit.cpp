@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QTabBar>
@@ -26,7 +27,7 @@ constexpr double kDesignedPointSize = 8;
 // pages, its least height below them, and the room around it.
 constexpr int kPaneWidth = 440;
 constexpr int kLeastPaneWidth = 280;
-constexpr int kLeastPaneHeight = 200;
+constexpr int kLeastPaneHeight = 140;  // ten lines and more
 constexpr int kPaneGap = 11;
 constexpr int kPaneMargin = 8;
 
@@ -52,17 +53,36 @@ WindowFit::WindowFit(QWidget* window, QTabWidget* pages, TKeysPage* keys, QWidge
 
   SetZoom(QSettings().value(kZoomSetting, 1.0).toDouble());  // clamped to the steps
   Resize(Fit(Preferred()));
+  leastWidth_ = EveryPageLeastWidth();
   Place();
 }
 
 // --- sizes --------------------------------------------------------------------
 
 QSize WindowFit::PagesPreferred() const {
-  return keys_->sizeHint() + QSize(0, pages_->tabBar()->sizeHint().height());
+  const QSize keys = keys_->sizeHint() + QSize(0, pages_->tabBar()->sizeHint().height());
+  return {std::max(keys.width(), EveryPageLeastWidth()), keys.height()};
 }
 
 QSize WindowFit::PagesLeast() const {
   return keys_->minimumSizeHint() + QSize(0, pages_->tabBar()->sizeHint().height());
+}
+
+int WindowFit::EveryPageLeastWidth() const {
+  int width = keys_->minimumSizeHint().width();
+  for (int index = 0; index < pages_->count(); ++index) {
+    // A page stands in a scroll area, which holds it at its least size.
+    if (const auto* scroll = qobject_cast<const QScrollArea*>(pages_->widget(index))) {
+      if (const QWidget* page = scroll->widget())
+        width = std::max(width, page->minimumSizeHint().width());
+    }
+  }
+  return width;
+}
+
+bool WindowFit::PaneBeside() const {
+  const int margin = Scaled(kPaneMargin, zoom_);
+  return EveryPageLeastWidth() + Gap() + Scaled(kLeastPaneWidth, zoom_) + margin <= Room().width();
 }
 
 int WindowFit::PaneWidth() const { return Scaled(kPaneWidth, zoom_); }
@@ -73,7 +93,7 @@ QSize WindowFit::Preferred() const {
   const QSize pages = PagesPreferred();
   if (pane_->isHidden()) return pages;
   const int margin = Scaled(kPaneMargin, zoom_);
-  if (beside_) return {pages.width() + Gap() + PaneWidth() + margin, pages.height()};
+  if (PaneBeside()) return {pages.width() + Gap() + PaneWidth() + margin, pages.height()};
   return {pages.width(), pages.height() + Gap() + Scaled(kLeastPaneHeight, zoom_) + margin};
 }
 
@@ -81,7 +101,7 @@ QSize WindowFit::Least() const {
   const QSize pages = PagesLeast();
   if (pane_->isHidden()) return pages;
   const int margin = Scaled(kPaneMargin, zoom_);
-  if (beside_) {
+  if (PaneBeside()) {
     return {pages.width() + Gap() + Scaled(kLeastPaneWidth, zoom_) + margin, pages.height()};
   }
   return {pages.width(), pages.height() + Gap() + Scaled(kLeastPaneHeight, zoom_) + margin};
@@ -119,10 +139,12 @@ void WindowFit::SetZoom(double zoom) {
   zoom_ = zoom;
   QFont zoomed = window_->font();
   zoomed.setPointSizeF(kDesignedPointSize * zoom);
-  window_->setFont(zoomed);
+  if (zoomed != window_->font()) window_->setFont(zoomed);  // else every control lays out again
   TZoomStyle::Install(zoom);  // the tick of a check box, the scroll bars, icons
   keys_->SetZoom(zoom);
-  QSettings().setValue(kZoomSetting, zoom);
+  // Remembered for the next start; written only when it changes (a write syncs a file).
+  if (QSettings settings; settings.value(kZoomSetting).toDouble() != zoom)
+    settings.setValue(kZoomSetting, zoom);
   // The window keeps its proportions, and at least the design's size, within the screen.
   const QSize scaled(static_cast<int>(std::lround(window_->width() * ratio)),
                      static_cast<int>(std::lround(window_->height() * ratio)));
@@ -147,15 +169,6 @@ void WindowFit::ZoomOut() {
 void WindowFit::SetPaneOpen(bool open) {
   if (open == !pane_->isHidden()) return;
   const QSize before = Preferred();
-  if (open) {
-    // Beside the pages when the screen has room for both, squeezed if need be; else below.
-    const QSize room = Room();
-    const int margin = Scaled(kPaneMargin, zoom_);
-    beside_ =
-        PagesLeast().width() + Gap() + Scaled(kLeastPaneWidth, zoom_) + margin <= room.width() ||
-        PagesPreferred().height() + Gap() + Scaled(kLeastPaneHeight, zoom_) + margin >
-            room.height();
-  }
   pane_->setVisible(open);
   // The window grows to hold the pane, and gives back what it took (no more,
   // when the screen let it take less than the pane's room).
@@ -171,7 +184,12 @@ void WindowFit::SetPaneOpen(bool open) {
   Place();
 }
 
+void WindowFit::PagesChanged() {
+  if (EveryPageLeastWidth() != leastWidth_) ContentChanged();
+}
+
 void WindowFit::ContentChanged() {
+  leastWidth_ = EveryPageLeastWidth();
   UpdateMinimum();
   if (!window_->isMaximized() && !window_->isFullScreen()) {
     // The window follows the size its content needs, or, once the user gave
@@ -190,24 +208,25 @@ void WindowFit::Place() {
     return;
   }
   const int gap = Gap(), margin = Scaled(kPaneMargin, zoom_);
-  const QSize pages = PagesPreferred(), least = PagesLeast();
-  if (beside_) {
+  const QSize pages = PagesPreferred();
+  if (PaneBeside()) {
     // Extra width is shared in proportion to the preferred widths; a lack
-    // is taken from the pages down to their least, then from the pane down
-    // to its least, and then from the pages again, which scroll.
+    // is taken from the pages down to the least of every page, then from the
+    // pane down to its least, and then from the pages again, which scroll.
     const int pane = PaneWidth(), paneLeast = Scaled(kLeastPaneWidth, zoom_);
     const int extra = whole.width() - (pages.width() + gap + pane + margin);
     int width = extra >= 0 ? pages.width() + extra * pages.width() / (pages.width() + pane)
-                           : std::max(pages.width() + extra, least.width());
+                           : std::max(pages.width() + extra, EveryPageLeastWidth());
     width = std::min(width, whole.width() - gap - margin - paneLeast);
     width = std::max(0, width);
     pages_->setGeometry(0, 0, width, whole.height());
     pane_->setGeometry(width + gap, margin, std::max(0, whole.width() - width - gap - margin),
                        std::max(0, whole.height() - 2 * margin));
   } else {
+    // Below: the pane keeps its least height, the pages take the rest (up
+    // to their preferred height) and scroll down what they cannot show.
     const int paneLeast = Scaled(kLeastPaneHeight, zoom_);
-    const int height = std::clamp(whole.height() - gap - paneLeast - margin,
-                                  std::min(least.height(), whole.height()), pages.height());
+    const int height = std::clamp(whole.height() - gap - paneLeast - margin, 0, pages.height());
     pages_->setGeometry(0, 0, whole.width(), height);
     pane_->setGeometry(margin, height + gap, std::max(0, whole.width() - 2 * margin),
                        std::max(0, whole.height() - height - gap - margin));

@@ -34,15 +34,21 @@ class WindowFit : public QObject {
   // SetPaneOpen(open): the pane shown or hidden; the window grows to hold it
   // and gives the room back.
   void SetPaneOpen(bool open);
-  // Whether the pane stands beside the pages (else below them).
-  bool PaneBeside() const { return beside_; }
+  // PagesChanged(): a page was built; the window follows when it needs more width.
+  void PagesChanged();
+  // Whether the pane stands beside the pages (else below them): beside when
+  // the screen has the width for every page's least and the pane's least.
+  bool PaneBeside() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The key page's sizes decide the window's, widened to the least width of
+  // every page built so far, so that no page scrolls sideways.
   QSize PagesPreferred() const;
   QSize PagesLeast() const;
+  int EveryPageLeastWidth() const;
   int PaneWidth() const;  // preferred
   int Gap() const;
   // The window's size for its content, and the least it can be squeezed to.
@@ -64,11 +70,11 @@ class WindowFit : public QObject {
   TKeysPage* keys_;
   QWidget* pane_;
   double zoom_ = 1;
-  bool beside_ = true;
   bool userSized_ = false;  // the user gave the window a size of their own
   QSize requested_;         // the size the window was last given here
   QSize withoutPane_;       // the size before the pane opened
   QSize withPane_;          // and the size it opened at
+  int leastWidth_ = 0;      // EveryPageLeastWidth() when the window last followed it
 };
 
 #endif

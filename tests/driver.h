@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -51,9 +53,15 @@ class WindowDriver {
   QStringList failures_;
   QString caption_;
 
+  // Find(name): a control of any page by its object name; the pages not
+  // built yet (a page is built when first shown) are built to find it.
   template <typename T>
   T* Find(const char* name) {
     T* control = form_->findChild<T*>(name);
+    if (!control) {
+      form_->BuildEveryPage();
+      control = form_->findChild<T*>(name);
+    }
     if (!control) qFatal("no control %s", name);
     return control;
   }
@@ -101,6 +109,22 @@ class WindowDriver {
     for (const char* name : {"H1", "H2", "H3", "H4", "ch1", "ch2", "ch3", "ch4", "n"})
       texts << Text(name);
     return texts;
+  }
+
+  // The rectangle of a part of a scroll bar, as its style places it.
+  static QRect ScrollBarRect(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
   }
 
   TMemo* Memo(const char* name) { return Find<TMemo>(name); }

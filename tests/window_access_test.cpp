@@ -91,6 +91,7 @@ class AccessTest : public QObject, private WindowDriver {
              QString("13, row 5 of 79"));
     for (const auto& [label, buddy] : buddies)
       QCOMPARE(Find<QLabel>(label)->buddy()->objectName(), QString(buddy));
+    form_->BuildEveryPage();  // every page's controls, not only the shown one's
     for (QWidget* control : form_->findChildren<QWidget*>()) {
       // The parts of a tab bar, spin box or combo box are theirs to name.
       if (qobject_cast<QTabBar*>(control->parentWidget()) ||

@@ -31,9 +31,15 @@ namespace {
 
 constexpr int kWait = 10000;
 
+// In(form, name): a control of any page by its object name; the pages not
+// built yet (a page is built when first shown) are built to find it.
 template <typename T>
 T* In(TForm1& form, const char* name) {
   T* control = form.findChild<T*>(name);
+  if (!control) {
+    form.BuildEveryPage();
+    control = form.findChild<T*>(name);
+  }
   if (!control) qFatal("no control %s", name);
   return control;
 }

@@ -6,14 +6,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +31,8 @@
 #include <QUrl>
 #include <limits>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "controls/edit.h"
 #include "controls/failure.h"
@@ -32,7 +40,9 @@
 #include "controls/listbox.h"
 #include "controls/memo.h"
 #include "controls/warningmark.h"
+#include "rsa/exchangepage.h"
 #include "rsa/rsa.h"
+#include "rsa/windowfit.h"
 #include "tests/driver.h"
 #include "text/failuretext.h"
 #include "text/memotext.h"
@@ -74,9 +84,328 @@ class LayoutTest : public QObject, private WindowDriver {
     return endInView && startInView;
   }
 
+  // The rows of a vertical scroll bar's groove that are drawn as its handle:
+  // the longest run of rows clearly darker than the lightest of the groove,
+  // where a user sees the handle and takes it with the mouse; -1, -1 when none.
+  static std::pair<int, int> DrawnHandle(QScrollBar* bar) {
+    const QImage picture = bar->grab().toImage();
+    const QRect groove = ScrollBarRect(bar, QStyle::SC_ScrollBarGroove);
+    // In the picture's pixels, which a scaled screen multiplies.
+    const double scale = picture.devicePixelRatio();
+    const auto gray = [&](int y) {
+      return qGray(picture.pixel(static_cast<int>(bar->width() / 2 * scale),
+                                 static_cast<int>((y + 0.5) * scale)));
+    };
+    int lightest = 0;
+    for (int y = groove.top(); y <= groove.bottom(); ++y) lightest = std::max(lightest, gray(y));
+    std::pair<int, int> longest{-1, -1};
+    for (int y = groove.top(), first = -1; y <= groove.bottom() + 1; ++y) {
+      const bool dark = y <= groove.bottom() && gray(y) <= lightest - 40;
+      if (dark && first < 0) first = y;
+      if (dark || first < 0) continue;
+      if (longest.first < 0 || y - first > longest.second - longest.first + 1)
+        longest = {first, y - 1};
+      first = -1;
+    }
+    return longest;
+  }
+
+  // What keeps a control of a page from showing whole in the view: a place
+  // outside the view across, a part cut by its parent, a caption cut short.
+  // Parts of a composite control (a memo's view, a box's field) count as the control.
+  static QStringList NotWhole(QScrollArea* scroll) {
+    QStringList faults;
+    QWidget* page = scroll->widget();
+    QWidget* view = scroll->viewport();
+    if (scroll->horizontalScrollBar()->isVisible() || page->width() > view->width())
+      faults << QString("the page scrolls sideways (%1 wide in a view of %2)")
+                    .arg(page->width())
+                    .arg(view->width());
+    const auto inside = [page](QWidget* control) {
+      for (QWidget* up = control->parentWidget(); up && up != page; up = up->parentWidget()) {
+        if (qobject_cast<QAbstractScrollArea*>(up) || qobject_cast<QComboBox*>(up) ||
+            qobject_cast<QAbstractSpinBox*>(up))
+          return true;
+      }
+      return false;
+    };
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+      if (!control->isVisibleTo(page) || inside(control)) continue;
+      const QString name =
+          control->objectName().isEmpty()
+              ? QString("%1 \"%2\"").arg(control->metaObject()->className(), CaptionOf(control))
+              : control->objectName();
+      const QRect place(control->mapTo(view, QPoint(0, 0)), control->size());
+      if (place.left() < 0 || place.right() >= view->width())
+        faults << QString("%1 stands outside the view across (%2..%3 of %4)")
+                      .arg(name)
+                      .arg(place.left())
+                      .arg(place.right())
+                      .arg(view->width());
+      if (!control->parentWidget()->rect().contains(control->geometry()))
+        faults << QString("%1 is cut by its parent").arg(name);
+      if (const QString cut = CaptionCut(control); !cut.isEmpty())
+        faults << QString("%1: %2").arg(name, cut);
+      // No control covers another of the same parent.
+      for (QWidget* other :
+           control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != control && other->isVisibleTo(page) && !inside(other) &&
+            other->objectName() > control->objectName() &&
+            other->geometry().intersects(control->geometry()))
+          faults << QString("%1 covers %2").arg(name, other->objectName());
+      }
+    }
+    return faults;
+  }
+  // When the pane opens, in the walk over the pages.
+  enum Pane { Closed, OpenedBeforeZoom, OpenedAfterZoom };
+  static QString CaptionOf(QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text().left(30);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    if (auto* box = qobject_cast<QGroupBox*>(control)) return box->title();
+    return {};
+  }
+  // Why a control's caption does not show whole; empty when it does.
+  static QString CaptionCut(QWidget* control) {
+    const QFontMetrics metrics = control->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      if (label->text().isEmpty() || label->pixmap().toImage().width() > 0) return {};
+      if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        return label->height() >= needed ? QString()
+                                         : QString("its text needs %1 of height, has %2")
+                                               .arg(needed)
+                                               .arg(label->height());
+      }
+      const int needed = label->sizeHint().width();
+      return label->width() >= needed
+                 ? QString()
+                 : QString("its text needs %1 of width, has %2").arg(needed).arg(label->width());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      // Within the part of the button its style leaves for the caption.
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      const int room =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+      const int needed = metrics.horizontalAdvance(QString(button->text()).remove('&'));
+      return room >= needed
+                 ? QString()
+                 : QString("its caption needs %1 of width, has %2").arg(needed).arg(room);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      const int needed = button->sizeHint().width();  // the tick and the caption
+      return button->width() >= needed ? QString()
+                                       : QString("its caption needs %1 of width, has %2")
+                                             .arg(needed)
+                                             .arg(button->width());
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(control)) {
+      const int needed = metrics.horizontalAdvance(QString(box->title()).remove('&'));
+      return box->width() >= needed
+                 ? QString()
+                 : QString("its title needs %1 of width, has %2").arg(needed).arg(box->width());
+    }
+    return {};
+  }
+
+  // What every named control of the window shows and tells a screen reader.
+  QMap<QString, QString> Shown() {
+    QMap<QString, QString> shown;
+    for (QWidget* control : form_->findChildren<QWidget*>()) {
+      if (control->objectName().isEmpty() || control->objectName().startsWith("qt_")) continue;
+      QString text;
+      if (auto* field = qobject_cast<QLineEdit*>(control)) text = field->text();
+      if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
+      if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) text = memo->toPlainText();
+      if (auto* box = qobject_cast<QComboBox*>(control)) text = box->currentText();
+      if (auto* button = qobject_cast<QAbstractButton*>(control))
+        text = button->isChecked() ? "checked" : "";
+      shown[control->objectName()] = QStringList{text,
+                                                 control->isHidden() ? "hidden" : "",
+                                                 control->isEnabled() ? "" : "disabled",
+                                                 control->toolTip(),
+                                                 control->accessibleName(),
+                                                 control->accessibleDescription()}
+                                         .join('|');
+    }
+    return shown;
+  }
+
  private slots:
   void init() { Open(); }
   void cleanup() { Close(); }
+
+  // The window opens with the key page alone built; each way of showing a
+  // page builds it, and the typing goes to its first control.
+  void pagesAreBuiltWhenFirstShown() {
+    auto* pages = Find<QTabWidget>("Pages");
+    const auto built = [pages](int index) {
+      return qobject_cast<QScrollArea*>(pages->widget(index))->widget() != nullptr;
+    };
+    QVERIFY(built(0));
+    QVERIFY(!built(1) && !built(2) && !built(3));
+    Find<QWidget>("p")->setFocus();
+    QTest::keyClick(form_.get(), Qt::Key_3, Qt::AltModifier);
+    QVERIFY(built(2));
+    QVERIFY(!built(1) && !built(3));
+    QVERIFY(pages->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(form_.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    QVERIFY(built(3));
+    QVERIFY(!built(1));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    QCOMPARE(pages->currentIndex(), 1);
+    QVERIFY(built(1));
+  }
+
+  // A page built late shows what it would show had it been built with the
+  // window: it follows the session from where it stands.
+  void aPageBuiltLateShowsWhatItWouldHaveShown() {
+    // A key, a number encrypted with it, and a class list opened on the Exchange page.
+    const QTemporaryDir folder;
+    const QString list = folder.filePath("class.csv");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("name,n,e\nAlice,3233,17\nBob,148391,7\n");
+    file.close();
+    const auto work = [&] {
+      Click("Button1");
+      ClickRow("e", 1);
+      Type("H1", "72");
+      Click("Button4");
+      QTest::keyClick(form_.get(), Qt::Key_2, Qt::AltModifier);
+      Find<TExchangePage>("ExchangePage")->OpenClassList(list);
+      QTest::keyClick(form_.get(), Qt::Key_1, Qt::AltModifier);
+    };
+    form_->BuildEveryPage();
+    work();
+    const QMap<QString, QString> early = Shown();
+    Close();
+    Open();
+    work();
+    form_->BuildEveryPage();
+    const QMap<QString, QString> late = Shown();
+    QCOMPARE(late.keys(), early.keys());
+    for (const QString& name : early.keys()) QCOMPARE(late[name], early[name]);
+  }
+
+  // Enter in q ends the typing: the fields take their widths before a
+  // failure of the command shows, as they stand after it.
+  void fieldsTakeTheirWidthsBeforeAFailureShows() {
+    QMap<QString, QRect> atBox;
+    SetFailureDisplay([&](const QString&, const QString& text) {
+      failures_ << text;
+      for (const char* name : {"p", "q", "n", "Memo1"})
+        atBox[name] = Find<QWidget>(name)->geometry();
+    });
+    Type("p", "2147483647");
+    Type("q", "2147483629");
+    QTest::keyClick(Find<QWidget>("q"), Qt::Key_Return);
+    QCOMPARE(failures_.size(), 1);
+    QVERIFY(failures_[0].startsWith("Unable to insert a line"));
+    QApplication::processEvents();
+    for (const char* name : {"p", "q", "n", "Memo1"})
+      QCOMPARE(atBox[name], Find<QWidget>(name)->geometry());
+    QVERIFY(ShowsWholeText(Find<QLineEdit>("q")));
+  }
+
+  // On every page, at every zoom, with the pane open and closed, every
+  // control shows whole without scrolling sideways: inside the view across,
+  // not cut by what holds it, its caption whole. (Run on the screens of a
+  // classroom: 1280 x 800 and 1920 x 1080.)
+  void everyPageShowsItsControlsWhole_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("pane");
+    QTest::addColumn<bool>("largest");
+    const char* pages[] = {"Keys", "Exchange", "Exercise", "Attacks", "Class"};
+    const std::pair<int, const char*> panes[] = {
+        {Closed, ""}, {OpenedBeforeZoom, ", pane, zoomed"}, {OpenedAfterZoom, ", zoomed, pane"}};
+    for (int page = 0; page < 5; ++page) {
+      for (const double zoom : WindowFit::kZoomSteps) {
+        for (const auto& [pane, said] : panes) {
+          QTest::addRow("%s %d%%%s", pages[page], qRound(zoom * 100), said)
+              << page << zoom << pane << false;
+          QTest::addRow("%s %d%%%s, largest primes", pages[page], qRound(zoom * 100), said)
+              << page << zoom << pane << true;
+        }
+      }
+    }
+  }
+
+  void everyPageShowsItsControlsWhole() {
+    QFETCH(int, page);
+    QFETCH(double, zoom);
+    QFETCH(int, pane);
+    QFETCH(bool, largest);
+    if (form_->screen()->size().width() > 1920)
+      QSKIP("walked on the classroom's screens: window_layout_tests_pages_small and _hd");
+    if (largest) {
+      // The longest numbers: the largest primes, a key, the number block encrypted.
+      Generate("2147483647", "2147483629");
+      ClickRow("e", 0);
+      Type("H4", "4611685975477714962");
+      Click("Button4");
+    }
+    // As a user does it: F1, and Ctrl+Plus up to the zoom.
+    if (pane == OpenedBeforeZoom) QTest::keyClick(form_.get(), Qt::Key_F1);
+    while (form_->Zoom() < zoom - 1e-9)
+      QTest::keyClick(form_.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form_->Zoom(), zoom);
+    if (pane == OpenedAfterZoom) QTest::keyClick(form_.get(), Qt::Key_F1);
+    auto* pages = Find<QTabWidget>("Pages");
+    pages->setCurrentIndex(page);
+    QApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(pages->currentWidget());
+    QVERIFY(scroll);
+    const QStringList faults = NotWhole(scroll);
+    QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
+  }
+
+  // The window's scroll bar shows its handle where the view is, and dragging
+  // the handle moves the view with it: down drags the page up, and back.
+  void scrollBarHandleFollowsTheView() {
+    for (const double zoom : {1.0, 2.0}) {
+      form_->SetZoom(zoom);
+      // Lower than the page can be squeezed to, as on a small screen.
+      form_->setMinimumSize(0, 0);
+      form_->resize(form_->width(), form_->height() * 2 / 3);
+      QApplication::processEvents();
+      QScrollBar* bar = Find<QScrollArea>("KeysScroll")->verticalScrollBar();
+      const QString at = QString::number(zoom);
+      QVERIFY2(bar->isVisible() && bar->maximum() > 0, qPrintable(at));
+      QCOMPARE(bar->value(), 0);
+      const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+      // At the top, the handle is drawn from the top of its groove, where the mouse takes it.
+      const QRect slider = ScrollBarRect(bar, QStyle::SC_ScrollBarSlider);
+      auto [top, bottom] = DrawnHandle(bar);
+      QVERIFY2(top >= 0, qPrintable(at + ": no handle stands out of the groove"));
+      QVERIFY2(near(top, slider.top()) && near(bottom, slider.bottom()),
+               qPrintable(QString("%1: drawn %2..%3, the handle is at %4..%5")
+                              .arg(at)
+                              .arg(top)
+                              .arg(bottom)
+                              .arg(slider.top())
+                              .arg(slider.bottom())));
+      // Dragged down by its drawn middle, the view follows; dragged up, it goes back.
+      const QPoint middle(bar->width() / 2, (top + bottom) / 2);
+      QTest::mousePress(bar, Qt::LeftButton, {}, middle);
+      QTest::mouseMove(bar, middle + QPoint(0, 30));
+      QTest::mouseRelease(bar, Qt::LeftButton, {}, middle + QPoint(0, 30));
+      QVERIFY2(bar->value() > 0, qPrintable(at));
+      QCOMPARE(Page()->y(), -bar->value());
+      std::tie(top, bottom) = DrawnHandle(bar);
+      QVERIFY2(top > ScrollBarRect(bar, QStyle::SC_ScrollBarGroove).top(), qPrintable(at));
+      const QPoint moved(bar->width() / 2, (top + bottom) / 2);
+      QTest::mousePress(bar, Qt::LeftButton, {}, moved);
+      QTest::mouseMove(bar, moved - QPoint(0, 60));
+      QTest::mouseRelease(bar, Qt::LeftButton, {}, moved - QPoint(0, 60));
+      QCOMPARE(bar->value(), 0);
+      QCOMPARE(Page()->y(), 0);
+      form_->SetZoom(1);
+    }
+  }
 
   void tabOrderFollowsTheTable() {
     const QStringList order = {"Button1", "p",     "q",     "n",   "e",       "d",      "Button2",
@@ -262,6 +591,21 @@ class LayoutTest : public QObject, private WindowDriver {
     for (int step = 0; step < 3; ++step)
       QTest::keyClick(form_.get(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(form_->Zoom(), 1.0);  // the design is the smallest
+  }
+
+  // The failure box speaks at the window's zoom, as a projector needs it.
+  void failureBoxFollowsTheZoom() {
+    SetFailureDisplay(nullptr);
+    form_->SetZoom(2);
+    double size = 0;
+    QTimer::singleShot(0, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(shown);
+      size = shown->findChild<QLabel*>("qt_msgbox_label")->font().pointSizeF();
+      shown->button(QMessageBox::Ok)->click();
+    });
+    Click("Button2");  // no key selected
+    QCOMPARE(size, form_->font().pointSizeF());
   }
 
   // A failure quoting a long number wraps within the screen.
