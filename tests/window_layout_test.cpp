@@ -319,10 +319,10 @@ class LayoutTest : public QObject, private WindowDriver {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("pane");
     QTest::addColumn<bool>("largest");
-    const char* pages[] = {"Keys", "Exchange", "Exercise", "Attacks", "Class"};
+    const char* pages[] = {"Keys", "Exchange", "Exercise", "Attacks", "Class", "Real keys"};
     const std::pair<int, const char*> panes[] = {
         {Closed, ""}, {OpenedBeforeZoom, ", pane, zoomed"}, {OpenedAfterZoom, ", zoomed, pane"}};
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < static_cast<int>(std::size(pages)); ++page) {
       for (const double zoom : WindowFit::kZoomSteps) {
         for (const auto& [pane, said] : panes) {
           QTest::addRow("%s %d%%%s", pages[page], qRound(zoom * 100), said)
