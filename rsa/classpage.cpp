@@ -24,8 +24,10 @@
 #include "explain/classroom.h"
 #include "rsa/pagecontrols.h"
 #include "session/session.h"
+#include "text/ansi.h"
 #include "text/classlist.h"
 #include "text/fileio.h"
+#include "text/plainfile.h"
 
 namespace {
 
@@ -37,6 +39,56 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
   for (QWidget* control : controls) row->addWidget(control);
   row->addStretch();
   return row;
+}
+
+// A member of the roster as the other pages know it.
+session::ClassMember Known(const classroom::Member& member) {
+  session::ClassMember known{member.name, member.role == classroom::Role::Eve, std::nullopt,
+                             std::nullopt, member.connected};
+  if (member.key) {
+    const auto n = classroom::KeyValue(member.key->n), e = classroom::KeyValue(member.key->e);
+    if (n && e) {
+      known.n = static_cast<std::int64_t>(*n);
+      known.e = static_cast<std::int64_t>(*e);
+    }
+  }
+  return known;
+}
+
+// A block form on the wire as the Exchange page's block controls read it.
+session::BlockTexts BlocksOf(const classroom::WireBlockForm& form) {
+  session::BlockTexts blocks;
+  blocks.alphabet = Windows1252Bytes(form.alphabet);
+  blocks.length = static_cast<std::int64_t>(classroom::KeyValue(form.length).value_or(1));
+  blocks.decimalPairs = form.base == "100";
+  blocks.exactPadding = form.padding == "exact";
+  return blocks;
+}
+
+classroom::WireBlockForm WireOf(const session::BlockTexts& blocks) {
+  const BlockForm form = session::BlockFormOf(blocks);
+  classroom::WireBlockForm wire;
+  wire.alphabet = form.alphabet.Name();
+  wire.length = std::to_string(form.length);
+  wire.base = std::to_string(form.base);
+  wire.padding = blocks.exactPadding ? "exact" : "textbook";
+  return wire;
+}
+
+// The message a delivery brings, its texts as the window's fields hold them (Windows-1252).
+session::ClassMessage Message(const classroom::Delivery& delivery) {
+  session::ClassMessage message;
+  message.id = delivery.id;
+  message.from = delivery.from;
+  message.to = delivery.to;
+  message.signedMessage = delivery.payload.kind == classroom::Kind::Signed;
+  message.cipher = delivery.payload.cipher;
+  message.blocks = BlocksOf(delivery.payload.form);
+  message.message = Windows1252Bytes(delivery.payload.message);
+  message.signature = delivery.payload.signature;
+  message.overheard = delivery.overheard;
+  message.time = delivery.time;
+  return message;
 }
 
 // The roster's columns.
@@ -324,21 +376,30 @@ void TClassPage::JoinClassClick() {
                                 QString::fromStdString(welcome.you),
                                 member_ && joinAsEve_->isChecked() ? " (Eve)" : ""));
             if (!host_) ShowRoster(welcome.roster);
+            session_.Classroom().Joined(welcome.you);
+            session_.Classroom().SetSender(
+                [this](const session::ClassMessage& message) { SendFor(message); });
+            TakeRoster(welcome.roster);
             UpdateControls();
           });
   connect(member_.get(), &classroom::ClassMember::Frame, this,
           [this](const classroom::HostFrame& frame) {
             if (const auto* roster = std::get_if<classroom::Roster>(&frame)) {
               if (!host_) ShowRoster(roster->members);
+              TakeRoster(roster->members);
             } else if (const auto* delivery = std::get_if<classroom::Delivery>(&frame)) {
+              session_.Classroom().Arrived(Message(*delivery));
               emit MessageArrived(*delivery);
+              emit Done(session::Outcome{});  // the other pages follow the inbox
             }
           });
   connect(member_.get(), &classroom::ClassMember::Refused, this, [this](const QString& reason) {
+    LeftClass();
     ShowStatus("Not joined: " + reason + ".");
     UpdateControls();
   });
   connect(member_.get(), &classroom::ClassMember::Ended, this, [this] {
+    LeftClass();
     ShowStatus("The class has ended. Your keys, messages and texts stay.");
     UpdateControls();
   });
@@ -359,6 +420,7 @@ void TClassPage::JoinClassClick() {
 void TClassPage::LeaveClassClick() {
   if (!member_) return;
   member_->Leave();
+  LeftClass();
   ShowStatus("You left the class. Your keys, messages and texts stay.");
   UpdateControls();
 }
@@ -368,4 +430,37 @@ void TClassPage::SessionChanged() {
   const std::optional<classroom::WireKey> key = OwnKey();
   if (!member_ || !key || key == sentKey_) return;
   if (member_->Send(classroom::SetKey{*key})) sentKey_ = key;
+}
+
+void TClassPage::TakeRoster(const std::vector<classroom::Member>& roster) {
+  std::vector<session::ClassMember> members;
+  for (const classroom::Member& member : roster) members.push_back(Known(member));
+  session_.Classroom().TakeRoster(std::move(members), session_.Exchange());
+  emit Done(session::Outcome{});  // the Exchange page's class list follows
+}
+
+void TClassPage::LeftClass() {
+  session_.Classroom().Left();
+  session_.Classroom().SetSender(nullptr);
+  session_.Classroom().Touch();
+  emit Done(session::Outcome{});
+}
+
+void TClassPage::SendFor(const session::ClassMessage& message) {
+  if (!member_) throw std::runtime_error("Not in a class: join one on the Class page.");
+  classroom::Payload payload;
+  if (message.signedMessage) {
+    payload.kind = classroom::Kind::Signed;
+    // The bytes signed as the text of their Windows-1252 characters, each byte one character.
+    payload.message = PlainFileBytes(message.message, PlainEncoding::Utf8);
+    payload.signature = message.signature;
+  } else {
+    payload.kind = classroom::Kind::Cipher;
+    payload.cipher = message.cipher;
+    payload.form = WireOf(message.blocks);
+  }
+  if (!member_->Send(classroom::Send{message.to, payload})) {
+    throw std::runtime_error(
+        "The connection to the class is not there now: try again in a moment.");
+  }
 }

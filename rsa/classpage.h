@@ -34,6 +34,7 @@ class ClassMember;
 
 namespace session {
 class Session;
+struct ClassMessage;
 }
 
 class TClassPage : public TPage {
@@ -72,6 +73,12 @@ class TClassPage : public TPage {
   // OwnKey(): the key row selected on the Keys page as a public key, or none.
   std::optional<classroom::WireKey> OwnKey() const;
   void Explain();
+  // TakeRoster(roster): the roster to the session (the Exchange page's class list follows).
+  void TakeRoster(const std::vector<classroom::Member>& roster);
+  // LeftClass(): the session no longer in a class.
+  void LeftClass();
+  // SendFor(message): a page's message to the class, through this window's membership.
+  void SendFor(const session::ClassMessage& message);
 
   session::Session& session_;
   std::unique_ptr<classroom::ClassHost> host_;

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -417,6 +418,30 @@ void TExchangePage::SetUp() {
   signGrid->addLayout(Row({sign_, mark(sign_), verify_}), 1, 0, 1, 3);
   signGrid->addWidget(verdict_, 2, 0, 1, 3);
   signGrid->setColumnStretch(1, 1);
+  // The class on the network: sending, and the inbox, shown while in a class.
+  sendToThem_ = button("SendToThem", "Send to t&hem",
+                       "Send the Cipher, with its block form, to them through the class");
+  sendSignedToThem_ = button("SendSignedToThem", "Send signed",
+                             "Send the Message with its Signature to them through the class");
+  memoGrid->addLayout(Row({sendToThem_}), 7, 0);
+  signGrid->addLayout(Row({sendSignedToThem_}), 3, 0, 1, 3);
+  inbox_ = Named(new QTableWidget(0, 4, this), "Inbox", "Inbox",
+                 "The messages of the class for you (and, for Eve, those she overheard); "
+                 "open one to put it into the page");
+  inbox_->setHorizontalHeaderLabels({"From", "To", "Kind", "Time"});
+  inbox_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  inbox_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  inbox_->setSelectionMode(QAbstractItemView::SingleSelection);
+  inbox_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  inbox_->setMinimumHeight(inbox_->fontMetrics().height() * 7);
+  openInbox_ = button("OpenInbox", "&Open",
+                      "Put the chosen message into the page: a cipher into Cipher, ready for "
+                      "Decrypt with mine; a signed message into Message and Signature, with the "
+                      "sender's key, ready for Verify");
+  inboxBox_ = new QGroupBox("Inbox", this);
+  auto* inboxLayout = new QVBoxLayout(inboxBox_);
+  inboxLayout->addWidget(inbox_);
+  inboxLayout->addLayout(Row({openInbox_}));
   auto* help = new QLabel("F1 shows how each action computes, beside the page.", this);
   help->setWordWrap(true);
 
@@ -432,13 +457,15 @@ void TExchangePage::SetUp() {
   auto* page = new QVBoxLayout(this);
   page->addLayout(myRow);
   page->addLayout(columns, 1);
+  page->addWidget(inboxBox_);
 
   // The tab order follows the work, top to bottom, left to right.
   QWidget* order[] = {
       myName_,         myKeyLine_,   copyMyKey_,     saveMyKey_,     theirName_, theirModulus_,
       theirExponent_,  breakTheirs_, openTheirKeys_, openClassKeys_, classKeys_, message_,
       encryptForThem_, decryptMine_, cipher_,        blockLength_,   blockBase_, alphabet_,
-      blockPadding_,   signature_,   sign_,          verify_};
+      blockPadding_,   sendToThem_,  signature_,     sign_,          verify_,    sendSignedToThem_,
+      inbox_,          openInbox_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -470,6 +497,10 @@ void TExchangePage::BindCommands() {
   bind(openClassKeys_, &TExchangePage::OpenClassKeysClick);
   bind(copyMyKey_, &TExchangePage::CopyMyKeyClick);
   bind(saveMyKey_, &TExchangePage::SaveMyKeyClick);
+  bind(sendToThem_, &TExchangePage::SendToThemClick);
+  bind(sendSignedToThem_, &TExchangePage::SendSignedToThemClick);
+  bind(openInbox_, &TExchangePage::OpenInboxClick);
+  connect(inbox_, &QTableWidget::cellDoubleClicked, openInbox_, &QPushButton::click);
   connect(signature_, &QLineEdit::returnPressed, verify_, &QPushButton::click);
   connect(classKeys_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { RunGuarded(this, [&] { ClassKeyChosen(); }); });
@@ -649,6 +680,7 @@ void TExchangePage::SessionChanged() {
 }
 
 void TExchangePage::Refresh() {
+  ShowClass();
   const session::Exchange& exchange = session_.Exchange();
   if (exchange.ClassKeysVersion() != shownVersion_) {
     shownVersion_ = exchange.ClassKeysVersion();
@@ -699,4 +731,93 @@ void TExchangePage::UpdateWarnings() {
                                              : own.isEmpty() ? text
                                                              : own + "\n" + text);
   }
+}
+
+// --- the class on the network -----------------------------------------------------------------
+
+void TExchangePage::ShowClass() {
+  const session::ClassLink& link = session_.Classroom();
+  const bool joined = link.Me().has_value();
+  for (QWidget* control :
+       {static_cast<QWidget*>(sendToThem_), static_cast<QWidget*>(sendSignedToThem_),
+        static_cast<QWidget*>(inboxBox_)}) {
+    control->setVisible(joined || !link.Inbox().empty());
+  }
+  sendToThem_->setEnabled(joined);
+  sendSignedToThem_->setEnabled(joined);
+  if (link.Version() == shownClass_) return;
+  shownClass_ = link.Version();
+  const auto& inbox = link.Inbox();
+  inbox_->setRowCount(static_cast<int>(inbox.size()));
+  for (std::size_t i = 0; i < inbox.size(); ++i) {
+    const session::ClassMessage& message = inbox[inbox.size() - 1 - i];  // the newest first
+    const QString kind = QString(message.signedMessage ? "signed message" : "cipher") +
+                         (message.overheard ? " (overheard)" : "");
+    const QString cells[] = {QString::fromStdString(message.from),
+                             QString::fromStdString(message.to), kind,
+                             QString::fromStdString(message.time).mid(11, 8)};
+    for (int column = 0; column < 4; ++column) {
+      inbox_->setItem(static_cast<int>(i), column, new QTableWidgetItem(cells[column]));
+    }
+  }
+  inbox_->setAccessibleDescription(QString("%1 messages; the newest first").arg(inbox.size()));
+}
+
+void TExchangePage::SendToThemClick() {
+  session::ClassMessage message;
+  message.to = RealText(theirName_->Text()).toStdString();  // names travel in UTF-8
+  for (const std::int64_t number : ReadNumbers(cipher_->Text()))
+    message.cipher.push_back(std::to_string(number));
+  if (message.cipher.empty())
+    throw std::runtime_error("The Cipher is empty: Encrypt for them first.");
+  message.blocks = Snapshot().blocks;
+  session_.Classroom().Send(message);
+}
+
+void TExchangePage::SendSignedToThemClick() {
+  session::ClassMessage message;
+  message.to = RealText(theirName_->Text()).toStdString();
+  message.signedMessage = true;
+  message.message = message_->Text();
+  message.signature = signature_->Text();
+  if (message.signature.empty()) throw std::runtime_error("No Signature: Sign with mine first.");
+  session_.Classroom().Send(message);
+}
+
+void TExchangePage::OpenInboxClick() {
+  const auto& inbox = session_.Classroom().Inbox();
+  const int row = inbox_->currentRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= inbox.size()) {
+    throw std::runtime_error("Choose a message of the Inbox first.");
+  }
+  const session::ClassMessage& message = inbox[inbox.size() - 1 - static_cast<std::size_t>(row)];
+  // Whose key goes into their key: the sender's, to verify or answer; for
+  // Eve's copy of a cipher, the recipient's, whose key she attacks.
+  const std::string& whose =
+      message.overheard && !message.signedMessage ? message.to : message.from;
+  const session::ClassMember* member = session_.Classroom().Member(whose);
+  theirName_->SetText(AnsiText(QString::fromStdString(whose)));
+  if (member && member->n && member->e) {
+    theirModulus_->SetText(std::to_string(*member->n));
+    theirExponent_->SetText(std::to_string(*member->e));
+  }
+  if (message.signedMessage) {
+    message_->SetText(message.message);
+    signature_->SetText(message.signature);
+  } else {
+    cipher_->SetText(session::NumbersOf(message));
+    const QSignalBlocker lengthQuiet(blockLength_), baseQuiet(blockBase_), alphabetQuiet(alphabet_),
+        paddingQuiet(blockPadding_);
+    blockLength_->setValue(static_cast<int>(message.blocks.length));
+    blockBase_->setCurrentIndex(message.blocks.decimalPairs ? 1 : 0);
+    alphabet_->setCurrentText(RealText(message.blocks.alphabet));
+    blockPadding_->setCurrentIndex(message.blocks.exactPadding ? 1 : 0);
+    if (message.overheard && member && member->n && member->e) {
+      session_.Exchange().Opened(session::SentCipher{whose, *member->n, *member->e,
+                                                     session::NumbersOf(message),
+                                                     session::BlockFormOf(message.blocks)});
+    }
+  }
+  UpdateWarnings();
+  emit Done(session::Outcome{});  // the Attacks page follows what Eve opened
 }

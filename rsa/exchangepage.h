@@ -22,7 +22,9 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 class QPushButton;
+class QGroupBox;
 class QTableView;
+class QTableWidget;
 class TBytesMemo;
 class TEdit;
 class TLinesMemo;
@@ -65,6 +67,13 @@ class TExchangePage : public TPage {
   void CopyMyKeyClick();
   void SaveMyKeyClick();
   void ClassKeyChosen();
+  // The class on the network: the Cipher, or the Message with its Signature,
+  // sent to them; an item of the inbox opened into the page.
+  void SendToThemClick();
+  void SendSignedToThemClick();
+  void OpenInboxClick();
+  // ShowClass(): the inbox and the sending shown while in a class.
+  void ShowClass();
 
   // Edited(field): a key line pasted or dropped into one of their key's
   // fields (several characters inserted at once) fills all three.
@@ -99,6 +108,12 @@ class TExchangePage : public TPage {
   TEdit* signature_ = nullptr;
   QPushButton* verify_ = nullptr;
   QLabel* verdict_ = nullptr;
+  QPushButton* sendToThem_ = nullptr;
+  QPushButton* sendSignedToThem_ = nullptr;
+  QGroupBox* inboxBox_ = nullptr;
+  QTableWidget* inbox_ = nullptr;
+  QPushButton* openInbox_ = nullptr;
+  std::uint64_t shownClass_ = static_cast<std::uint64_t>(-1);
 
   struct Marked {
     TWarningMark* mark;

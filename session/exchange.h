@@ -153,6 +153,11 @@ class Exchange {
   const ClassKeyList& ClassKeys() const { return classList_.List(); }
   // ClassKeysVersion(): changes whenever the class list changes.
   std::uint64_t ClassKeysVersion() const { return classList_.Version(); }
+  // Opened(cipher): a cipher opened from the class's inbox, with the key it
+  // was made for and its form: Eve's reading and the Attacks page take it as
+  // the Cipher that EncryptForThem wrote.
+  void Opened(SentCipher cipher) { cipherWritten_ = std::move(cipher); }
+
   ClassRoster& ClassList() { return classList_; }
   const ClassRoster& ClassList() const { return classList_; }
   // Broken(): their key as the last BreakTheirs found it; none when it found no two primes.

@@ -21,6 +21,7 @@
 #include "explain/warnings.h"
 #include "session/attacks.h"
 #include "session/blocktexts.h"
+#include "session/classlink.h"
 #include "session/exchange.h"
 #include "session/outcome.h"
 #include "session/practice.h"
@@ -148,6 +149,10 @@ class Session {
   // The Real keys page's key and commands.
   session::RealKeys& Real() { return real_; }
 
+  // The class on the network as the pages know it: the roster, the inbox, sending.
+  ClassLink& Classroom() { return classroom_; }
+  const ClassLink& Classroom() const { return classroom_; }
+
  private:
   Outcome TransformNumbers(const NumberTexts& texts, bool encrypting);
   // CipherKey(cipherNumbers): the key that wrote these cipher numbers, when
@@ -163,6 +168,7 @@ class Session {
   session::Exchange exchange_;
   session::Attacks attacks_;
   session::RealKeys real_;
+  ClassLink classroom_;
   Practice practice_;
 };
 

@@ -12,9 +12,12 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <memory>
@@ -24,6 +27,7 @@
 #include "controls/edit.h"
 #include "controls/failure.h"
 #include "controls/listbox.h"
+#include "controls/memo.h"
 #include "rsa/classpage.h"
 #include "rsa/rsa.h"
 
@@ -132,6 +136,83 @@ class ClassWindowTest : public QObject {
           In<QLabel>(*form, "ClassStatus")->text().startsWith("The class has ended"), kWait);
       QVERIFY(In<QPushButton>(*form, "JoinClass")->isEnabled());
     }
+    QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join('\n')));
+  }
+
+  // The lesson through the class, by the pages alone: Bob sends Alice a
+  // cipher that she decrypts, Alice sends Bob a signed message that he
+  // verifies, and Eve, once the teacher lets her listen, opens her copy of
+  // a cipher and breaks the key it was made for.
+  void messagesTravelAndEveListens() {
+    TForm1 teacher, alice, bob, eve;
+    for (TForm1* form : {&teacher, &alice, &bob, &eve}) form->show();
+    In<QLineEdit>(teacher, "ClassName")->setText("7b");
+    QTest::mouseClick(In<QPushButton>(teacher, "OpenClass"), Qt::LeftButton);
+    const QString code = In<QLabel>(teacher, "ClassCode")->text();
+    const QString url = QStringLiteral("ws://127.0.0.1:%1/class")
+                            .arg(In<TClassPage>(teacher, "ClassPage")->Host()->Port());
+    PickKey(alice, "61", "53", 0);  // n = 3233, e = 7
+    PickKey(bob, "59", "71", 0);    // n = 4189
+    PickKey(eve, "101", "103", 0);
+    Join(alice, url, "Alice", code);
+    Join(bob, url, "Bob", code);
+    In<QCheckBox>(eve, "JoinAsEve")->setChecked(true);
+    Join(eve, url, "Eve", code);
+    QTRY_COMPARE_WITH_TIMEOUT(In<QTableWidget>(teacher, "ClassRoster")->rowCount(), 3, kWait);
+    // The students work on their Exchange pages now.
+    for (TForm1* form : {&alice, &bob, &eve}) In<QTabWidget>(*form, "Pages")->setCurrentIndex(1);
+    // Bob's class list is the roster: Alice's row fills her key.
+    auto* keys = In<QTableView>(bob, "ClassKeys");
+    QTRY_COMPARE_WITH_TIMEOUT(keys->model()->rowCount(), 3, kWait);  // every member sent a key
+    keys->selectRow(0);
+    QCOMPARE(In<TEdit>(bob, "TheirName")->Text(), std::string("Alice"));
+    QCOMPARE(In<TEdit>(bob, "TheirModulus")->Text(), std::string("3233"));
+    In<QCheckBox>(teacher, "LetEveListen")->click();
+    In<TMemo>(bob, "Message")->SetText("Meet at four");
+    QTest::mouseClick(In<QPushButton>(bob, "EncryptForThem"), Qt::LeftButton);
+    QTest::mouseClick(In<QPushButton>(bob, "SendToThem"), Qt::LeftButton);
+    // Alice opens it and decrypts it with her key.
+    auto* inbox = In<QTableWidget>(alice, "Inbox");
+    QTRY_COMPARE_WITH_TIMEOUT(inbox->rowCount(), 1, kWait);
+    QCOMPARE(inbox->item(0, 0)->text(), QString("Bob"));
+    inbox->setCurrentCell(0, 0);
+    QTest::mouseClick(In<QPushButton>(alice, "OpenInbox"), Qt::LeftButton);
+    In<TMemo>(alice, "Message")->SetText("");
+    QTest::mouseClick(In<QPushButton>(alice, "DecryptMine"), Qt::LeftButton);
+    QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join('\n')));
+    QCOMPARE(QString::fromStdString(In<TMemo>(alice, "Message")->Text()), QString("Meet at four"));
+    // Alice signs an answer for Bob; he opens it and verifies it with her key.
+    In<TMemo>(alice, "Message")->SetText("Yes, at four");
+    QTest::mouseClick(In<QPushButton>(alice, "Sign"), Qt::LeftButton);
+    In<TEdit>(alice, "TheirName")->SetText("Bob");
+    QTest::mouseClick(In<QPushButton>(alice, "SendSignedToThem"), Qt::LeftButton);
+    auto* bobsInbox = In<QTableWidget>(bob, "Inbox");
+    QTRY_COMPARE_WITH_TIMEOUT(bobsInbox->rowCount(), 1, kWait);
+    bobsInbox->setCurrentCell(0, 0);
+    QTest::mouseClick(In<QPushButton>(bob, "OpenInbox"), Qt::LeftButton);
+    QCOMPARE(In<TEdit>(bob, "TheirModulus")->Text(), std::string("3233"));  // the sender's key
+    QTest::mouseClick(In<QPushButton>(bob, "Verify"), Qt::LeftButton);
+    QVERIFY2(In<QLabel>(bob, "Verdict")->text().startsWith("Valid signature"),
+             qPrintable(In<QLabel>(bob, "Verdict")->text()));
+    // Eve got copies of both; she opens the cipher: Alice's key and the numbers.
+    auto* evesInbox = In<QTableWidget>(eve, "Inbox");
+    QTRY_COMPARE_WITH_TIMEOUT(evesInbox->rowCount(), 2, kWait);
+    evesInbox->setCurrentCell(1, 0);  // the older: Bob's cipher
+    QCOMPARE(evesInbox->item(1, 2)->text(), QString("cipher (overheard)"));
+    QTest::mouseClick(In<QPushButton>(eve, "OpenInbox"), Qt::LeftButton);
+    QCOMPARE(In<TEdit>(eve, "TheirName")->Text(), std::string("Alice"));
+    QCOMPARE(In<TEdit>(eve, "TheirModulus")->Text(), std::string("3233"));
+    QTest::mouseClick(In<QPushButton>(eve, "BreakTheirs"), Qt::LeftButton);
+    // 7 · 1783 = 12481 = 4 · 3120 + 1: Alice's d; then the message, byte by byte (M = 77, e = 101).
+    const QString pane = In<QTextBrowser>(eve, "Explain")->toPlainText();
+    QVERIFY2(pane.contains("Eve has the private key (n, d) = (3233, 1783)"),
+             qPrintable(pane.left(1500)));
+    QVERIFY(pane.contains("Eve has intercepted the Cipher sent to Alice"));
+    QVERIFY(pane.contains("3004\n77\nM\n3071\n101\ne"));
+    // The Attacks page takes what she opened: Alice's n and e and the numbers, ready for Factor n.
+    In<QTabWidget>(eve, "Pages")->setCurrentIndex(3);
+    QTRY_COMPARE_WITH_TIMEOUT(In<TEdit>(eve, "AttackModulus")->Text(), std::string("3233"), kWait);
+    QVERIFY(In<TEdit>(eve, "AttackCiphers")->Text().starts_with("3004 3071 3071"));
     QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join('\n')));
   }
 
