@@ -32,6 +32,11 @@ const char* const kProgramHelp =
     "      the keys of a class list (name,n,e) that share a prime, broken\n"
     "  attack wiener --modulus N --key E\n"
     "      a small d found from the public key alone\n"
+    "  genkey [--bits B] [--exponent E] [--out FILE]; pubkey [IN [OUT]]\n"
+    "      an RSA key of real size as PKCS#8 PEM, and its public key\n"
+    "  encrypt --pubkey FILE / decrypt --privkey FILE [--padding none|pkcs1|oaep]\n"
+    "  sign --privkey FILE / verify --pubkey FILE --signature SIG [--padding pkcs1|pss]\n"
+    "      raw bytes with real keys and padding, as openssl pkeyutl and dgst\n"
     "  worksheet --names FILE [--digits D] [--seed TEXT] [--output OUT.pdf]\n"
     "            [--key KEY.pdf] [--answers KEY.csv] [--page-size a4|letter]\n"
     "      worksheets for a class as a PDF, the answer key as another\n"
@@ -420,8 +425,8 @@ Command ParseAttack(const std::vector<std::string>& arguments) {
 }  // namespace
 
 const std::vector<std::string>& CommandNames() {
-  static const std::vector<std::string> names = {"keys",   "encrypt", "decrypt", "sign",
-                                                 "verify", "primes",  "break",   "attack"};
+  static const std::vector<std::string> names = {"keys",   "encrypt", "decrypt", "sign",   "verify",
+                                                 "primes", "break",   "attack",  "genkey", "pubkey"};
   return names;
 }
 

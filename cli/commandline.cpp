@@ -13,6 +13,7 @@
 #include "cli/files.h"
 #include "cli/keylist.h"
 #include "cli/numbercommands.h"
+#include "cli/realkeys.h"
 #include "text/blockcipher.h"
 #include "text/cipher.h"
 #include "text/failuretext.h"
@@ -209,6 +210,8 @@ void Run(const Command& command) {
 
 int RunCommandLine(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv, argv + argc);
+  // Keys of real size (genkey, pubkey, --pubkey, --privkey) have commands of their own.
+  if (const std::optional<int> status = RealKeyCommand(arguments)) return *status;
   Command command;
   try {
     command = ParseCommand(arguments);

@@ -56,6 +56,8 @@ class Output {
   explicit Output(const std::string& path);
   // Write(bytes): writes them all, or fails with EFile.
   void Write(std::string_view bytes);
+  // KeepPrivate(): the file gets mode 0600 (FileWriter::KeepPrivate).
+  void KeepPrivate() { file_.KeepPrivate(); }
   // Commit(): the file takes the bytes' place; fails with EFile.
   void Commit();
 

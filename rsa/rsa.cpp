@@ -20,6 +20,7 @@
 #include "rsa/keycolumn.h"
 #include "rsa/page.h"
 #include "rsa/pagescroll.h"
+#include "rsa/realkeyspage.h"
 #include "rsa/teachingpane.h"
 #include "rsa/windowfit.h"
 #include "session/keyrowcache.h"
@@ -230,6 +231,7 @@ void TForm1::SetUpPages() {
   AddPage(new TExercisePage(session_.Exercises()), "Exercise");
   AddPage(new TAttacksPage(session_), "Attacks");
   AddPage(new TClassPage(session_), "Class");
+  AddPage(new TRealKeysPage(session_), "Real keys");
 }
 
 void TForm1::AddPage(TPage* page, const QString& title) {

@@ -24,6 +24,7 @@
 #include "session/exchange.h"
 #include "session/outcome.h"
 #include "session/practice.h"
+#include "session/realkeys.h"
 
 class KeyRowCache;
 
@@ -144,6 +145,9 @@ class Session {
   session::Attacks& Attacks() { return attacks_; }
   const session::Attacks& Attacks() const { return attacks_; }
 
+  // The Real keys page's key and commands.
+  session::RealKeys& Real() { return real_; }
+
  private:
   Outcome TransformNumbers(const NumberTexts& texts, bool encrypting);
   // CipherKey(cipherNumbers): the key that wrote these cipher numbers, when
@@ -158,6 +162,7 @@ class Session {
   std::array<std::optional<CipherOrigin>, 4> cipherOrigins_;
   session::Exchange exchange_;
   session::Attacks attacks_;
+  session::RealKeys real_;
   Practice practice_;
 };
 

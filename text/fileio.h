@@ -90,6 +90,9 @@ class FileWriter {
 
   // Write(bytes): writes them all, or fails with EFileSystem.
   void Write(std::string_view bytes);
+  // KeepPrivate(): a regular file gets mode 0600 at Commit, whatever it had
+  // (for a private key); a target written directly stays as it is.
+  void KeepPrivate() { mode_ = 0600; }
   // Commit(): the written bytes take the file's place (a regular file), or
   // the target is closed; fails with EFileSystem, leaving a regular file as
   // it was. Once only.
