@@ -46,5 +46,11 @@ RSA_ATSPI_PACKAGES=(
   xdotool               # pressing keys in the window as a person would
 )
 
+# What makes the builds faster, used where present: CMake falls back to the
+# compiler's own linker without it (RSA_FAST_BUILD in CMakeLists.txt).
+RSA_SPEED_PACKAGES=(
+  mold                  # the linker: links each test program in a fraction of ld's time
+)
+
 # What the fuzz targets need besides: clang and its libFuzzer runtime.
 RSA_FUZZ_PACKAGES=(clang libclang-rt-14-dev cmake make nettle-dev nlohmann-json3-dev libunistring-dev)
