@@ -430,7 +430,7 @@ TEST(AttackSessionTest, ProposalsFromOneSource) {
   };
   EXPECT_TRUE(propose(AttackKind::FactorN).fields.empty());
   EXPECT_EQ(propose(AttackKind::FactorN).source, "");
-  model.Exchange().EncryptForThem({"Alice", "3233", "17", "Bob", "Hi", "", ""});
+  model.Exchange().EncryptForThem({"Alice", "3233", "17", "Bob", "Hi", "", "", {}});
   auto fill = propose(AttackKind::SmallExponent);
   EXPECT_EQ(fill.fields, (std::map<std::string, std::string>{
                              {names::kN, "3233"}, {names::kE, "17"}, {names::kC, "3000"}}));
@@ -456,14 +456,14 @@ TEST(AttackSessionTest, ProposalsFromOneSource) {
             "from the key (n, e) = (3233, 7) selected on the Keys page and the cipher numbers "
             "Encript wrote with it");
   // Then the Exchange page again: all from it.
-  model.Exchange().EncryptForThem({"Carol", "4087", "5", "Bob", "A", "", ""});
+  model.Exchange().EncryptForThem({"Carol", "4087", "5", "Bob", "A", "", "", {}});
   fill = propose(AttackKind::SmallExponent);
   EXPECT_EQ(fill.fields[names::kN], "4087");
   EXPECT_EQ(fill.fields[names::kC], "3586");  // 65^5 mod 4087
   // Broadcast has no source; the forgery takes the signed message whole.
   EXPECT_TRUE(propose(AttackKind::Broadcast).fields.empty());
   const session::OwnKey alice{3233, 17, 2753, 61, 53};
-  model.Exchange().Sign({"", "", "", "Alice", "Hello", "", ""}, &alice);
+  model.Exchange().Sign({"", "", "", "Alice", "Hello", "", "", {}}, &alice);
   fill = propose(AttackKind::Forgery);
   EXPECT_EQ(fill.fields, (std::map<std::string, std::string>{{names::kN, "3233"},
                                                              {names::kE, "17"},
