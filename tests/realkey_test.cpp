@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "arith/bigrho.h"
@@ -137,6 +138,51 @@ TEST(RealKeyTest, LadderModuliFactor) {
   }
   std::atomic<bool> cancel{true};
   EXPECT_THROW(RhoFactor(LadderModulus(96).pub.n, &cancel), ECancelled);
+}
+
+}  // namespace
+
+namespace {
+
+// Published OAEP vectors with SHA-256 and MGF1-SHA-256 (the pyca/cryptography
+// project's, derived from NIST's, checked there against Bouncy Castle; Debian's
+// python3-cryptography-vectors): each published cipher decrypts to its message.
+TEST(RealKeyTest, PublishedOaepSha256VectorsDecrypt) {
+  std::ifstream file(
+      "/usr/lib/python3/dist-packages/cryptography_vectors/asymmetric/RSA/oaep-custom/"
+      "oaep-sha256-sha256.txt");
+  if (!file) GTEST_SKIP() << "python3-cryptography-vectors is not installed";
+  std::vector<std::pair<std::string, std::string>> values;  // label, hexadecimal
+  std::string line, label;
+  int checked = 0;
+  const auto example = [&] {
+    // A key's values, then pairs of a message and its encryption.
+    std::map<std::string, std::vector<Bytes>> by;
+    for (const auto& [name, hex] : values) by[name].push_back(FromHexadecimal(hex));
+    if (by["Modulus"].empty()) return;
+    const RealPrivateKey key = CompleteRealKey(
+        by["Modulus"][0], by["Exponent"][0], by["Exponent"][1], by["Prime 1"][0], by["Prime 2"][0]);
+    EXPECT_NO_THROW(CheckRealKey(key));
+    for (std::size_t i = 0; i < by["Message"].size(); ++i) {
+      const Bytes em = RsaPrivateCrt(key, Fixed(by["Encryption"][i], key.pub.Size()));
+      EXPECT_EQ(Hexadecimal(OaepDecode(em).message), Hexadecimal(by["Message"][i]));
+      ++checked;
+    }
+  };
+  while (std::getline(file, line)) {
+    if (line.starts_with("# Example")) {
+      example();
+      values.clear();
+    } else if (line.starts_with("# ")) {
+      label = line.substr(
+          2, line.find(':') == std::string::npos ? std::string::npos : line.find(':') - 2);
+    } else if (!line.empty() && line[0] != '#' && !label.empty()) {
+      values.emplace_back(label, line);
+      label.clear();
+    }
+  }
+  example();
+  EXPECT_GE(checked, 6);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ RSA_PACKAGES=(
   qt6-base-dev          # Qt 6 Widgets for the window, Qt Test for the window tests
   nettle-dev            # SHA-256 for the signatures and the primes drawn from a seed
   openssl               # the independent side of the tests of real keys (OAEP, PSS, PEM)
+  python3-cryptography-vectors  # published OAEP test vectors with SHA-256 (tests/realkey_test.cpp)
   libgtest-dev          # GoogleTest for the tests of the arithmetic and the text rules
   libbenchmark-dev      # Google Benchmark for bench/ (the build skips it when missing)
   libgmp-dev            # GMP: the big products and remainders of the attacks (batch GCD, CRT)
