@@ -37,6 +37,7 @@
 #include "explain/document.h"
 #include "explain/format.h"
 #include "rsa/pagecontrols.h"
+#include "text/numbertext.h"
 
 namespace {
 
@@ -542,6 +543,36 @@ void TExchangePage::BindCommands() {
     connect(name, &QLineEdit::textChanged, due, qOverload<>(&QTimer::start));
   }
   connect(message_, &QPlainTextEdit::textChanged, this, [this] { verdict_->clear(); });
+
+  // Their key and a Cipher pasted beside it are what Eve intercepted: the
+  // Attacks page fills from them as from a cipher encrypted here.
+  auto* intercepted = new QTimer(this);
+  intercepted->setSingleShot(true);
+  connect(intercepted, &QTimer::timeout, this,
+          [this] { RunGuarded(this, [&] { NoteIntercepted(); }); });
+  for (TEdit* field : {theirName_, theirModulus_, theirExponent_}) {
+    connect(field, &QLineEdit::textChanged, intercepted, qOverload<>(&QTimer::start));
+  }
+  connect(cipher_, &QPlainTextEdit::textChanged, intercepted, qOverload<>(&QTimer::start));
+}
+
+void TExchangePage::NoteIntercepted() {
+  std::int64_t n = 0, e = 0;
+  try {
+    n = FieldInteger(theirModulus_->Text());
+    e = FieldInteger(theirExponent_->Text());
+  } catch (const EConvertError&) {
+    return;  // no key to attack yet
+  }
+  const std::string& numbers = cipher_->Text();
+  if (numbers.find_first_not_of(" \t\r\n") == std::string::npos) return;
+  session::SentCipher cipher{RealText(theirName_->Text()).toStdString(), n, e, numbers,
+                             session::BlockFormOf(Snapshot().blocks)};
+  const auto& sent = session_.Exchange().Sent();
+  if (sent && sent->name == cipher.name && sent->n == n && sent->e == e && sent->text == numbers)
+    return;
+  session_.Exchange().Opened(std::move(cipher));
+  emit Done(session::Outcome{});  // the Attacks page follows
 }
 
 // --- the commands ---------------------------------------------------------------------------

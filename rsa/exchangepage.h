@@ -72,6 +72,8 @@ class TExchangePage : public TPage {
   void SendToThemClick();
   void SendSignedToThemClick();
   void OpenInboxClick();
+  // NoteIntercepted(): their key with the Cipher beside it, for Eve's attacks.
+  void NoteIntercepted();
   // ShowClass(): the inbox and the sending shown while in a class.
   void ShowClass();
 

@@ -89,6 +89,22 @@ class AttacksTest : public QObject, private WindowDriver {
 
   // Each attack typed in and run from the page: its result fields, its
   // verdict, and a phrase of the pane.
+  // Eve's own flow on the Exchange page: a row of the class list chosen and
+  // an intercepted cipher pasted beside it (nothing encrypted here): Factor n
+  // fills from that key and those numbers.
+  void factorNFillsFromWhatEvePastedOnExchange() {
+    QTemporaryDir folder;
+    OpenClassList(folder, "name,n,e\nAlice,3233,17\n");
+    Find<QTableView>("ClassKeys")->selectRow(0);
+    Find<TMemo>("Cipher")->SetText("2790 2790 0");
+    QApplication::processEvents();
+    OpenAttacks();
+    Choose(Kind::FactorN);
+    QTRY_COMPARE(Edit("AttackModulus")->Text(), std::string("3233"));
+    QCOMPARE(Edit("AttackExponent")->Text(), std::string("17"));
+    QCOMPARE(Edit("AttackCiphers")->Text(), std::string("2790 2790 0"));
+  }
+
   void eachAttackRunsFromThePage() {
     QTemporaryDir folder;
     // 3233 = 53 · 61 and 4087 = 61 · 67 share 61.
