@@ -145,6 +145,7 @@ void TClassPage::SetUpControls() {
   teacherLayout->addLayout(Row({letEveListen_, removeMember_, saveClassList_, closeClass_}));
 
   auto* student = new QGroupBox("Student: join a class");
+  studentBox_ = student;
   foundClasses_ = Named(new QListWidget, "FoundClasses", "Classes found",
                         "The classes announced on the local network; choose one to join");
   foundClasses_->setMaximumHeight(foundClasses_->fontMetrics().height() * 4);
@@ -221,6 +222,8 @@ void TClassPage::UpdateControls() {
                       member_->GetStatus() != classroom::ClassMember::Status::Refused &&
                       member_->GetStatus() != classroom::ClassMember::Status::Idle;
   openClass_->setEnabled(!hosting);
+  // A window that hosts gives the room to the roster; it may join again once the class is closed.
+  studentBox_->setVisible(!hosting);
   className_->setEnabled(!hosting);
   closeClass_->setEnabled(hosting);
   letEveListen_->setEnabled(hosting);
@@ -268,6 +271,7 @@ void TClassPage::ShowRoster(const std::vector<classroom::Member>& roster) {
       classRoster_->setItem(row, column, item);
     }
   }
+  classRoster_->resizeRowsToContents();  // every warning whole, once the columns have their widths
   if (selected >= 0 && selected < classRoster_->rowCount()) classRoster_->selectRow(selected);
   UpdateControls();
   emit RosterChanged(roster_);

@@ -104,6 +104,7 @@ class TClassPage : public TPage {
   QPushButton* joinClass_ = nullptr;
   QPushButton* leaveClass_ = nullptr;
   QLabel* classStatus_ = nullptr;
+  QWidget* studentBox_ = nullptr;
 };
 
 #endif
