@@ -528,6 +528,12 @@ void TAttacksPage::Fill() {
       if (field->second->Text() != text) field->second->SetText(text);
     } else if (name == names::kMessage && message_->Text() != text) {
       message_->SetText(text);
+    } else if (name == names::kAlphabet) {
+      alphabet_->setCurrentText(QString::fromStdString(text));
+    } else if (name == names::kBlockLength) {
+      blockLength_->setValue(QString::fromStdString(text).toInt());
+    } else if (name == names::kBase) {
+      base_->setCurrentIndex(text == "decimal pairs" ? 1 : 0);
     }
   }
   filling_ = false;

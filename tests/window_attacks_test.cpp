@@ -105,6 +105,26 @@ class AttacksTest : public QObject, private WindowDriver {
     QCOMPARE(Edit("AttackCiphers")->Text(), std::string("2790 2790 0"));
   }
 
+  // A cipher made in blocks on the Exchange page: Factor n takes its block
+  // form with it and reads its blocks, not one byte a number.
+  void factorNReadsACipherInItsBlocks() {
+    QTemporaryDir folder;
+    OpenClassList(folder, "name,n,e\nAlice,3713,17\n");
+    Find<QTableView>("ClassKeys")->selectRow(0);
+    Find<QComboBox>("ExchangeAlphabet")->setCurrentText(QString::fromUtf8("A–Z"));
+    Find<QSpinBox>("ExchangeBlockLength")->setValue(2);
+    Find<TMemo>("Message")->SetText("HELLO");
+    Click("EncryptForThem");
+    QVERIFY(failures_.isEmpty());
+    OpenAttacks();
+    Choose(Kind::FactorN);
+    QTRY_COMPARE(Edit("AttackModulus")->Text(), std::string("3713"));
+    QCOMPARE(Find<QSpinBox>("AttackBlockLength")->value(), 2);
+    RunAndWait();
+    // 3713 = 47 · 79; the textbook padding fills HELLO's last block with A.
+    QCOMPARE(Edit("FoundText")->Text(), std::string("HELLOA"));
+  }
+
   void eachAttackRunsFromThePage() {
     QTemporaryDir folder;
     // 3233 = 53 · 61 and 4087 = 61 · 67 share 61.

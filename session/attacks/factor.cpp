@@ -12,6 +12,8 @@
 #include "explain/attacks/factor.h"
 #include "explain/format.h"
 #include "session/attacks/common.h"
+#include "session/blocktexts.h"
+#include "text/cipher.h"
 #include "text/numberstext.h"
 #include "text/numbertext.h"
 
@@ -32,8 +34,16 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
   }
   WindowNumbers(n, e);
   const auto sn = static_cast<std::int64_t>(n), se = static_cast<std::int64_t>(e);
+  // The cipher read in its block form (one byte a number when it has none,
+  // or when the form does not fit this n).
+  std::optional<CheckedBlockForm> form;
+  try {
+    if (n >= 2) form = CheckedBlockForm::Check(BlockFormOf(texts.blocks), sn);
+  } catch (const EBlockSetting&) {
+  }
+  if (form && form->OneBytePerBlock()) form.reset();
   explain::Document document = explain::Attack(
-      sn, se, {"", "published for anyone who writes to them", "the cipher numbers", ciphers});
+      sn, se, {"", "published for anyone who writes to them", "the cipher numbers", ciphers, form});
 
   std::string verdict;
   const std::vector<PrimePower> powers = Factorize(n);
@@ -56,14 +66,16 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
     verdict += ", d = " + Text(d);
     if (ciphers && !ciphers->empty()) {
       // As the pane's table reads them: the window's ModPow.
-      // And as text, as Dictionary shows it: each value a byte, "?" for one that is none.
-      // A cipher made in blocks reads here one byte a number.
+      // And as text, as Dictionary shows it: each value a byte, "?" for one
+      // that is none; in blocks, the symbols of each block, up to a number
+      // that is no block.
       std::string plain, text;
       for (const std::int64_t c : *ciphers) {
         const std::int64_t m = ModPow(c, static_cast<std::int64_t>(d), sn);
         plain += (plain.empty() ? "" : " ") + DecimalText(m);
         text += m >= 0 && m <= 255 ? static_cast<char>(m) : '?';
       }
+      if (form) text = ReadCipherValues(*ciphers, *form, static_cast<std::int64_t>(d)).plain;
       run.outcome.Set(names::kFoundMessage, plain);
       run.outcome.Set(names::kFoundText, text);
       verdict += ": the cipher numbers read";
@@ -83,7 +95,8 @@ const AttackDescriptor kFactorN{
     .summary =
         "Eve factors n (trial division, then Pollard's rho), computes φ and d as the "
         "owner did, and reads the cipher values.",
-    .inputs = {names::kN, names::kE, names::kCiphers},
+    .inputs = {names::kN, names::kE, names::kCiphers, names::kAlphabet, names::kBlockLength,
+               names::kBase},
     .results = {names::kFoundP, names::kFoundQ, names::kFoundD, names::kFoundMessage,
                 names::kFoundText},
     .messageCaption = "Plain values:",
