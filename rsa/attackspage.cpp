@@ -189,12 +189,16 @@ void TAttacksPage::SetUp() {
 
   // What Eve knows.
   auto* knows = new QGroupBox("What Eve knows");
-  inputs_ = new QFormLayout(knows);
+  // Where the inputs came from, above the form of the inputs: a form's height
+  // for a width miscounts its hidden rows, which would squeeze the sentence.
+  auto* knowsLayout = new QVBoxLayout(knows);
   source_ = new QLabel(this);
   source_->setObjectName("AttackSource");
   source_->setWordWrap(true);
   source_->setTextFormat(Qt::PlainText);
-  inputs_->addRow(source_);
+  knowsLayout->addWidget(source_);
+  inputs_ = new QFormLayout;
+  knowsLayout->addLayout(inputs_);
   classList_ = new QLabel(this);
   classList_->setObjectName("AttackClassList");
   classList_->setTextFormat(Qt::PlainText);
