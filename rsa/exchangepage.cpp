@@ -778,6 +778,10 @@ void TExchangePage::ShowClass() {
   sendSignedToThem_->setEnabled(joined);
   if (link.Version() == shownClass_) return;
   shownClass_ = link.Version();
+  // In a class, My name is the name the class knows this window by.
+  if (joined && RealText(myName_->Text()).toStdString() != *link.Me()) {
+    myName_->SetText(AnsiText(QString::fromStdString(*link.Me())));
+  }
   const auto& inbox = link.Inbox();
   inbox_->setRowCount(static_cast<int>(inbox.size()));
   for (std::size_t i = 0; i < inbox.size(); ++i) {

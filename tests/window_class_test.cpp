@@ -167,6 +167,7 @@ class ClassWindowTest : public QObject {
     keys->selectRow(0);
     QCOMPARE(In<TEdit>(bob, "TheirName")->Text(), std::string("Alice"));
     QCOMPARE(In<TEdit>(bob, "TheirModulus")->Text(), std::string("3233"));
+    QCOMPARE(In<TEdit>(bob, "MyName")->Text(), std::string("Bob"));  // the name the class knows
     In<QCheckBox>(teacher, "LetEveListen")->click();
     In<TMemo>(bob, "Message")->SetText("Meet at four");
     QTest::mouseClick(In<QPushButton>(bob, "EncryptForThem"), Qt::LeftButton);
