@@ -41,7 +41,9 @@ class RealKeysTest : public QObject, private WindowDriver {
   void aKeyEncryptsDecryptsSignsAndVerifies() {
     Generate(1);  // 1024 bits
     QCOMPARE(Find<QLabel>("RealTime")->text().left(13), QString("Generated in "));
-    QCOMPARE(Find<QPlainTextEdit>("RealN")->toPlainText().size(), 309);  // 1024 bits: 309 digits
+    // n has exactly 1024 bits: 2^1023 has 308 digits, 2^1024 − 1 has 309.
+    const auto digits = Find<QPlainTextEdit>("RealN")->toPlainText().size();
+    QVERIFY2(digits == 308 || digits == 309, qPrintable(QString::number(digits)));
     Find<TMemo>("RealMessage")->SetText("Meet me at four.");
     Click("RealEncrypt");
     const QString first = Text("RealCipher");
