@@ -128,6 +128,7 @@ int main(int argc, char* argv[]) {
   const int count = argc > 1 ? std::atoi(argv[1]) : 200;
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("RSA_DEMO_BEACON_ADDRESS", "127.0.0.1");  // the class is announced on loopback only
   QApplication application(argc, argv);
   TForm1 window;
   window.show();

@@ -58,6 +58,13 @@ void Beacon::Stop() { timer_.stop(); }
 
 void Beacon::Send() {
   const QByteArray datagram = BeaconDatagram(announced_);
+  // RSA_DEMO_BEACON_ADDRESS: the one address to announce to instead of the
+  // networks (the tests give 127.0.0.1, so that nothing leaves the machine).
+  const QString only = qEnvironmentVariable("RSA_DEMO_BEACON_ADDRESS");
+  if (!only.isEmpty()) {
+    socket_.writeDatagram(datagram, QHostAddress(only), port_);
+    return;
+  }
   // The limited broadcast, and each network's own broadcast address, which
   // reaches further where the limited one is not routed.
   socket_.writeDatagram(datagram, QHostAddress::Broadcast, port_);

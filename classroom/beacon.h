@@ -2,7 +2,8 @@
 // The beacon of a class: a small UDP broadcast, once a second, on port
 // kBeaconPort, that announces a class's name, address and port (never its
 // join code), so that the students' windows list the classes near them.
-// One datagram is one JSON object:
+// RSA_DEMO_BEACON_ADDRESS, when set, names the one address it goes to instead
+// (the tests keep it on loopback). One datagram is one JSON object:
 //   {"type":"rsa-demo-class","version":1,"class":"7b","address":"10.0.0.5","port":"4711"}
 // Qt Core and Network; no widgets.
 #ifndef CLASSROOM_BEACON_H

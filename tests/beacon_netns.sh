@@ -7,6 +7,7 @@
 # travels in the beacon. Needs root (ip netns); skipped (77) without it.
 set -euo pipefail
 program=$1
+unset RSA_DEMO_BEACON_ADDRESS  # the beacon is the thing under test: on the namespaces' own network
 [ "$(id -u)" -eq 0 ] && command -v ip >/dev/null || { echo "needs root and ip (iproute2)"; exit 77; }
 suffix=$$
 one=rsa-beacon-a-$suffix two=rsa-beacon-b-$suffix
@@ -18,7 +19,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-ip netns add "$one"
+# A machine that does not let this process make namespaces skips the test.
+ip netns add "$one" 2>/dev/null || { echo "cannot make network namespaces here"; exit 77; }
 ip netns add "$two"
 ip link add "veth-a$suffix" netns "$one" type veth peer name "veth-b$suffix" netns "$two"
 ip -n "$one" addr add 10.77.0.1/24 broadcast 10.77.0.255 dev "veth-a$suffix"

@@ -24,7 +24,8 @@
 int main(int argc, char* argv[]) {
   if (argc < 4) return 2;
   QApplication application(argc, argv);
-  QStandardPaths::setTestModeEnabled(true);  // the user's settings stay untouched
+  qputenv("RSA_DEMO_BEACON_ADDRESS", "127.0.0.1");  // the class is announced on loopback only
+  QStandardPaths::setTestModeEnabled(true);         // the user's settings stay untouched
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
@@ -37,13 +38,14 @@ int main(int argc, char* argv[]) {
   const QString url = QStringLiteral("ws://127.0.0.1:%1/class")
                           .arg(form.findChild<TClassPage*>("ClassPage")->Host()->Port());
   // 3233 = 53 · 61 and 3599 = 59 · 61 share 61; Carol's 221 is below 256.
-  const QStringList members[] = {{"Alice", "3233", "17"}, {"Bob", "3599", "5"}, {"Carol", "221", "5"}};
+  const QStringList members[] = {
+      {"Alice", "3233", "17"}, {"Bob", "3599", "5"}, {"Carol", "221", "5"}};
   std::vector<std::unique_ptr<QProcess>> joined;
   for (const QStringList& member : members) {
     auto process = std::make_unique<QProcess>();
     process->start(QString::fromLocal8Bit(argv[1]),
-                   {"class", "join", url, "--code", code, "--name", member[0], "--modulus", member[1],
-                    "--key", member[2]});
+                   {"class", "join", url, "--code", code, "--name", member[0], "--modulus",
+                    member[1], "--key", member[2]});
     joined.push_back(std::move(process));
   }
   auto* roster = form.findChild<QTableWidget*>("ClassRoster");
