@@ -35,6 +35,8 @@ RSA_PACKAGES=(
   fonts-dejavu-core     # a font for the offscreen window tests and screenshots
   fonts-freefont-ttf    # the Control Pictures that show control bytes in the memos
   fonts-droid-fallback  # glyphs for names in Chinese, Japanese, Korean and more on the worksheets
+  poppler-utils         # pdftotext: the tests read the worksheets' PDFs back
+  iproute2              # ip netns: the beacon's test between two network namespaces
 )
 
 # What the check of the key lists through the accessibility bus needs besides
