@@ -193,3 +193,21 @@ bool PssVerify(const Bytes& message, const Bytes& em, std::size_t emBits) {
   const Bytes zeros(8, 0), mHash = Sha256Of(message);
   return Sha256Of(Concat({&zeros, &mHash, &salt})) == h;
 }
+
+bool VerifySignature(const RealPublicKey& key, const Bytes& message, const Bytes& signature,
+                     bool pss) {
+  const std::size_t k = key.Size();
+  if (signature.size() != k) return false;
+  Bytes em;
+  try {
+    em = RsaPublic(key, signature);
+  } catch (const ERealKey&) {
+    return false;  // not below n
+  }
+  if (!pss) return em == Pkcs1SignatureEncode(message, k).em;
+  const std::size_t emBits = key.Bits() - 1;
+  const std::size_t emLen = (emBits + 7) / 8;
+  const auto start = em.end() - static_cast<std::ptrdiff_t>(emLen);
+  return std::all_of(em.begin(), start, [](std::uint8_t b) { return b == 0; }) &&
+         PssVerify(message, Bytes(start, em.end()), emBits);
+}

@@ -78,6 +78,14 @@ PssBlock PssEncode(const Bytes& message, std::size_t emBits, const Bytes& salt =
 // PssVerify(message, em, emBits): whether EM is a PSS encoding of the message (RFC 8017 9.1.2).
 bool PssVerify(const Bytes& message, const Bytes& em, std::size_t emBits);
 
+// VerifySignature(key, message, signature, pss): whether the signature, k
+// bytes below n, verifies for the message: s^e mod n is its PSS encoding
+// (EM of ⌈emBits/8⌉ bytes, emBits = bits of n − 1, after a zero byte when
+// that is one byte fewer than k) or its PKCS#1 v1.5 encoding. False for a
+// signature of another length or not below n.
+bool VerifySignature(const RealPublicKey& key, const Bytes& message, const Bytes& signature,
+                     bool pss);
+
 // AsBytes(text): a text's bytes.
 Bytes AsBytes(std::string_view text);
 

@@ -210,24 +210,7 @@ int Signature(const Arguments& read, bool sign) {
   }
   Input signatureFile(*read.Value("signature"));
   const Bytes signature = AsBytes(signatureFile.All());
-  bool valid = false;
-  if (signature.size() == k) {
-    try {
-      const Bytes em = RsaPublic(key.pub, signature);
-      if (padding == Padding::Pss) {
-        // EM has emLen = ⌈emBits/8⌉ bytes: one byte fewer than k when emBits is a multiple of 8.
-        const std::size_t emLen = (emBits + 7) / 8;
-        valid = std::all_of(em.begin(), em.end() - static_cast<std::ptrdiff_t>(emLen),
-                            [](std::uint8_t b) { return b == 0; }) &&
-                PssVerify(message, Bytes(em.end() - static_cast<std::ptrdiff_t>(emLen), em.end()),
-                          emBits);
-      } else {
-        valid = em == Pkcs1SignatureEncode(message, k).em;
-      }
-    } catch (const ERealKey&) {
-      valid = false;  // not below n
-    }
-  }
+  const bool valid = VerifySignature(key.pub, message, signature, padding == Padding::Pss);
   std::fputs(valid ? "valid\n" : "not valid\n", stdout);
   return valid ? 0 : 1;
 }

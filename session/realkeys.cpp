@@ -213,24 +213,8 @@ Outcome RealKeys::Verify(const RealTexts& texts) const {
     const RealPublicKey& key = PublicKey();
     const Bytes signature = BytesOfHex(texts.signature);
     const Bytes message = MessageBytes(texts);
-    const std::size_t k = key.Size();
-    const std::size_t emBits = key.Bits() - 1;
-    bool valid = false;
-    if (signature.size() == k) {
-      try {
-        const Bytes em = RsaPublic(key, signature);
-        if (texts.signaturePadding == RealSignaturePadding::Pss) {
-          const std::size_t emLen = (emBits + 7) / 8;
-          valid = (emLen == k || em[0] == 0) &&
-                  PssVerify(message, Bytes(em.end() - static_cast<std::ptrdiff_t>(emLen), em.end()),
-                            emBits);
-        } else {
-          valid = em == Pkcs1SignatureEncode(message, k).em;
-        }
-      } catch (const ERealKey&) {
-        valid = false;
-      }
-    }
+    const bool valid = VerifySignature(key, message, signature,
+                                       texts.signaturePadding == RealSignaturePadding::Pss);
     const std::string padding =
         texts.signaturePadding == RealSignaturePadding::Pss ? "PSS" : "PKCS#1 v1.5";
     outcome.Set(rc::kVerdict, valid ? "Valid signature (" + padding + ")"
