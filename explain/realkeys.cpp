@@ -72,11 +72,13 @@ Document RealKeyMade(const RealPrivateKey& key, const GenerationReport& report, 
       " bits each from the operating system's random source (getrandom), at least "
       "√2 · 2^{" +
       std::to_string(bits / 2 - 1) + "} so that n = p · q has exactly " + std::to_string(bits) +
-      " bits. Each candidate was divided by the primes below 16,384; "
-      "those left passed " +
-      std::to_string(report.rounds) +
-      " rounds of the Miller–Rabin test with random bases, the rounds FIPS 186-5 gives for this "
-      "size (a composite number passes one round with a chance of at most 1 in 4). " +
+      " bits. Each candidate was divided by the odd primes below 16,384; one that none "
+      "divided went on to the Miller–Rabin test with random bases, and p and q each passed " +
+      std::to_string(report.rounds) + " rounds of it (" +
+      (bits >= 2048 ? std::string("the rounds FIPS 186-5 gives for this size")
+                    : std::string("FIPS 186-5 no longer allows keys this small; this program "
+                                  "takes more rounds for them")) +
+      "; a composite number passes one round with a chance of at most 1 in 4). " +
       Count(report.candidates, "candidate was", "candidates were") + " drawn, " +
       Count(report.millerRabin, "reached", "reached") + " Miller–Rabin; the key took " +
       Log10Text(report.milliseconds / 1000) + "."));
