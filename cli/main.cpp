@@ -7,11 +7,13 @@
 
 #include "cli/commandline.h"
 #include "cli/window.h"
+#include "text/translate.h"
 
 int main(int argc, char* argv[]) {
   if (argc < 2 || std::string_view(argv[1]) == "worksheet" ||
       std::string_view(argv[1]) == "class") {
     return RunWindow(argv);
   }
+  i18n::SetLanguage(i18n::LanguageFromEnvironment());
   return RunCommandLine(argc, argv);
 }
