@@ -33,16 +33,9 @@ std::string Operand(std::int64_t value) {
   return value < 0 ? "(" + Signed(value) + ")" : Signed(value);
 }
 
-std::string Grouped(std::uint64_t value) {
-  const std::string digits = UnsignedDecimalText(value);
-  if (value < 10000) return digits;
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i != 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
-}
+std::string Control(const char* name) { return i18n::translate("Controls", name); }
+
+std::string Grouped(std::uint64_t value) { return i18n::Grouped(value); }
 
 std::string Factored(const std::vector<PrimePower>& powers) {
   if (powers.empty()) return "1";

@@ -11,15 +11,20 @@
 #include <vector>
 
 #include "arith/factor.h"
+#include "text/translate.h"
 
 namespace explain {
 
 // The window's names of its controls, as a learner sees them (its own spelling).
-inline constexpr const char* kPlainText = "Plain Text";
-inline constexpr const char* kChiperText = "Chiper Text";
-inline constexpr const char* kPublicKeys = "Public Keys";
-inline constexpr const char* kPrivateKeys = "Private Keys";
-inline constexpr const char* kModul = "Modul";
+// A sentence names them in its language with Control(kPlainText).
+inline constexpr const char* kPlainText = QT_TRANSLATE_NOOP("Controls", "Plain Text");
+inline constexpr const char* kChiperText = QT_TRANSLATE_NOOP("Controls", "Chiper Text");
+inline constexpr const char* kPublicKeys = QT_TRANSLATE_NOOP("Controls", "Public Keys");
+inline constexpr const char* kPrivateKeys = QT_TRANSLATE_NOOP("Controls", "Private Keys");
+inline constexpr const char* kModul = QT_TRANSLATE_NOOP("Controls", "Modul");
+
+// Control(name): one of the names above in the current language.
+std::string Control(const char* name);
 
 // NumberName(plain, index): "Plain Number 1" … "Plain Number 4" for the plain
 // side, "Chiper Number 1" … for the cipher side; index from 0.
@@ -34,7 +39,8 @@ std::string Wide(__int128 value);
 // Operand(v): v as a factor of a product: "(−24)" for a negative v, else its digits.
 std::string Operand(std::int64_t value);
 
-// Grouped(v): a count with its digits in threes: "2,147,483,647"; no commas below 10,000.
+// Grouped(v): a count with its digits in threes: "2,147,483,647"; no commas below
+// 10,000 (i18n::Grouped: "2.147.483.647" in German).
 std::string Grouped(std::uint64_t value);
 
 // Factored(powers): "2^{2} · 5 · 11" (shown 2² · 5 · 11); "1" for none.

@@ -26,6 +26,15 @@
 #include <string_view>
 #include <type_traits>
 
+// A text marked for translation where it is defined and translated where it
+// is shown (translate with the same context): lupdate reads these as Qt's.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(scope, x) x
+#endif
+
 namespace i18n {
 
 enum class Language { English, German };
