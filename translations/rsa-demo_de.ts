@@ -344,6 +344,469 @@ but they show every step exactly.
     </message>
 </context>
 <context>
+    <name>explain/attacks/broadcast</name>
+    <message>
+        <source>receiver %1: n = %2 is below 2, no modulus for a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receiver %1: c = %2 is not below its n = %3, so no encryption modulo n gives it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receivers %1 and %2 have the same modulus n = %3: their ciphers give one congruence, not two, and the attack needs three different moduli.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receivers %1 and %2: %3 divides %4 (%4 = %3 · %5), so the moduli are not coprime and the Chinese remainder theorem cannot join them; they are no moduli of distinct primes either.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2: receivers %3 and %4 share the factor %2, so the Chinese remainder theorem cannot join their ciphers, but that factor breaks both keys: %5 = %2 · %6 and %7 = %2 · %8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C = %1 is no cube (its cube root lies between %2 and %3), so the three ciphers are not one message encrypted with e = 3 for these moduli.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast: one message, e = 3, three receivers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alice sends the same message m to three receivers, each with the public exponent 3 and a modulus of their own; Eve intercepts the three ciphers c = %1 mod n. She needs no private key: the Chinese remainder theorem joins the three congruences into one number C below n₁·n₂·n₃ that leaves the remainders c₁, c₂ and c₃. Since m is below every modulus, %1 is below n₁·n₂·n₃ too, so C is %1 exactly, and its ordinary cube root is m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>receiver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. The moduli share no prime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With both primes of each modulus Eve computes φ and d as the owners did (see Common factor): a shared prime is worse than the broadcast itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. The Chinese remainder theorem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With N = n₁·n₂·n₃, Nᵢ = N / nᵢ and yᵢ the inverse of Nᵢ modulo nᵢ, the number C = c₁·N₁·y₁ + c₂·N₂·y₂ + c₃·N₃·y₃ mod N leaves the remainder cᵢ modulo each nᵢ: the term cᵢ·Nᵢ·yᵢ leaves cᵢ modulo nᵢ (Nᵢ·yᵢ leaves 1) and 0 modulo the other two moduli (Nᵢ is a multiple of them). C is the only such number below N.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. The cube root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C is a perfect cube: the message is m = %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same message, unpadded, encrypted with e = 3 for three receivers whose moduli share no prime. Then %1 &lt; n₁·n₂·n₃ always holds, so the cube root is exact. With an exponent e, Eve needs e receivers of the same message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random padding (OAEP) turns the message into a different number for each receiver, so the three congruences no longer describe one cube. With the usual e = 65537 Eve would need 65,537 receivers of one unpadded message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three keys with e = 3 and one message for the broadcast attack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The six primes are distinct, so no two moduli share a prime: they are pairwise coprime, as the Chinese remainder theorem needs. No p − 1 or q − 1 is a multiple of 3, so e = 3 is a key of each. The one message m = %1 is below every modulus, sent to all three. Run attack reads it from the three moduli and ciphers alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/common</name>
+    <message>
+        <source>key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cube root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1st root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1nd root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1rd root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1th root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1st power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1nd power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1rd power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1th power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gcd(%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = %1: a modulus below 2 leaves no message to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 is not below n = %3: no encryption modulo n gives it, so it is no cipher of this key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. When it works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. What stops it in real RSA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/commonfactor</name>
+    <message>
+        <source>%1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Common factor: %Ln public key(s) tested together</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out, with a modulus below 2: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. The trees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. The keys that share a prime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gᵢ = 1 for every key: no two moduli share a prime, and the common factor attack breaks nothing here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gᵢ = 1 for every key but those below: no two moduli share a prime, and the common factor attack breaks nothing here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln key(s) broken. For each, the gcd with a key that shares its prime, its primes, φ and, from its public exponent, d:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 occurs in no other modulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2, with the modulus of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 divides the modulus of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same n: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (not two primes: n has more prime factors)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, e = %1 shares a factor with φ: no d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… and %1 more broken keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 have the same modulus n = %3: each of them knows p and q and can read the others&apos; messages, but the gcd gives Eve no prime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: n = %2 divides the modulus of %3, and it is prime itself: no gcd splits it, and it is no product of two distinct primes that only its owner knows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: n = %2 divides the modulus of %3: no gcd splits it, and it is no product of two distinct primes that only its owner knows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whenever two keys share a prime, which happens when primes come from a poor random generator. In 2012 two research teams (Lenstra et al.; Heninger et al.) broke tens of thousands of RSA keys collected from the Internet this way: devices that made their keys with too little randomness right after starting up had produced keys that shared primes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primes drawn afresh for every key from a good random generator: there are about %1 primes of 1024 bits, so two keys of 2048 bits share one with negligible probability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Two keys whose moduli share a prime p are both broken by one gcd: gcd(n₁, n₂) = p, found by Euclid in a moment, and then q = n/p, φ and d follow. Comparing every pair of the %1 moduli takes %2 gcd(s); batch GCD does it in one sweep. A product tree multiplies the moduli in pairs up to P = n₁·n₂·…; a remainder tree takes P modulo the square of every node on the way down, ending with P mod %3 for each modulus. Then (P mod %3)/nᵢ is the product of all the other moduli, modulo nᵢ, and gᵢ = gcd(nᵢ, (P mod %3)/nᵢ) is the gcd of nᵢ with all of them at once.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moduli, %n level(s) of products above them; P has %2 bits</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/commonmodulus</name>
+    <message>
+        <source>%1 = 0: every message raised to 0 is 1, so that cipher carries nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e₁ = e₂ = %1: the second cipher of the same message is the first again and tells nothing new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c₂ = 0 has no inverse modulo n. A cipher 0 comes only from a message divisible by every prime of n: with two distinct primes, from m = 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c₂ = %1 shares the factor %2 with n = %3 (gcd(c₂, n) = %2), so it has no inverse modulo n; but n = %2 · %4: Eve has factored n and computes d as the owner did.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gcd(e₁, e₂) = %1: Bezout reaches only %1, so Eve gets %2 mod n = %3, not m. No whole m with %2 = %3 encrypts to c₁ and c₂, so %2 was at least n and was reduced; taking a %4 modulo n is as hard as breaking RSA.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result does not encrypt to both ciphers, so c₁ and c₂ are not one message encrypted with e₁ = %1 and e₂ = %2 modulo n = %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common modulus: one n = %1, two exponents, one message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same message m was encrypted for two public keys that share the modulus n, with the exponents e₁ = %1 and e₂ = %2: c₁ = %3 mod n = %4 and c₂ = %5 mod n = %6. If a·e₁ + b·e₂ = 1, then %7 · %8 = %9 = m (mod n): Eve needs neither d nor the primes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Bezout&apos;s coefficients a and b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e₂ = %1 divides e₁ = %2: a = 0, b = 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gcd(e₁, e₂) = %1, so Eve works with e₁/%1 = %2 and e₂/%1 = %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a is the inverse of %1 modulo %2, found by extended Euclid; then b = (%3 − a·e₁)/e₂.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gcd(e₁, e₂) = %1 is not 1: the best Bezout gives is %1, so the ciphers combine into %2, not m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. The negative power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b = %1 is negative: %2 means %3, with %4 the inverse of c₂ modulo n, found by extended Euclid:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. m from the two ciphers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2, so m = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both ciphers check: the message is m = %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two keys with one modulus, the same message encrypted with both, exponents with gcd(e₁, e₂) = 1, and a cipher to invert that shares no prime with n (if it does, that prime factors n).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every key gets a modulus of its own: whoever holds one key pair (e, d) of a modulus can factor it, so a shared modulus is broken from inside as well. Random padding (OAEP) also makes the two encrypted numbers differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One modulus, two exponents and one message for the common modulus attack, from p = %1 and q = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e₁ and e₂ are the first two primes from 3 up that do not divide φ: each has an inverse modulo φ, and as two different primes gcd(e₁, e₂) = 1. The one message m = %1, which shares no prime with n, was encrypted with both keys. Run attack reads it from n, e₁, e₂, c₁ and c₂, without d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/dictionary</name>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocks of %1 symbols of an alphabet of %2: there is no block to encrypt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the base %1 is smaller than the alphabet&apos;s %2 symbols, so different blocks would be the same number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 blocks are too many to tabulate here (at most %3 = %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the largest block, with every symbol %1 in base %2, does not fit in 64 bits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary: Eve encrypts every possible block with (n, e) = (%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting needs only the public key, so Eve can do it too. When the messages come from a small set she encrypts every one of them and looks each intercepted cipher value up in her table: no factoring, no d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here each block is one byte, so there are only 256 possible messages: 0 … 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Here each block is %n symbol(s) of an alphabet of %1 (values 0 … %2) written in base %3, v₁·%4 + … + v_k: %5 = %6 possible blocks, the largest %7.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1. Eve&apos;s table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cipher = %1 mod n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. The intercepted values looked up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cipher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Of the %1 different cipher values, Eve read %2 at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) the cipher of no block: not a block of this kind encrypted with (n, e).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) from several blocks, and not even the key&apos;s owner can tell which was sent.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocks at or above n = %1 are taken modulo n, so a block b and b − n encrypt alike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>And e gives different blocks below n the same cipher (%Ln value(s)), so (n, e) is no working key pair.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Whenever the possible messages are few enough to list (here %1) and encryption has no randomness: the same block always gives the same cipher value. Large n, large e and secret primes do not help at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real RSA pads every message with fresh random bytes (OAEP) before encrypting, so the same message gives a different cipher every time, and the padded messages are far too many to list. And it encrypts a whole message (in practice a random key for a symmetric cipher), never a character at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>explain/attacks/factor</name>
     <message>
         <source>%1 no</source>
@@ -636,6 +1099,297 @@ but they show every step exactly.
     </message>
 </context>
 <context>
+    <name>explain/attacks/forgery</name>
+    <message>
+        <source>Forgery: another message with the same hash modulo n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eve needs a signature s from 0 to n − 1 and a public key with n ≥ 1 and e ≥ 0; with these numbers there is nothing to forge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eve has the message, its signature s and the public key (n, e), but not d. She needs no d: s fits every message whose hash modulo n is %1 mod n = %2. So she appends “ #1”, “ #2”, … to the message and hashes each one until one hits. Each try hits with a chance of 1 in n, since the digest modulo n is as good as evenly spread, so a search takes n = %3 tries on average, and within 3n tries it succeeds more than 95% of the time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This s does not fit the message itself (%1 mod n = %2, h = %3); Eve searches for a message that it fits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After %1 tries no message hit. For n = %2 a search takes n tries on average, about %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: the message with “%2” appended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h′ = that number mod n = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for the forged message, found after %Ln try(s) (n = %2 on average). Real signatures use a modulus of 2048 bits or more and sign the whole digest, padded (RSA-PSS or PKCS #1 v1.5): finding another message with the same SHA-256 digest would take about %3 tries.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/malleability</name>
+    <message>
+        <source>t = %1 leaves %2 modulo n: c′ = 0, which decrypts to 0 and tells nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 leaves %2 modulo n: c′ = c, and Eve learns nothing new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t = %1 shares the factor %2 with n = %3, so t has no inverse modulo n; but n = %2 · %4: Eve has factored n and computes d as the owner did.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(n, e, d) is no working key pair: the owner&apos;s decryption of c′ gives %1, not t·m mod n = %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malleability: Eve changes a cipher she cannot read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSA is multiplicative: %1 = %2 · %3 (mod n). From the cipher c = %2 mod n Eve makes c′ = c · %3 mod n, the cipher of t·m, without knowing m. If the owner decrypts c′ for her (a server that answers with what it decrypted, or a recipient who shows the odd-looking result), Eve divides by t and has m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Eve&apos;s changed cipher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. The owner decrypts c′ with d = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is t·m mod n: t·m = %1 · %2 = %3 is at least n, so the owner reads t·m − %4·n = %5, which does not look like a multiple of m at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is t·m = %1 · %2 = %3 itself, since t·m is below n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Eve divides by t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message is m = %1, and the owner never decrypted c itself. Check: %2 mod %3 = %4 = c.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For any t that shares no prime with n (if it does, gcd(t, n) factors n), whenever the owner decrypts a cipher of Eve&apos;s choosing and lets her see the result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Padding with structure and randomness (OAEP): c′ decrypts to a number whose padding does not check, so the owner rejects it and shows nothing. Signatures need the same care, since unpadded RSA signatures multiply too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/smalle</name>
+    <message>
+        <source>e = 0: every message encrypts to %1 = 1, so the cipher carries nothing: the message is lost, not hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c = %1 is not %2 for any whole m (its %3 lies between %4 and %5), so %2 was at least n = %6 and was reduced modulo n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small exponent: Eve knows the public key (n, e) = (%1, %2) and the cipher c = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e = 1 leaves every message as it is (%1 mod n = m), so the cipher is the message: m = %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption computes %1 mod n. When %1 is smaller than n, the reduction modulo n never happens: c is %1 itself, an ordinary whole number, and its ordinary %2 is m. Eve needs no private key and no factoring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. The %1 of c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c is a perfect %1: m = %2. Check: %3 mod %4 = %5 = c. A working key pair gives every message below n a cipher of its own, so this is the message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>c = %1 is not %2 for any whole m, so %2 was at least n = %3 and was reduced modulo n: m is above %4, and the root tells Eve nothing. She could still try the roots of c + n, c + 2n, … while %2 is only a few times n, but a message near n in size needs about %5 tries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exactly when %1 &lt; n: here for the messages m from 0 to %2 (%3 &lt; %4 ≤ %5). With e = 3 every message below the cube root of n is read, whatever the primes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real RSA pads every message with random bytes (PKCS #1 v1.5 or OAEP) to almost the length of n before encrypting, so the number encrypted is never small and its power is far above n. The usual exponent is e = 65537, and even with e = 3 padding defeats this attack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A key and a message for the small exponent attack, from p = %1 and q = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e = 3, gcd(3, φ) = 1 (neither p − 1 nor q − 1 is a multiple of 3), d = %1 mod φ = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message m = %1 is at most %2, the largest m with %3 &lt; n (%4 &lt; %5 ≤ %6), so c = %3 mod n = %7: the encryption never reduced modulo n. Run attack reads m from n, e and c alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/wiener</name>
+    <message>
+        <source>k = 0: no φ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>k does not divide e·d − 1 = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>φ = %1 is not below n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>φ = %1: (p + q)² − 4n = %2 is no square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>φ = %1: p·q = n, found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = %1: below 6 there is no product of two distinct primes to factor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e = %1 is not between 2 and n − 1 = %2, where the exponents of a key lie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none of the %1 convergents of e/n factors n = %2, so d is not below %3 ≈ %4, or the primes of n are far apart in size, or (n, e) is no RSA key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiener: a small private exponent, found from (n, e) = (%1, %2) alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key&apos;s owner has e·d = 1 + k·φ for some whole k, and φ = n − (p + q) + 1 is close to n. Dividing by d·n shows that e/n is very close to k/d. When d &lt; %1 and q &lt; p &lt; 2q, it is so close (less than 1/(2%2) apart) that k/d is one of the convergents of the continued fraction of e/n (Legendre&apos;s theorem). Eve computes them one by one; for each she takes φ = (e·d − 1)/k, then p + q = n − φ + 1, and p and q as the roots of %3 − (p + q)·x + n = 0. The right convergent gives whole p and q with p·q = n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. The continued fraction of e/n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Euclid&apos;s divisions of e by n give the quotients %1; each convergent k/d follows from the two before it (k = quotient·k′ + k″, the same for d).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Each convergent tested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key resists this attack; that says nothing about the others. Break factors n directly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. The convergent %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eve has the private key (n, d) = (%1, %2) and the primes of n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here d = %1 is below the bound and the primes are of similar size (p &lt; 2q).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here d = %1 is below the bound and the primes are far apart (p &gt; 2q): the conditions are sufficient, not necessary, and the convergents found d anyway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here d = %1 is above the bound and the primes are of similar size (p &lt; 2q): the conditions are sufficient, not necessary, and the convergents found d anyway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here d = %1 is above the bound and the primes are far apart (p &gt; 2q): the conditions are sufficient, not necessary, and the convergents found d anyway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiener&apos;s theorem guarantees it for d &lt; %1 ≈ %2 (here every d up to %3) with q &lt; p &lt; 2q.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real keys take e = 65537 and d = %1 mod φ (or mod λ(n)), which is about as large as n, never small. A small d chosen to speed up decryption is unsafe: Boneh and Durfee extended the attack to d &lt; %2. Fast decryption uses the Chinese remainder theorem with d mod (p − 1) and d mod (q − 1) instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p = q = %1: the two primes must differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p = %1 and q = %2 are not two distinct primes (%3 is not prime).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p·q = %1 does not fit in 63 bits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = %1 is too small: %2 ≈ %3, so no d of 2 or more lies below it (n must exceed 81·%4 = 1296).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every d from 2 to %1 shares a factor with φ = %2, so none has an inverse e.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A key for Wiener&apos;s attack from p = %1 and q = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d must be below %1 ≈ %2, that is 81·%3 &lt; n: the largest such d is %4 (81·%5 = %6 &lt; n ≤ 81·%7 = %8).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d is the largest number up to %1 that shares no factor with φ (the largest, so that the attack has the most work to do), and e its inverse modulo φ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The public key is (n, e) = (%1, %2); the private exponent d = %3 is tiny beside n. Wiener&apos;s attack reads it from (n, e).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The primes are far apart: the larger is not below twice the smaller. Wiener&apos;s guarantee assumes q &lt; p &lt; 2q, so the attack may or may not find d for this key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>session/attacks</name>
     <message>
         <source>Factor n</source>
@@ -648,6 +1402,218 @@ but they show every step exactly.
     <message>
         <source>Plain values:</source>
         <translation>Klarwerte:</translation>
+    </message>
+    <message>
+        <source>from the key (n, e) = (%1, %2) selected on the Keys page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the key (n, e) = (%1, %2) selected on the Keys page and the cipher numbers Encript wrote with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from their key and the Cipher on Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1&apos;s key and the Cipher on Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the message last signed or verified on Exchange, with its key and signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the message %1 signed on Exchange, with its key and signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the owner&apos;s d is not known to the page: type it to play the owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no keys to make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One message sent with e = 3 to three keys: the Chinese remainder theorem joins the three ciphers into m³, then the cube root.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make keys for this attack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw three keys with e = 3 from six distinct primes of four digits and send one message to all three: into n₁, c₁, n₂, c₂, n₃, c₃.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over the class list of the Exchange page: a gcd of two moduli above 1 is a prime both share, and it breaks both keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common modulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One n, two exponents that share no factor, the same message: Bezout&apos;s coefficients combine the two ciphers into m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw two primes of four digits, one n with two exponents that share no factor, and one message encrypted with both: into n, e₁, e₂, c₁, c₂.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With the public key alone, Eve encrypts every possible block and looks each cipher value up: no factoring at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgery by reduced hash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a signature s: Eve takes the signed message, or types the message she wants signed, and appends “ #1”, “ #2”, … until one has the hash modulo n that sᵉ mod n gives; s fits it too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malleability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eve multiplies c by tᵉ mod n; the owner&apos;s decryption gives t·m, and she divides by t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m = (owner reads)·t⁻¹:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e = 3 and m³ &lt; n: the cipher was never reduced modulo n, so its ordinary cube root is m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw two primes of four digits and make a key with e = 3 and a message m with m³ &lt; n, into n, e and c.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small d (Wiener)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d &lt; n^(1/4)/3 and q &lt; p &lt; 2q: k/d is a convergent of the continued fraction of e/n. Make a key with a small d to try it on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make a key with small d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw two primes of four digits and make a key whose d is below n^(1/4)/3, into n and e: the key to try Wiener&apos;s attack on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/broadcast</name>
+    <message>
+        <source>m = %1: the cube root of the combined C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three keys with e = 3 and one message sent to all three: Run attack reads it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/common</name>
+    <message>
+        <source>%1 = %2 is negative: the attacks work on numbers from 0 up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is negative, and a cipher value is a number from 0 to n - 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n and e are window numbers, below 2^63</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/commonfactor</name>
+    <message>
+        <source>Common factor works on a class list of two keys or more: open one on the Exchange page (Alt+2, Open class list)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No two of the %1 keys share a prime: the gcd of every modulus with the product of the others is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of %1 key(s) broken: each shares a prime with another key. The first: %2 (its p, q and d are shown); choose a row of Broken keys for another.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/commonmodulus</name>
+    <message>
+        <source>m = %1 from %2 · %3 mod n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One n, two exponents, one message encrypted with both: Run attack reads it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/dictionary</name>
+    <message>
+        <source>Cipher values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A block holds 1 symbol or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal pairs take at most 100 symbols; %1 has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %1 of %Ln distinct cipher value(s) from %2 blocks encrypted with the public key alone (? where none or several blocks fit).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %1 of %Ln distinct cipher value(s) from %2 blocks encrypted with the public key alone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -679,6 +1645,57 @@ but they show every step exactly.
     <message>
         <source>%1: e = %2 shares a factor with φ(n), so no d exists.</source>
         <translation>%1: e = %2 hat einen Faktor mit φ(n) gemeinsam, daher gibt es kein d.</translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/forgery</name>
+    <message>
+        <source>n = 0 is no modulus: a signature is a number modulo n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s = %1 is not below n = %2: a signature is a number from 0 to n - 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No message of %1 tries has the signature&apos;s hash modulo n = %2; a search takes n tries on average.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>s verifies the message with “%1” appended, found after %Ln try(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/malleability</name>
+    <message>
+        <source>The owner decrypts c′ = %1 to %2; divided by t: m = %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/smalle</name>
+    <message>
+        <source>m = %1: the root of c.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A key with e = 3 and a message with m³ &lt; n: Run attack reads m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/wiener</name>
+    <message>
+        <source>d = %1 from the convergent k/d = %2/%3 of e/n: n = %4 · %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A key with d below n^(1/4)/3: Run attack finds d from n and e.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
