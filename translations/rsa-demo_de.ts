@@ -367,7 +367,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>C = %1 is no cube (its cube root lies between %2 and %3), so the three ciphers are not one message encrypted with e = 3 for these moduli.</source>
-        <translation>C = %1 ist keine Kubikzahl (ihre Kubikwurzel liegt zwischen %2 und %3), daher sind die drei Geheimtexte nicht eine Nachricht, mit e = 3 für diese Moduln verschlüsselt.</translation>
+        <translation>C = %1 ist keine Kubikzahl (ihre Kubikwurzel liegt zwischen %2 und %3), daher sind die drei Geheimtexte nicht eine einzige, mit e = 3 für diese Moduln verschlüsselte Nachricht.</translation>
     </message>
     <message>
         <source>Broadcast: one message, e = 3, three receivers</source>
@@ -628,7 +628,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>the result does not encrypt to both ciphers, so c₁ and c₂ are not one message encrypted with e₁ = %1 and e₂ = %2 modulo n = %3.</source>
-        <translation>Das Ergebnis wird nicht zu beiden Geheimtexten verschlüsselt, daher sind c₁ und c₂ nicht eine Nachricht, mit e₁ = %1 und e₂ = %2 modulo n = %3 verschlüsselt.</translation>
+        <translation>Das Ergebnis wird nicht zu beiden Geheimtexten verschlüsselt, daher sind c₁ und c₂ nicht eine einzige, mit e₁ = %1 und e₂ = %2 modulo n = %3 verschlüsselte Nachricht.</translation>
     </message>
     <message>
         <source>Common modulus: one n = %1, two exponents, one message</source>
@@ -736,8 +736,8 @@ but they show every step exactly.
     <message numerus="yes">
         <source>Here each block is %n symbol(s) of an alphabet of %1 (values 0 … %2) written in base %3, v₁·%4 + … + v_k: %5 = %6 possible blocks, the largest %7.</source>
         <translation>
-            <numerusform>Hier ist jeder Block %n Zeichen eines Alphabets mit %1 Zeichen (Werte 0 … %2), zur Basis %3 geschrieben, v₁·%4 + … + v_k: %5 = %6 mögliche Blöcke, der größte %7.</numerusform>
-            <numerusform>Hier ist jeder Block %n Zeichen eines Alphabets mit %1 Zeichen (Werte 0 … %2), zur Basis %3 geschrieben, v₁·%4 + … + v_k: %5 = %6 mögliche Blöcke, der größte %7.</numerusform>
+            <numerusform>Hier besteht jeder Block aus %n Zeichen eines Alphabets mit %1 Zeichen (Werte 0 … %2), zur Basis %3 geschrieben, v₁·%4 + … + v_k: %5 = %6 mögliche Blöcke, der größte %7.</numerusform>
+            <numerusform>Hier besteht jeder Block aus %n Zeichen eines Alphabets mit %1 Zeichen (Werte 0 … %2), zur Basis %3 geschrieben, v₁·%4 + … + v_k: %5 = %6 mögliche Blöcke, der größte %7.</numerusform>
         </translation>
     </message>
     <message>
@@ -874,11 +874,11 @@ but they show every step exactly.
     </message>
     <message>
         <source>Eve has intercepted %1 sent to %2. With d she reads it as %2 would, each number c to %3 mod n:</source>
-        <translation>Eve hat %1 an %2 abgefangen. Mit d liest sie sie, wie %2 es täte, jede Zahl c als %3 mod n:</translation>
+        <translation>Eve hat %1 an %2 abgefangen. Mit d liest sie diese, wie %2 es täte, jede Zahl c als %3 mod n:</translation>
     </message>
     <message>
         <source>Eve has intercepted %1 sent to them. With d she reads it as the owner would, each number c to %2 mod n:</source>
-        <translation>Eve hat %1 an die Person mit diesem Schlüssel abgefangen. Mit d liest sie sie, wie die Besitzerin oder der Besitzer des Schlüssels es täte, jede Zahl c als %2 mod n:</translation>
+        <translation>Eve hat %1 an die Person mit diesem Schlüssel abgefangen. Mit d liest sie diese, wie die Besitzerin oder der Besitzer des Schlüssels es täte, jede Zahl c als %2 mod n:</translation>
     </message>
     <message>
         <source>the message</source>
@@ -914,15 +914,15 @@ but they show every step exactly.
     </message>
     <message>
         <source>Eve, the eavesdropper, knows what everyone knows: %1’s public key (n, e), %2, and %3 sent to %1. She does not know p, q or φ. To compute d she needs φ, and for φ the primes of n.</source>
-        <translation>Eve, die Lauscherin, weiß, was alle wissen: den öffentlichen Schlüssel (n, e) von %1, %2, und %3 an %1. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
+        <translation>Eve, die Lauscherin, kennt, was alle kennen: den öffentlichen Schlüssel (n, e) von %1, %2, und %3 an %1. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
     </message>
     <message>
         <source>Eve, the eavesdropper, knows what everyone knows: their public key (n, e), %1, and %2 sent to them. She does not know p, q or φ. To compute d she needs φ, and for φ the primes of n.</source>
-        <translation>Eve, die Lauscherin, weiß, was alle wissen: den öffentlichen Schlüssel (n, e) der Person, %1, und %2 an sie. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
+        <translation>Eve, die Lauscherin, kennt, was alle kennen: den öffentlichen Schlüssel (n, e) der Person, %1, und %2 an sie. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
     </message>
     <message>
         <source>Eve, the eavesdropper, knows what everyone knows: the %1 n and the public exponent e. She has intercepted the numbers in %2 … 4. She does not know p, q or φ. To compute d she needs φ, and for φ the primes of n.</source>
-        <translation>Eve, die Lauscherin, weiß, was alle wissen: den %1 n und den öffentlichen Exponenten e. Sie hat die Zahlen in %2 … 4 abgefangen. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
+        <translation>Eve, die Lauscherin, kennt, was alle kennen: den %1 n und den öffentlichen Exponenten e. Sie hat die Zahlen in %2 … 4 abgefangen. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
     </message>
     <message>
         <source>The Chiper Numbers were encrypted with another key, (n, e) = (%1, %2), not with the key Eve breaks here, (%3, %4): they are no ciphers of this key, and what this key&apos;s d makes of them is no message. Select the key, Encript the Plain Numbers with it and press Break again.</source>
@@ -1051,7 +1051,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>No key row is selected, so Eve has no public exponent e to invert yet: select a key under %1 and press Break again, and she computes its d from this φ.</source>
-        <translation>Keine Schlüsselzeile ist ausgewählt, daher hat Eve noch keinen öffentlichen Exponenten e zum Invertieren: Wähle einen Schlüssel unter %1 und klicke erneut auf „Brechen“, dann berechnet sie aus diesem φ sein d.</translation>
+        <translation>Keine Schlüsselzeile ist ausgewählt, daher hat Eve noch keinen öffentlichen Exponenten e zum Invertieren: Wähle einen Schlüssel unter „%1“ und klicke erneut auf „Brechen“, dann berechnet sie aus diesem φ sein d.</translation>
     </message>
     <message>
         <source>d is the inverse of e = %1 modulo φ = %2, found by extended Euclid just as for the key lists:</source>
@@ -1079,11 +1079,11 @@ but they show every step exactly.
     </message>
     <message>
         <source>This is the d of the %1 list: Eve has the private key (n, d) = (%2, %3).</source>
-        <translation>Das ist das d aus der Liste %1: Eve hat den privaten Schlüssel (n, d) = (%2, %3).</translation>
+        <translation>Das ist das d aus der Liste „%1“: Eve hat den privaten Schlüssel (n, d) = (%2, %3).</translation>
     </message>
     <message>
         <source>The %1 list shows d = %2, a different number: see below whether the two read the message alike.</source>
-        <translation>Die Liste %1 zeigt d = %2, eine andere Zahl: Unten siehst du, ob beide die Nachricht gleich lesen.</translation>
+        <translation>Die Liste „%1“ zeigt d = %2, eine andere Zahl: Unten siehst du, ob beide die Nachricht gleich lesen.</translation>
     </message>
     <message>
         <source>3. Eve reads the intercepted numbers</source>
@@ -1203,7 +1203,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>c = %1 is not %2 for any whole m (its %3 lies between %4 and %5), so %2 was at least n = %6 and was reduced modulo n.</source>
-        <translation>c = %1 ist für keine ganze Zahl m gleich %2 (die %3 liegt zwischen %4 und %5), daher war %2 mindestens n = %6 und wurde modulo n reduziert.</translation>
+        <translation>c = %1 ist für keine ganze Zahl m gleich %2 (ihre %3 liegt zwischen %4 und %5), daher war %2 mindestens n = %6 und wurde modulo n reduziert.</translation>
     </message>
     <message>
         <source>Small exponent: Eve knows the public key (n, e) = (%1, %2) and the cipher c = %3</source>
