@@ -426,6 +426,10 @@ TEST_F(AttacksGermanTest, SentencesWithTheirNumbers) {
   };
   EXPECT_EQ(verdict(With(Key(AttackKind::FactorN, "3233", "17"), &AttackTexts::ciphers, "3000")),
             "n = 3233 = 53 · 61, φ(n) = 3120, d = 2753: Die Geheimzahlen sind gelesen.");
+  // The beginning of the verdict on a prime goes on with d, with one point at its end.
+  EXPECT_EQ(verdict(With(Key(AttackKind::FactorN, "97", "5"), &AttackTexts::ciphers, "3")),
+            "n = 97 ist eine Primzahl: φ(n) = n − 1, ohne etwas zu zerlegen, d = 77: Die "
+            "Geheimzahlen sind gelesen.");
   EXPECT_EQ(verdict(Blocks("Bytes", 4, false, "3000")),
             "256⁴ = 4.294.967.296 Blöcke sind zu viele für eine Tabelle hier (höchstens "
             "16.777.216 = 2²⁴).");
