@@ -890,19 +890,19 @@ but they show every step exactly.
     </message>
     <message>
         <source>%1 is empty: whatever anyone encrypts for %2 with this key from now on, Eve reads.</source>
-        <translation>%1: leer. Was auch immer jemand von jetzt an mit diesem Schlüssel für %2 verschlüsselt, Eve liest es.</translation>
+        <translation>Eve findet %1 leer vor: Was auch immer jemand von jetzt an mit diesem Schlüssel für %2 verschlüsselt, liest sie.</translation>
     </message>
     <message>
         <source>%1 is empty: whatever anyone encrypts for them with this key from now on, Eve reads.</source>
-        <translation>%1: leer. Was auch immer jemand von jetzt an mit diesem Schlüssel für die Person verschlüsselt, Eve liest es.</translation>
+        <translation>Eve findet %1 leer vor: Was auch immer jemand von jetzt an mit diesem Schlüssel für die Person verschlüsselt, liest sie.</translation>
     </message>
     <message>
         <source>%1 does not read as numbers, so Eve reads nothing of it; whatever anyone encrypts for %2 with this key, she reads.</source>
-        <translation>%1 lässt sich nicht als Zahlen lesen, daher liest Eve nichts davon; was auch immer jemand mit diesem Schlüssel für %2 verschlüsselt, liest sie.</translation>
+        <translation>Eve kann %1 nicht als Zahlen lesen, daher liest sie nichts davon; was auch immer jemand mit diesem Schlüssel für %2 verschlüsselt, liest sie.</translation>
     </message>
     <message>
         <source>%1 does not read as numbers, so Eve reads nothing of it; whatever anyone encrypts for them with this key, she reads.</source>
-        <translation>%1 lässt sich nicht als Zahlen lesen, daher liest Eve nichts davon; was auch immer jemand mit diesem Schlüssel für die Person verschlüsselt, liest sie.</translation>
+        <translation>Eve kann %1 nicht als Zahlen lesen, daher liest sie nichts davon; was auch immer jemand mit diesem Schlüssel für die Person verschlüsselt, liest sie.</translation>
     </message>
     <message>
         <source>Break: Eve knows only the public key (n, e) = (%1, %2)</source>
@@ -962,7 +962,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>So %1 is the message itself.</source>
-        <translation>Daher ist %1 die Nachricht selbst.</translation>
+        <translation>Eve liest %1 daher als die Nachricht selbst.</translation>
     </message>
     <message>
         <source>the message %1</source>
