@@ -215,9 +215,8 @@ std::string PlainNumbersAbove(std::uint64_t m, const NumberFields& numbers, bool
     equal = equal || static_cast<std::uint64_t>(*v) == m;
   }
   if (above.empty()) return {};
-  const bool one = above.size() == 1;
   std::string names;
-  if (one) {
+  if (above.size() == 1) {
     names = NumberName(true, above.front() - 1);
   } else if (above.size() >= 3 &&
              above.back() - above.front() + 1 == static_cast<int>(above.size())) {
@@ -234,36 +233,32 @@ std::string PlainNumbersAbove(std::uint64_t m, const NumberFields& numbers, bool
     for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
     return text;
   };
-  // The sentence for one number or several, at least n or above it, and
-  // whether decrypting gives back the remainders.
-  static const char* const kSentences[2][2][2] = {
-      {{QT_TRANSLATE_NOOP(
-            "explain/sentences",
-            "%1 (%2) are larger than n = %3, so decrypting never gives them back: RSA "
-            "can only bring back numbers below n."),
-        QT_TRANSLATE_NOOP("explain/sentences",
-                          "%1 (%2) are larger than n = %3, so decrypting gives back their "
-                          "remainders modulo %3 (%4): RSA can only bring back numbers below n.")},
-       {QT_TRANSLATE_NOOP("explain/sentences",
-                          "%1 (%2) are at least n = %3, so decrypting never gives them back: RSA "
-                          "can only bring back numbers below n."),
-        QT_TRANSLATE_NOOP("explain/sentences",
-                          "%1 (%2) are at least n = %3, so decrypting gives back their remainders "
-                          "modulo %3 (%4): RSA can only bring back numbers below n.")}},
-      {{QT_TRANSLATE_NOOP("explain/sentences",
-                          "%1 (%2) is larger than n = %3, so decrypting never gives it back: RSA "
-                          "can only bring back numbers below n."),
-        QT_TRANSLATE_NOOP("explain/sentences",
-                          "%1 (%2) is larger than n = %3, so decrypting gives back its remainder "
-                          "modulo %3 (%4): RSA can only bring back numbers below n.")},
-       {QT_TRANSLATE_NOOP("explain/sentences",
-                          "%1 (%2) is at least n = %3, so decrypting never gives it back: RSA can "
-                          "only bring back numbers below n."),
-        QT_TRANSLATE_NOOP("explain/sentences",
-                          "%1 (%2) is at least n = %3, so decrypting gives back its remainder "
-                          "modulo %3 (%4): RSA can only bring back numbers below n.")}}};
-  return Format(translate("explain/sentences", kSentences[one][equal][keysWork]), names,
-                joined(values), Unsigned(m), joined(remainders));
+  // The sentence for one number or several (their count), at least n or
+  // above it, and whether decrypting gives back the remainders.
+  const std::uint64_t count = above.size();
+  std::string text;
+  if (equal) {
+    text = keysWork ? translate("explain/sentences",
+                                "%1 (%2) at least n = %3, so decrypting gives back the "
+                                "remainder(s) modulo %3 (%4): RSA can only bring back numbers "
+                                "below n.",
+                                nullptr, count)
+                    : translate("explain/sentences",
+                                "%1 (%2) at least n = %3, so decrypting never gives it (them) "
+                                "back: RSA can only bring back numbers below n.",
+                                nullptr, count);
+  } else {
+    text = keysWork ? translate("explain/sentences",
+                                "%1 (%2) larger than n = %3, so decrypting gives back the "
+                                "remainder(s) modulo %3 (%4): RSA can only bring back numbers "
+                                "below n.",
+                                nullptr, count)
+                    : translate("explain/sentences",
+                                "%1 (%2) larger than n = %3, so decrypting never gives it (them) "
+                                "back: RSA can only bring back numbers below n.",
+                                nullptr, count);
+  }
+  return Format(text, names, joined(values), Unsigned(m), joined(remainders));
 }
 
 }  // namespace explain

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Controls</name>
+    <message>
+        <source>Plain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiper Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>RSA</source>
@@ -318,6 +341,912 @@ but they show every step exactly.
     <message>
         <source>Explanation</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/document</name>
+    <message>
+        <source>Warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/euclid</name>
+    <message>
+        <source>gcd(%1, %2) = %3, not 1: %1 has no inverse modulo %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulo 1 every number is 0, so every %1 is an inverse: %1 = 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check: %1·%2 = %3 = %4·%5 + 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/format</name>
+    <message>
+        <source>Plain Number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiper Number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1… (%Ln characters)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 µs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than 0.1 µs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/glossary</name>
+    <message>
+        <source>b-adic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b-adic</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A block of symbols read as the digits of one number in base b, the alphabet&apos;s size, just as the digits 4 and 2 read as 42 in base 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gcd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gcd</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The greatest common divisor: the largest number that divides both numbers, such as gcd(12, 18) = 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coprime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coprime</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two numbers are coprime when no number but 1 divides both, that is when their gcd is 1: 8 and 15 are coprime, 8 and 12 are not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lcm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lcm</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The least common multiple: the smallest number that both numbers divide, such as lcm(4, 6) = 12.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>λ (lambda)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>λ</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>λ(n) is the smallest exponent L such that every number that shares no factor with n, raised to the power L, leaves the remainder 1 modulo n; for n = p · q it is lcm(p − 1, q − 1), which divides φ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>primitive root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>primitive roots|primitive root</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number g whose powers g¹, g², g³, … up to the power p − 1, taken modulo a prime p, give every number from 1 to p − 1, each once (3 modulo 7 gives 3, 2, 6, 4, 5, 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese remainder theorem (CRT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese remainder theorem|CRT</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you know the remainders of a number modulo numbers that share no factor (such as p and q), exactly one number below their product has these remainders, and it can be worked out from them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezout&apos;s identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezout</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For two whole numbers u and v, extended Euclid finds whole numbers a and b (one of them usually negative) with a · u + b · v = gcd(u, v).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pollard&apos;s rho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pollard&apos;s rho|Pollard’s rho</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A way to find a prime factor p of n: repeat x → x² + c mod n until two values are equal modulo p, which the gcd of their difference and n shows after about √p steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>continued fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>continued fractions|continued fraction</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fraction written as a whole number plus 1 over (a whole number plus 1 over …), as Euclid&apos;s algorithm gives it: 43/30 = 1 + 1/(2 + 1/(3 + 1/4)).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convergent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convergents|convergent</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the fractions a continued fraction gives when it is cut short; each is closer to the number than the one before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>batch GCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>batch GCD</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gcd of every modulus of a list with the product of all the others, found for all of them at once with a product tree and a remainder tree instead of one gcd for each pair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>product tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>product trees|product tree</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers multiplied in pairs, those products again in pairs, and so on up to the product of all of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remainder tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remainder trees|remainder tree</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Going back down a product tree: the product of all the numbers is taken modulo each node&apos;s square in turn, which is quicker than modulo each number&apos;s square from the top.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hash function: it turns a message of any length into 256 bits (64 hexadecimal digits), and any change to the message changes them beyond recognition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OAEP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OAEP</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal Asymmetric Encryption Padding: real RSA&apos;s way of mixing fresh random bytes into a message before encrypting it, so that the same message gives a different cipher each time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PKCS #1 v1.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PKCS #1 v1.5|PKCS#1 v1.5</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An older standard that pads a message with random bytes, or a signature&apos;s hash with fixed bytes, to the length of n before RSA is applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSA-PSS|PSS</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Probabilistic Signature Scheme: real RSA&apos;s way of mixing a message&apos;s hash with fresh random bytes (a salt) before signing it, so that the same message gets a different signature each time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MGF1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MGF1</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mask generation function of OAEP and PSS: it stretches a short value into as many bytes as the padding needs, by hashing it together with a counter 0, 1, 2 and so on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miller–Rabin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miller–Rabin|Miller-Rabin</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quick test for primes: for a few random numbers a it checks, in a stricter form, that a to the power n − 1 leaves the remainder 1 modulo n, as it does for every prime n; a number that passes many rounds is almost certainly prime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PEM</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text form of a key file: its bytes in base64 between a line such as -----BEGIN PUBLIC KEY----- and its END line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words used above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/keys</name>
+    <message>
+        <source>Counting them: of the %1 numbers from 1 to %1, %2 are not divisible by %3 (%4 in every %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; of those, %1 are not divisible by %2 (%3 in every %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate: the keys of p = %1 and q = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is prime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p and q are not two distinct primes: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A public exponent e is a number from 2 to φ − 1 = %1 that shares no prime with φ = %2: every e divisible by %3 is left out, because it shares that prime with φ and has no inverse modulo φ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lists show the first %1 of them: a list holds no more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each e has its private exponent d, the smallest d ≥ 2 with e · d ≡ 1 (mod φ). Select a key under %1 to see how d is found. n is public; p, q and φ stay secret, since whoever knows φ can compute every d.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key e = %1, d = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no public exponent of φ = %2: a public exponent is at least 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d is the inverse of e = %1 modulo φ = %2: the number with %1 · d ≡ 1 (mod %2). Extended Euclid finds it: divide %2 by %1, then each divisor by its remainder until the remainder is 1, and write each remainder as a combination of %2 and %1. In the last one, 1 = …, the coefficient of %1 is d (plus %2 when it is negative).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 shares a prime with φ = %2: it is no public exponent, and no d exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 list shows d = %2, not %3: press Generate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key (n, e) = (%1, %2): give it to everyone. Private key (n, d) = (%1, %3): keep it secret.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e = d = %1: the private key equals the public key, so anyone who knows the public key (%2, %1) can decrypt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p and q are not two distinct primes, and this key brings back only %1 of the %2 messages: m = %3 encrypts to %4 and decrypts to %5, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p and q are not two distinct primes, yet this key decrypts every number below %1: n has no repeated prime, and e · d − 1 = %2 is a multiple of one less than each of its primes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some textbooks take λ = lcm(p − 1, q − 1) = lcm(%1, %2) = %3 in place of φ = %4; they get the smaller d = %5 (= %6 mod %3) for e = %7. Both decrypt every message, since e · d − 1 is a multiple of λ either way; this program lists the d of φ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages this key leaves unchanged (%1 mod n = m): (1 + gcd(e − 1, p − 1)) · (1 + gcd(e − 1, q − 1)) = (1 + gcd(%2, %3)) · (1 + gcd(%2, %4)) = %5 · %6 = %7: %8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages this key leaves unchanged (%1 mod n = m): (1 + gcd(e − 1, p − 1)) · (1 + gcd(e − 1, q − 1)) = (1 + gcd(%2, %3)) · (1 + gcd(%2, %4)) = %5 · %6 = %7, too many to list; 0, 1 and n − 1 = %8 are always among them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every message is unchanged: e − 1 = %1 is a multiple of both p − 1 and q − 1, so this key encrypts nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why: %1 ≡ m (mod n) holds exactly when it holds modulo p and modulo q. Modulo the prime p, either m ≡ 0 or %2 ≡ 1. The numbers 1 … p − 1 are the powers %3 of one number g (a primitive root), and %4 ≡ 1 exactly when p − 1 divides k · (e − 1), which holds for gcd(e − 1, p − 1) of the p − 1 values of k. So there are 1 + gcd(e − 1, p − 1) solutions modulo p, likewise modulo q, and each pair of them gives one m below n (Chinese remainder theorem).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Leaving out e = 1, which changes nothing (%1 = m), gives %Ln key(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/modpowsteps</name>
+    <message>
+        <source>exponent 0: the result is 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, square and multiply from the lowest bit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: start with result = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b = %1 mod %2 = %3, %4: result = %5 · %6 mod %2 = %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b = %1 mod %2 = %3, %4: result stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/numbers</name>
+    <message>
+        <source>%1 is a power of two: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in binary: %2 (%3 bits, %4 of them 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the sign of %2 is dealt with at the end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = the %3 squares marked ×, multiplied one at a time from the lowest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is even: the result is positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is odd, but 0 has no sign: the result is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is odd: the result takes the sign of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting the numbers: c = %1 mod n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrypting the numbers: m = %1 mod n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each Plain Number m becomes the Chiper Number c below it, with the public exponent e of the selected key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each Chiper Number c becomes the Plain Number m above it, with the private exponent d of the selected key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2: the power fails with “%3”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a valid number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not computed, the command stopped before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = 0: the first squaring takes a remainder by 0, so the command fails with “Division by zero” and no number changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = 0: every number to the power 0 is 1, and the program gives 1 at once, for every n, even 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = 1: every number to the power 1 is itself, and the program gives it as it is, not even reduced modulo n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 is negative: the program halves it toward 0 and squares the number at each halving, but a remainder of −1 never multiplies the square in, so every result is 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every number modulo %1 is 0, so every result is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = %1 is negative: the program&apos;s remainders keep the sign of the number divided, so a remainder by %1 is the one by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square and multiply, as by hand: reduce the number modulo n, write %1 as a sum of powers of two, square again and again (each square modulo n), and multiply the squares that %1 needs. The program does the same from the lowest bit up and reduces only when it multiplies, which gives the same result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For an exponent of %1 bits the table holds one square per bit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/sentences</name>
+    <message>
+        <source>%1 is not prime: a prime is a whole number above 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not prime: a prime has exactly two divisors, 1 and itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not prime (%1 = %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keys: φ = (p − 1)(q − 1) = %1 · %2 = %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 makes %1 − 1 = 0, so φ = 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 is below 1: %1 − 1 = %3 is negative, and so is φ = %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A public exponent e is a number from 2 to φ − 1 = %1 with an inverse modulo φ, and there is no such number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, so φ(n) = %2, while the key lists use (p − 1)(q − 1) = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 messages come back under this key (e = %3, d = %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key brings back every message: %1 has the repeated prime %2, and a multiple m of %2 that is not a multiple of %3 never comes back, since %4 holds more factors %2 than m, so their difference is no multiple of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key brings back every message: %1 has the repeated primes %2, and a multiple m of one of them, r, that is not a multiple of its power in n never comes back, since %3 holds more factors r than m, so their difference is no multiple of its power in n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 messages never come back, whatever the key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many of the others come back depends on the key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lcm(%1) = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yet every key decrypts every number: %1 has no repeated prime, and φ = %2 is a multiple of %3 (one less than each prime of n), so every e · d − 1 is one too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yet every key decrypts every number: %1 has no repeated prime, and φ = %2 is a multiple of %3 (one less than the prime n), so every e · d − 1 is one too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than each prime of %2), and φ = %3 is not one, so that is left to chance (each key&apos;s explanation says).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than the prime %2), and φ = %3 is not one, so that is left to chance (each key&apos;s explanation says).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than each prime of %2), and φ = %3 is not one, so that is left to chance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than the prime %2), and φ = %3 is not one, so that is left to chance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain Numbers %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain Numbers %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) at least n = %3, so decrypting gives back the remainder(s) modulo %3 (%4): RSA can only bring back numbers below n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) at least n = %3, so decrypting never gives it (them) back: RSA can only bring back numbers below n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) larger than n = %3, so decrypting gives back the remainder(s) modulo %3 (%4): RSA can only bring back numbers below n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) larger than n = %3, so decrypting never gives it (them) back: RSA can only bring back numbers below n.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/text</name>
+    <message>
+        <source>Encrypting character by character is a substitution cipher: the same byte always gives the same cipher value, so letter frequencies show through and the text can be read without the key. That is why real RSA pads each message with random bytes (such as OAEP) and encrypts it as one large number, never a character at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting character by character is a substitution cipher: the same byte always gives the same cipher value (highlighted: %1), so letter frequencies show through and the text can be read without the key. That is why real RSA pads each message with random bytes (such as OAEP) and encrypts it as one large number, never a character at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives %2 each of the %3 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = 0: the first squaring takes a remainder by 0, so the command fails with “Division by zero”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting the text byte by byte: c = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrypting the text byte by byte: b = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is empty: nothing to encrypt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is empty: nothing to decrypt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each byte b (a number from 0 to 255) is one message: c = %1, and the cipher character is the byte of that value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each byte c (a number from 0 to 255) is one message: b = %1, and the plain character is the byte of that value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With %1 = 0 every byte gives 1 (%2 = 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With %1 = %2 every byte gives 1: the program halves a negative exponent toward 0, and a remainder of −1 never multiplies the byte in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With %1 = 1 each byte stays as it is, not even reduced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low 8 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 has %2 bytes; the table shows the first %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s) at or above n = %1 (marked): %2. Encryption sees only b mod %1, so they come back as b mod %1, not as themselves.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s) at or above n = %1 (marked): %2. No plain byte encrypts to them modulo %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>n = %1 is above 256: Encript and Decript under the memos refuse it, since a value can reach %2 and a character holds 0 … 255. The stored character keeps only the low 8 bits (value mod 256; marked values do not fit), so it cannot be decrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the numbers form the %1 keeps each whole value %2 mod n, so every byte below n decrypts back exactly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrypting the numbers: b = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Cipher holds no numbers: nothing to decrypt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 holds no numbers: nothing to decrypt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each number c of the Cipher is one message: b = %1, and b is the byte of the Message; it must be 0 … 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each number c of the %2 is one message: b = %1, and b is the byte of the %3; it must be 0 … 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <comment>the Exchange page&apos;s memo</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Cipher has %1 numbers; the table shows the first %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 has %2 numbers; the table shows the first %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the reading of the Cipher stops there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the reading of the %2 stops there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>explain/warnings</name>
+    <message>
+        <source>%1 = %2: %3. RSA needs two primes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With this %1 the keys are not sure to decrypt every number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p = q = %1: n = %2 = %3, whose φ is p(p − 1) = %4, not %5 = %6. RSA needs two different primes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p = q = %1: n = %2 = %3 is a square; RSA needs two different primes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = 0: every Encript and Decript fails with “Division by zero”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = %1: every number modulo 1 is 0, so every encrypted number and byte is 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n = %1 is not p · q = %2: press Generate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key lists belong to p = %1 and q = %2, not to the p and q shown: press Generate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key is selected: press Generate, then select a key under %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key is selected, and there is none to select: p = %1 and q = %2 give no keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key is selected: select a key under %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s) of the %1 at or above n = %2 not coming back: %3. Encryption sees only b mod %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at or below −%2: decrypting gives a number from −%3 to %3, never that one (those).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
