@@ -15,11 +15,6 @@ using i18n::translate;
 
 namespace {
 
-// “l” (108)
-std::string Named(unsigned char byte, const Glyph& glyph) {
-  return "“" + ShownByte(byte, glyph) + "” (" + std::to_string(byte) + ")";
-}
-
 // The closing paragraph: a substitution cipher, with its highlighted example.
 Block Substitution(const std::string& example) {
   if (example.empty()) {
@@ -69,6 +64,10 @@ Block ZeroModulus() {
 
 std::string ShownByte(unsigned char byte, const Glyph& glyph) {
   return byte == ' ' ? "\u2420" : glyph(byte);
+}
+
+std::string QuotedByte(unsigned char byte, const Glyph& glyph) {
+  return Format(translate("explain/text", "“%1” (%2)"), ShownByte(byte, glyph), byte);
 }
 
 Document Text(std::string_view source, const CipherRecord& record, std::int64_t exponent,
@@ -170,7 +169,7 @@ Document Text(std::string_view source, const CipherRecord& record, std::int64_t 
       const auto byte = static_cast<unsigned char>(c);
       if (byte < m) continue;
       ++count;
-      if (!seen[byte] && characters.size() < 16) characters.push_back(Named(byte, glyph));
+      if (!seen[byte] && characters.size() < 16) characters.push_back(QuotedByte(byte, glyph));
       seen[byte] = true;
     }
     if (count != 0) {
@@ -210,7 +209,7 @@ Document Text(std::string_view source, const CipherRecord& record, std::int64_t 
   for (std::size_t i = 0; i < shown && example.empty(); ++i) {
     const auto byte = static_cast<unsigned char>(source[i]);
     if (group[byte] == 1) {
-      example = Example(Named(byte, glyph), Signed(value[byte]),
+      example = Example(QuotedByte(byte, glyph), Signed(value[byte]),
                         static_cast<std::size_t>(occurrences[byte]));
     }
   }
@@ -268,7 +267,7 @@ Document NumbersDecryption(const CipherRecord& record, std::int64_t exponent, st
       if (at == grouped.end()) at = grouped.insert(grouped.end(), c);
       group = static_cast<int>(at - grouped.begin()) + 1;
       if (group == 1 && example.empty() && byte) {
-        example = Example(Signed(c), Named(static_cast<unsigned char>(b), glyph),
+        example = Example(Signed(c), QuotedByte(static_cast<unsigned char>(b), glyph),
                           static_cast<std::size_t>(occurrences(c)));
       }
     }

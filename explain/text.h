@@ -23,6 +23,10 @@ using Glyph = std::function<std::string(unsigned char)>;
 // its glyph, and a space as the visible mark ␠ (U+2420).
 std::string ShownByte(unsigned char byte, const Glyph& glyph);
 
+// QuotedByte(byte, glyph): the byte quoted with its value, as the explanations name
+// it in a sentence: “l” (108).
+std::string QuotedByte(unsigned char byte, const Glyph& glyph);
+
 // Capitalised(text): the text with its first letter, if ASCII, a capital: "The Chiper Text".
 std::string Capitalised(std::string text);
 

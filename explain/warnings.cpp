@@ -153,7 +153,7 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
       if (byte < m) continue;
       ++count;
       if (!seen[byte] && characters.size() < 16) {
-        characters.push_back("“" + ShownByte(byte, glyph) + "” (" + std::to_string(byte) + ")");
+        characters.push_back(QuotedByte(byte, glyph));
       }
       seen[byte] = true;
     }
