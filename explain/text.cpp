@@ -222,15 +222,19 @@ Document NumbersDecryption(const CipherRecord& record, std::int64_t exponent, st
   const std::string power = PowerMod("c", exponent, modulus);
   // The Keys page's memos by their names; the Exchange page's in the sentences themselves.
   const std::string cipher = Control(kChiperText), plain = Control(kPlainText);
+  const bool exchange = names.cipher != CipherNames{}.cipher;
+  // The plain column's titles on the Exchange page and in Eve's reading of it.
+  static constexpr const char* kColumns[] = {QT_TRANSLATE_NOOP("explain/text", "Message"),
+                                             QT_TRANSLATE_NOOP("explain/text", "message")};
+  static_cast<void>(kColumns);
   Document document;
   document.push_back(
       Heading(Format(translate("explain/text", "Decrypting the numbers: b = %1"), power)));
   if (record.count == 0 && record.refused.empty()) {
     document.push_back(Paragraph(
-        names.exchange
-            ? translate("explain/text", "The Cipher holds no numbers: nothing to decrypt.")
-            : Format(translate("explain/text", "The %1 holds no numbers: nothing to decrypt."),
-                     cipher)));
+        exchange ? translate("explain/text", "The Cipher holds no numbers: nothing to decrypt.")
+                 : Format(translate("explain/text", "The %1 holds no numbers: nothing to decrypt."),
+                          cipher)));
     return document;
   }
   if (DividesByZero(exponent, modulus)) {
@@ -238,7 +242,7 @@ Document NumbersDecryption(const CipherRecord& record, std::int64_t exponent, st
     return document;
   }
   document.push_back(Paragraph(
-      names.exchange
+      exchange
           ? Format(translate("explain/text",
                              "Each number c of the Cipher is one message: b = %1, and b is the "
                              "byte of the Message; it must be 0 … 255."),
@@ -253,9 +257,7 @@ Document NumbersDecryption(const CipherRecord& record, std::int64_t exponent, st
   const auto occurrences = [&](std::int64_t c) { return std::count(seen.begin(), seen.end(), c); };
   std::vector<std::int64_t> grouped;  // the repeated values, in order of their first row
   Block table{.kind = Block::Kind::Table};
-  table.header = {
-      "c", power,
-      names.exchange ? translate("explain/text", "Message", "the Exchange page's memo") : plain};
+  table.header = {"c", power, exchange ? translate("explain/text", names.column.c_str()) : plain};
   std::string example;
   for (std::size_t i = 0; i < shown; ++i) {
     const std::int64_t c = record.first[i].cipher;
@@ -280,21 +282,19 @@ Document NumbersDecryption(const CipherRecord& record, std::int64_t exponent, st
   document.push_back(std::move(table));
   if (record.count > shown) {
     document.push_back(Paragraph(
-        names.exchange
-            ? Format(translate("explain/text",
-                               "The Cipher has %1 numbers; the table shows the first %2."),
-                     Grouped(record.count), kTextTableRows)
-            : Format(
-                  translate("explain/text", "The %1 has %2 numbers; the table shows the first %3."),
-                  cipher, Grouped(record.count), kTextTableRows)));
+        exchange ? Format(translate("explain/text",
+                                    "The Cipher has %1 numbers; the table shows the first %2."),
+                          Grouped(record.count), kTextTableRows)
+                 : Format(translate("explain/text",
+                                    "The %1 has %2 numbers; the table shows the first %3."),
+                          cipher, Grouped(record.count), kTextTableRows)));
   }
   if (!record.refused.empty()) {
     document.push_back(Warning(
-        names.exchange
-            ? Format(translate("explain/text", "%1: the reading of the Cipher stops there."),
-                     record.refused)
-            : Format(translate("explain/text", "%1: the reading of the %2 stops there."),
-                     record.refused, cipher)));
+        exchange ? Format(translate("explain/text", "%1: the reading of the Cipher stops there."),
+                          record.refused)
+                 : Format(translate("explain/text", "%1: the reading of the %2 stops there."),
+                          record.refused, cipher)));
   }
   document.push_back(Substitution(example));
   return document;

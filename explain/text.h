@@ -61,20 +61,18 @@ Document Text(std::string_view source, const CipherRecord& record, std::int64_t 
               std::int64_t modulus, bool encrypting, const Glyph& glyph,
               CipherForm form = CipherForm::Bytes);
 
-// How a reading names the texts it reads: the cipher and the plain text in an
-// English sentence ("the Chiper Text", "the Plain Text"), the plain column's
-// title, and whether they are the Exchange page's memos. The explanations'
-// own sentences are whole texts for either page (exchange), as each
-// language writes them with these names.
+// How a reading names the texts it reads: the cipher and the plain text in a
+// sentence ("the Chiper Text", "the Plain Text"), and the plain column's
+// title. The Keys page's names (the default) are its controls' (Control);
+// any other names are the Exchange page's memos ("the Cipher", "the
+// Message"), whose sentences are texts of their own in every language.
 struct CipherNames {
   std::string cipher = "the Chiper Text";
   std::string plain = "the Plain Text";
   std::string column = "Plain Text";
-  bool exchange = false;
 };
 
-// The Exchange page's memos, as its commands name them.
-inline const CipherNames kExchangeNames{"the Cipher", "the Message", "Message", true};
+inline const CipherNames kExchangeNames{"the Cipher", "the Message", "Message"};
 
 // NumbersDecryption(record, exponent, modulus, glyph, names): how Decript
 // mapped each number c of a cipher in the numbers form (one byte a block) to

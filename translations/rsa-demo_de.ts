@@ -1155,11 +1155,6 @@ but they show every step exactly.
         <translation>Jede Zahl c in „%2“ ist eine Nachricht: b = %1, und b ist das Byte in „%3“; es muss 0 … 255 sein.</translation>
     </message>
     <message>
-        <source>Message</source>
-        <comment>the Exchange page&apos;s memo</comment>
-        <translation>Nachricht</translation>
-    </message>
-    <message>
         <source>not a byte</source>
         <translation>kein Byte</translation>
     </message>
@@ -1182,6 +1177,14 @@ but they show every step exactly.
     <message>
         <source>“%1” (%2)</source>
         <translation>„%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
