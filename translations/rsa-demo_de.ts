@@ -623,7 +623,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>Optimal Asymmetric Encryption Padding: real RSA&apos;s way of mixing fresh random bytes into a message before encrypting it, so that the same message gives a different cipher each time.</source>
-        <translation>Optimal Asymmetric Encryption Padding: das Verfahren des echten RSA, vor dem Verschlüsseln frische Zufallsbytes in eine Nachricht zu mischen, sodass dieselbe Nachricht jedes Mal einen anderen Geheimtext ergibt.</translation>
+        <translation>Optimal Asymmetric Encryption Padding: das Verfahren des echten RSA, vor der Verschlüsselung frische Zufallsbytes in eine Nachricht zu mischen, sodass dieselbe Nachricht jedes Mal einen anderen Geheimtext ergibt.</translation>
     </message>
     <message>
         <source>PKCS #1 v1.5</source>
@@ -688,7 +688,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>A text form of a key file: its bytes in base64 between a line such as -----BEGIN PUBLIC KEY----- and its END line.</source>
-        <translation>Eine Textform einer Schlüsseldatei: ihre Bytes in Base64 zwischen einer Zeile wie -----BEGIN …----- und ihrer END-Zeile.</translation>
+        <translation>Eine Textform einer Schlüsseldatei: ihre Bytes in Base64 zwischen einer Zeile wie -----BEGIN …----- (etwa für einen öffentlichen Schlüssel) und ihrer END-Zeile.</translation>
     </message>
     <message>
         <source>Words used above</source>
