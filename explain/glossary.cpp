@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "explain/glossary.h"
 
+#include <map>
 #include <mutex>
 
 #include "text/translate.h"
@@ -161,12 +162,20 @@ std::vector<Term> TermsOfLanguage() {
 
 const std::vector<Term>& Terms() {
   // One table for each language, made the first time it is asked for, never
-  // changed after (a TermMatch points into it).
-  static std::vector<Term> tables[2];
-  static std::once_flag made[2];
-  const auto language = static_cast<std::size_t>(i18n::CurrentLanguage());
-  std::call_once(made[language], [&] { tables[language] = TermsOfLanguage(); });
-  return tables[language];
+  // changed after (a TermMatch points into it; a map's elements stay put).
+  // Each thread keeps the last one it asked for, since TermAt asks at every byte.
+  static std::mutex mutex;
+  static std::map<i18n::Language, std::vector<Term>> tables;
+  thread_local const std::vector<Term>* last = nullptr;
+  thread_local i18n::Language lastLanguage = i18n::Language::English;
+  const i18n::Language language = i18n::CurrentLanguage();
+  if (last != nullptr && lastLanguage == language) return *last;
+  const std::lock_guard<std::mutex> lock(mutex);
+  auto table = tables.find(language);
+  if (table == tables.end()) table = tables.emplace(language, TermsOfLanguage()).first;
+  last = &table->second;
+  lastLanguage = language;
+  return *last;
 }
 
 namespace {
