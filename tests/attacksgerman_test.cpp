@@ -60,22 +60,13 @@ class AttacksGermanTest : public ::testing::Test {
 };
 
 // The English words of a text that the attacks wrote: those of the texts
-// other parts give them (a duration, Euclid's check, the reading of a
-// cipher, a signature's verdict, the word before a warning, the names of the
-// Keys page's controls, a field that does not read) left out until those
-// parts speak German, and the German words that look English ("Block",
-// "Exponent", "Broadcast", the name Wiener) allowed.
+// other parts give them (a signature's verdict, a field that does not read)
+// left out until those parts speak German, and the German words that look
+// English (the name Wiener, "Broadcast") allowed.
 std::vector<std::string> EnglishLeft(const std::string& text) {
-  static const char* const kOtherLines[] = {"Check: ",
-                                            "has no inverse modulo",
-                                            "Decrypting the numbers",
-                                            "Each number c of ",
-                                            "Encrypting character by character",
-                                            "is not a valid integer value"};
-  static const std::regex kOtherWords(
-      "Warning: |less than |\\b(years|hours|minutes|seconds)\\b|(Not a valid|Valid) signature|"
-      "Chiper Numbers?|Private Keys|Public Keys");
-  static const std::set<std::string> kAlsoGerman = {"block", "exponent", "broadcast", "wiener"};
+  static const char* const kOtherLines[] = {"is not a valid integer value"};
+  static const std::regex kOtherWords("(Not a valid|Valid) signature");
+  static const std::set<std::string> kAlsoGerman = {"broadcast", "wiener"};
   std::istringstream lines(text);
   std::string ours, line;
   while (std::getline(lines, line)) {
