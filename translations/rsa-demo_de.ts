@@ -970,7 +970,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>n = 0: every encryption fails with “Division by zero”, so there is no cipher to read.</source>
-        <translation>n = 0: Jede Verschlüsselung scheitert mit „Division durch null“, daher gibt es keine Geheimzahl zu lesen.</translation>
+        <translation>n = 0: Jede Verschlüsselung scheitert mit „Division durch Null“, daher gibt es keine Geheimzahl zu lesen.</translation>
     </message>
     <message>
         <source>n = %1: every number modulo 1 is 0, so every cipher number is 0: the message is lost, not hidden.</source>
