@@ -799,7 +799,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>Whenever the possible messages are few enough to list (here %1) and encryption has no randomness: the same block always gives the same cipher value. Large n, large e and secret primes do not help at all.</source>
-        <translation>Immer wenn die möglichen Nachrichten wenige genug für eine Liste sind (hier %1) und die Verschlüsselung keinen Zufall enthält: Derselbe Block ergibt immer denselben Geheimwert. Großes n, großes e und geheime Primzahlen helfen überhaupt nicht.</translation>
+        <translation>Immer wenn die möglichen Nachrichten so wenige sind, dass sie sich auflisten lassen (hier %1), und die Verschlüsselung keinen Zufall enthält: Derselbe Block ergibt immer denselben Geheimwert. Großes n, großes e und geheime Primzahlen helfen überhaupt nicht.</translation>
     </message>
     <message>
         <source>Real RSA pads every message with fresh random bytes (OAEP) before encrypting, so the same message gives a different cipher every time, and the padded messages are far too many to list. And it encrypts a whole message (in practice a random key for a symmetric cipher), never a character at a time.</source>
