@@ -432,9 +432,9 @@ TEST_F(AttacksGermanTest, SentencesWithTheirNumbers) {
             "s passt zur Nachricht mit angehängtem „ #5099“, gefunden nach 5099 Versuchen.");
   EXPECT_EQ(verdict(Key(AttackKind::CommonFactor, "", ""),
                     Class({{2021, 5}, {3233, 17}, {4087, 7}}, {"Bob", "Alice", "Carol"})),
-            "2 von 3 Schlüsseln sind gebrochen: Jeder hat eine Primzahl mit einem anderen "
+            "2 von 3 Schlüsseln sind geknackt: Jeder hat eine Primzahl mit einem anderen "
             "Schlüssel gemeinsam. Der erste: Alice (sein p, q und d werden gezeigt); wähle eine "
-            "Zeile unter „Gebrochene Schlüssel“ für einen anderen.");
+            "Zeile unter „Geknackte Schlüssel“ für einen anderen.");
   const std::string broadcast = explain::PlainText(
       session::RunAttack(Broadcast({"4189", "4897", "8383"}, {"1920", "3218", "313"}), {})
           .outcome.explanation());

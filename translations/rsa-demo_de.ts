@@ -363,7 +363,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>%1 = %2: receivers %3 and %4 share the factor %2, so the Chinese remainder theorem cannot join their ciphers, but that factor breaks both keys: %5 = %2 · %6 and %7 = %2 · %8.</source>
-        <translation>%1 = %2: Die Empfänger %3 und %4 haben den Faktor %2 gemeinsam, daher kann der chinesische Restsatz ihre Geheimtexte nicht verbinden, doch dieser Faktor bricht beide Schlüssel: %5 = %2 · %6 und %7 = %2 · %8.</translation>
+        <translation>%1 = %2: Die Empfänger %3 und %4 haben den Faktor %2 gemeinsam, daher kann der chinesische Restsatz ihre Geheimtexte nicht verbinden, doch dieser Faktor knackt beide Schlüssel: %5 = %2 · %6 und %7 = %2 · %8.</translation>
     </message>
     <message>
         <source>C = %1 is no cube (its cube root lies between %2 and %3), so the three ciphers are not one message encrypted with e = 3 for these moduli.</source>
@@ -517,8 +517,8 @@ but they show every step exactly.
     <message numerus="yes">
         <source>Two keys whose moduli share a prime p are both broken by one gcd: gcd(n₁, n₂) = p, found by Euclid in a moment, and then q = n/p, φ and d follow. Comparing every pair of the %1 moduli takes %2 gcd(s); batch GCD does it in one sweep. A product tree multiplies the moduli in pairs up to P = n₁·n₂·…; a remainder tree takes P modulo the square of every node on the way down, ending with P mod %3 for each modulus. Then (P mod %3)/nᵢ is the product of all the other moduli, modulo nᵢ, and gᵢ = gcd(nᵢ, (P mod %3)/nᵢ) is the gcd of nᵢ with all of them at once.</source>
         <translation>
-            <numerusform>Zwei Schlüssel, deren Moduln eine Primzahl p gemeinsam haben, bricht ein einziger ggT: ggT(n₁, n₂) = p, mit dem euklidischen Algorithmus im Nu gefunden, und dann folgen q = n/p, φ und d. Jedes Paar der %1 Moduln zu vergleichen, kostet %2 ggT-Berechnung; Batch-GCD erledigt das in einem Durchgang. Ein Produktbaum multipliziert die Moduln paarweise bis P = n₁·n₂·…; ein Restbaum nimmt P auf dem Weg nach unten modulo dem Quadrat jedes Knotens und endet mit P mod %3 für jeden Modul. Dann ist (P mod %3)/nᵢ das Produkt aller anderen Moduln modulo nᵢ, und gᵢ = ggT(nᵢ, (P mod %3)/nᵢ) ist der ggT von nᵢ mit allen auf einmal.</numerusform>
-            <numerusform>Zwei Schlüssel, deren Moduln eine Primzahl p gemeinsam haben, bricht ein einziger ggT: ggT(n₁, n₂) = p, mit dem euklidischen Algorithmus im Nu gefunden, und dann folgen q = n/p, φ und d. Jedes Paar der %1 Moduln zu vergleichen, kostet %2 ggT-Berechnungen; Batch-GCD erledigt das in einem Durchgang. Ein Produktbaum multipliziert die Moduln paarweise bis P = n₁·n₂·…; ein Restbaum nimmt P auf dem Weg nach unten modulo dem Quadrat jedes Knotens und endet mit P mod %3 für jeden Modul. Dann ist (P mod %3)/nᵢ das Produkt aller anderen Moduln modulo nᵢ, und gᵢ = ggT(nᵢ, (P mod %3)/nᵢ) ist der ggT von nᵢ mit allen auf einmal.</numerusform>
+            <numerusform>Zwei Schlüssel, deren Moduln eine Primzahl p gemeinsam haben, knackt ein einziger ggT: ggT(n₁, n₂) = p, mit dem euklidischen Algorithmus im Nu gefunden, und dann folgen q = n/p, φ und d. Jedes Paar der %1 Moduln zu vergleichen, kostet %2 ggT-Berechnung; Batch-GCD erledigt das in einem Durchgang. Ein Produktbaum multipliziert die Moduln paarweise bis P = n₁·n₂·…; ein Restbaum nimmt P auf dem Weg nach unten modulo dem Quadrat jedes Knotens und endet mit P mod %3 für jeden Modul. Dann ist (P mod %3)/nᵢ das Produkt aller anderen Moduln modulo nᵢ, und gᵢ = ggT(nᵢ, (P mod %3)/nᵢ) ist der ggT von nᵢ mit allen auf einmal.</numerusform>
+            <numerusform>Zwei Schlüssel, deren Moduln eine Primzahl p gemeinsam haben, knackt ein einziger ggT: ggT(n₁, n₂) = p, mit dem euklidischen Algorithmus im Nu gefunden, und dann folgen q = n/p, φ und d. Jedes Paar der %1 Moduln zu vergleichen, kostet %2 ggT-Berechnungen; Batch-GCD erledigt das in einem Durchgang. Ein Produktbaum multipliziert die Moduln paarweise bis P = n₁·n₂·…; ein Restbaum nimmt P auf dem Weg nach unten modulo dem Quadrat jedes Knotens und endet mit P mod %3 für jeden Modul. Dann ist (P mod %3)/nᵢ das Produkt aller anderen Moduln modulo nᵢ, und gᵢ = ggT(nᵢ, (P mod %3)/nᵢ) ist der ggT von nᵢ mit allen auf einmal.</numerusform>
         </translation>
     </message>
     <message>
@@ -542,17 +542,17 @@ but they show every step exactly.
     </message>
     <message>
         <source>gᵢ = 1 for every key: no two moduli share a prime, and the common factor attack breaks nothing here.</source>
-        <translation>gᵢ = 1 für jeden Schlüssel: Keine zwei Moduln haben eine Primzahl gemeinsam, und der Angriff über einen gemeinsamen Faktor bricht hier nichts.</translation>
+        <translation>gᵢ = 1 für jeden Schlüssel: Keine zwei Moduln haben eine Primzahl gemeinsam, und der Angriff über einen gemeinsamen Faktor knackt hier nichts.</translation>
     </message>
     <message>
         <source>gᵢ = 1 for every key but those below: no two moduli share a prime, and the common factor attack breaks nothing here.</source>
-        <translation>gᵢ = 1 für jeden Schlüssel außer den unten genannten: Keine zwei Moduln haben eine Primzahl gemeinsam, und der Angriff über einen gemeinsamen Faktor bricht hier nichts.</translation>
+        <translation>gᵢ = 1 für jeden Schlüssel außer den unten genannten: Keine zwei Moduln haben eine Primzahl gemeinsam, und der Angriff über einen gemeinsamen Faktor knackt hier nichts.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln key(s) broken. For each, the gcd with a key that shares its prime, its primes, φ and, from its public exponent, d:</source>
         <translation>
-            <numerusform>%Ln Schlüssel ist gebrochen. Für jeden: der ggT mit einem Schlüssel, der seine Primzahl teilt, seine Primzahlen, φ und, aus seinem öffentlichen Exponenten, d:</numerusform>
-            <numerusform>%Ln Schlüssel sind gebrochen. Für jeden: der ggT mit einem Schlüssel, der seine Primzahl teilt, seine Primzahlen, φ und, aus seinem öffentlichen Exponenten, d:</numerusform>
+            <numerusform>%Ln Schlüssel ist geknackt. Für jeden: der ggT mit einem Schlüssel, der seine Primzahl teilt, seine Primzahlen, φ und, aus seinem öffentlichen Exponenten, d:</numerusform>
+            <numerusform>%Ln Schlüssel sind geknackt. Für jeden: der ggT mit einem Schlüssel, der seine Primzahl teilt, seine Primzahlen, φ und, aus seinem öffentlichen Exponenten, d:</numerusform>
         </translation>
     </message>
     <message>
@@ -581,7 +581,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>… and %1 more broken keys.</source>
-        <translation>… und %1 weitere gebrochene Schlüssel.</translation>
+        <translation>… und %1 weitere geknackte Schlüssel.</translation>
     </message>
     <message>
         <source>%1 and %2 have the same modulus n = %3: each of them knows p and q and can read the others&apos; messages, but the gcd gives Eve no prime.</source>
@@ -624,7 +624,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>gcd(e₁, e₂) = %1: Bezout reaches only %1, so Eve gets %2 mod n = %3, not m. No whole m with %2 = %3 encrypts to c₁ and c₂, so %2 was at least n and was reduced; taking a %4 modulo n is as hard as breaking RSA.</source>
-        <translation>ggT(e₁, e₂) = %1: Bézout erreicht nur %1, daher erhält Eve %2 mod n = %3, nicht m. Keine ganze Zahl m mit %2 = %3 wird zu c₁ und c₂ verschlüsselt, daher war %2 mindestens n und wurde reduziert; eine %4 modulo n zu ziehen, ist so schwer, wie RSA zu brechen.</translation>
+        <translation>ggT(e₁, e₂) = %1: Bézout erreicht nur %1, daher erhält Eve %2 mod n = %3, nicht m. Keine ganze Zahl m mit %2 = %3 wird zu c₁ und c₂ verschlüsselt, daher war %2 mindestens n und wurde reduziert; eine %4 modulo n zu ziehen, ist so schwer, wie RSA zu knacken.</translation>
     </message>
     <message>
         <source>the result does not encrypt to both ciphers, so c₁ and c₂ are not one message encrypted with e₁ = %1 and e₂ = %2 modulo n = %3.</source>
@@ -684,7 +684,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>Every key gets a modulus of its own: whoever holds one key pair (e, d) of a modulus can factor it, so a shared modulus is broken from inside as well. Random padding (OAEP) also makes the two encrypted numbers differ.</source>
-        <translation>Jeder Schlüssel bekommt einen eigenen Modul: Wer ein Schlüsselpaar (e, d) eines Moduls besitzt, kann ihn zerlegen, daher ist ein gemeinsamer Modul auch von innen gebrochen. Zufälliges Padding (OAEP) macht außerdem die beiden verschlüsselten Zahlen verschieden.</translation>
+        <translation>Jeder Schlüssel bekommt einen eigenen Modul: Wer ein Schlüsselpaar (e, d) eines Moduls besitzt, kann ihn zerlegen, daher ist ein gemeinsamer Modul auch von innen geknackt. Zufälliges Padding (OAEP) macht außerdem die beiden verschlüsselten Zahlen verschieden.</translation>
     </message>
     <message>
         <source>One modulus, two exponents and one message for the common modulus attack, from p = %1 and q = %2</source>
@@ -906,11 +906,11 @@ but they show every step exactly.
     </message>
     <message>
         <source>Break: Eve knows only the public key (n, e) = (%1, %2)</source>
-        <translation>Brechen: Eve kennt nur den öffentlichen Schlüssel (n, e) = (%1, %2)</translation>
+        <translation>Knacken: Eve kennt nur den öffentlichen Schlüssel (n, e) = (%1, %2)</translation>
     </message>
     <message>
         <source>Break: Eve knows only the modulus n = %1</source>
-        <translation>Brechen: Eve kennt nur den Modul n = %1</translation>
+        <translation>Knacken: Eve kennt nur den Modul n = %1</translation>
     </message>
     <message>
         <source>Eve, the eavesdropper, knows what everyone knows: %1’s public key (n, e), %2, and %3 sent to %1. She does not know p, q or φ. To compute d she needs φ, and for φ the primes of n.</source>
@@ -926,7 +926,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>The Chiper Numbers were encrypted with another key, (n, e) = (%1, %2), not with the key Eve breaks here, (%3, %4): they are no ciphers of this key, and what this key&apos;s d makes of them is no message. Select the key, Encript the Plain Numbers with it and press Break again.</source>
-        <translation>Die Geheimzahlen wurden mit einem anderen Schlüssel verschlüsselt, (n, e) = (%1, %2), nicht mit dem Schlüssel, den Eve hier bricht, (%3, %4): Sie sind keine Geheimzahlen dieses Schlüssels, und was das d dieses Schlüssels aus ihnen macht, ist keine Nachricht. Wähle den Schlüssel, verschlüssele die Klarzahlen damit mit „Verschlüsseln“ und klicke erneut auf „Brechen“.</translation>
+        <translation>Die Geheimzahlen wurden mit einem anderen Schlüssel verschlüsselt, (n, e) = (%1, %2), nicht mit dem Schlüssel, den Eve hier knackt, (%3, %4): Sie sind keine Geheimzahlen dieses Schlüssels, und was das d dieses Schlüssels aus ihnen macht, ist keine Nachricht. Wähle den Schlüssel, verschlüssele die Klarzahlen damit mit „Verschlüsseln“ und klicke erneut auf „Knacken“.</translation>
     </message>
     <message>
         <source>Encript wrote the Chiper Numbers with this very key, so they are its ciphers.</source>
@@ -950,7 +950,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>e = %1: every message encrypts to 1%2, so every cipher number is 1 and carries nothing: the message is lost, not hidden, and there is nothing to break.</source>
-        <translation>e = %1: Jede Nachricht wird zu 1 verschlüsselt%2, daher ist jede Geheimzahl 1 und trägt nichts: Die Nachricht ist verloren, nicht verborgen, und es gibt nichts zu brechen.</translation>
+        <translation>e = %1: Jede Nachricht wird zu 1 verschlüsselt%2, daher ist jede Geheimzahl 1 und trägt nichts: Die Nachricht ist verloren, nicht verborgen, und es gibt nichts zu knacken.</translation>
     </message>
     <message>
         <source> (the program halves a negative exponent toward 0, and a remainder of −1 never multiplies the number in)</source>
@@ -1051,7 +1051,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>No key row is selected, so Eve has no public exponent e to invert yet: select a key under %1 and press Break again, and she computes its d from this φ.</source>
-        <translation>Keine Schlüsselzeile ist ausgewählt, daher hat Eve noch keinen öffentlichen Exponenten e zum Invertieren: Wähle einen Schlüssel unter „%1“ und klicke erneut auf „Brechen“, dann berechnet sie aus diesem φ sein d.</translation>
+        <translation>Keine Schlüsselzeile ist ausgewählt, daher hat Eve noch keinen öffentlichen Exponenten e zum Invertieren: Wähle einen Schlüssel unter „%1“ und klicke erneut auf „Knacken“, dann berechnet sie aus diesem φ sein d.</translation>
     </message>
     <message>
         <source>d is the inverse of e = %1 modulo φ = %2, found by extended Euclid just as for the key lists:</source>
@@ -1314,7 +1314,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>The key resists this attack; that says nothing about the others. Break factors n directly.</source>
-        <translation>Der Schlüssel widersteht diesem Angriff; über die anderen sagt das nichts. „Brechen“ zerlegt n direkt.</translation>
+        <translation>Der Schlüssel widersteht diesem Angriff; über die anderen sagt das nichts. „Knacken“ zerlegt n direkt.</translation>
     </message>
     <message>
         <source>3. The convergent %1/%2</source>
@@ -2358,7 +2358,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>Over the class list of the Exchange page: a gcd of two moduli above 1 is a prime both share, and it breaks both keys.</source>
-        <translation>Über die Klassenliste der Seite „Austausch“: Ein ggT zweier Moduln größer als 1 ist eine Primzahl, die beide teilen, und sie bricht beide Schlüssel.</translation>
+        <translation>Über die Klassenliste der Seite „Austausch“: Ein ggT zweier Moduln größer als 1 ist eine Primzahl, die beide teilen, und sie knackt beide Schlüssel.</translation>
     </message>
     <message>
         <source>Common modulus</source>
@@ -2484,8 +2484,8 @@ but they show every step exactly.
     <message numerus="yes">
         <source>%Ln of %1 key(s) broken: each shares a prime with another key. The first: %2 (its p, q and d are shown); choose a row of Broken keys for another.</source>
         <translation>
-            <numerusform>%Ln von %1 Schlüsseln ist gebrochen: Jeder hat eine Primzahl mit einem anderen Schlüssel gemeinsam. Der erste: %2 (sein p, q und d werden gezeigt); wähle eine Zeile unter „Gebrochene Schlüssel“ für einen anderen.</numerusform>
-            <numerusform>%Ln von %1 Schlüsseln sind gebrochen: Jeder hat eine Primzahl mit einem anderen Schlüssel gemeinsam. Der erste: %2 (sein p, q und d werden gezeigt); wähle eine Zeile unter „Gebrochene Schlüssel“ für einen anderen.</numerusform>
+            <numerusform>%Ln von %1 Schlüsseln ist geknackt: Jeder hat eine Primzahl mit einem anderen Schlüssel gemeinsam. Der erste: %2 (sein p, q und d werden gezeigt); wähle eine Zeile unter „Geknackte Schlüssel“ für einen anderen.</numerusform>
+            <numerusform>%Ln von %1 Schlüsseln sind geknackt: Jeder hat eine Primzahl mit einem anderen Schlüssel gemeinsam. Der erste: %2 (sein p, q und d werden gezeigt); wähle eine Zeile unter „Geknackte Schlüssel“ für einen anderen.</numerusform>
         </translation>
     </message>
 </context>
