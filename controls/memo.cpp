@@ -114,7 +114,7 @@ const std::string& TMemo::Text() const {
 void TMemo::SetText(std::string_view text) {
   std::string kept = Kept(text);
   if (kept == Text()) return;
-  if (kept.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
+  if (kept.size() > kMemoCapacity) throw EOutOfResources(MemoCapacityMessage());
   Show(std::move(kept));
 }
 
@@ -228,7 +228,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
   if (static_cast<std::size_t>(document()->characterCount()) +
           static_cast<std::size_t>(text.size()) >
       kMemoCapacity) {
-    ShowFailure(this, kMemoCapacityMessage);
+    ShowFailure(this, MemoCapacityMessage());
     return;
   }
   // Inserted in rows, so that no paragraph of megabytes is ever laid out.

@@ -12,9 +12,13 @@ std::string FailureMessage(std::string_view message) {
 std::string FailureText(std::string_view message) {
   std::string text = FailureMessage(message);
   if (message == ListIndexMessage(-1)) {
-    text += ". Select a key under Public Keys (press Generate first if the list is empty).";
-  } else if (message == kInsertLineMessage) {
-    text += " The key lists hold their first 2,147,483,647 rows; the rest are not shown.";
+    text += i18n::translate(
+        "text/failuretext",
+        ". Select a key under Public Keys (press Generate first if the list is empty).");
+  } else if (message == InsertLineMessage() || message == kInsertLineMessage) {
+    text += i18n::translate(
+        "text/failuretext",
+        " The key lists hold their first 2,147,483,647 rows; the rest are not shown.");
   }
   return text;
 }
@@ -101,5 +105,5 @@ std::string ApplicationTitle(std::string_view programPath) {
 }
 
 std::string ListIndexMessage(long long row) {
-  return "List index out of bounds (" + std::to_string(row) + ")";
+  return i18n::Format(i18n::translate("text/failuretext", "List index out of bounds (%1)"), row);
 }

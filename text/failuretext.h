@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/translate.h"
+
 // FailureMessage(message): the message with "." appended when its last
 // character sorts after "." ("Division by zero." but "... bounds (-1)").
 std::string FailureMessage(std::string_view message);
@@ -20,10 +22,15 @@ std::string FailureText(std::string_view message);
 inline constexpr std::size_t kBoxTextLimit = 1000;
 std::string ShortForBox(std::string_view text);
 
-// The failures of a list's operations: a row that does not exist (-1: none
-// selected), and a list that holds no more rows.
+// The failures of a list's operations, in the current language: a row that
+// does not exist (-1: none selected), and a list that holds no more rows
+// (InsertLineMessage(), kInsertLineMessage its English source).
 std::string ListIndexMessage(long long row);
-inline constexpr const char* kInsertLineMessage = "Unable to insert a line";
+inline constexpr const char* kInsertLineMessage =
+    QT_TRANSLATE_NOOP("text/failuretext", "Unable to insert a line");
+inline std::string InsertLineMessage() {
+  return i18n::translate("text/failuretext", kInsertLineMessage);
+}
 
 // Escaped(text, which): the text with each control byte (0x00-0x1F, 0x7F),
 // and with Escape::ControlsAndHigh each byte 0x80-0xFF too, written \xNN (two
