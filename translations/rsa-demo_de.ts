@@ -1,41 +1,42 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
     <name>Controls</name>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chiper Text</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Public Keys</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Private Keys</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modul</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>RSA</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>List every key pair that p and q admit, and show the modulus n = p * q.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Generate</source>
@@ -43,95 +44,95 @@
     </message>
     <message>
         <source>p: the first number. Real RSA takes a prime; the demo accepts any whole number. Enter generates the keys.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>23</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>q: the second number, a prime in real RSA. Enter generates the keys.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>q</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The modulus n = p * q. Every encryption and decryption is computed modulo n.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Modul</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Public Keys</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Private Keys</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chiper Text</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the cipher text as numbers: each cipher value in decimal, separated by blanks. Then Encript and Decript take a modulus of any size. Switching converts the text that is there.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Public exponents e: the numbers from 2 to phi - 1 that share no factor with phi = (p - 1)(q - 1). Pick one to choose a key pair.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Private exponents d: for each e, the smallest d of 2 or more with e * d = 1 modulo phi.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Encrypt the plain text with the selected public key: each byte b becomes b^e mod n.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Encrypts the Plain Text into the Chiper Text with the selected public key.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Encript</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decrypt the cipher text with the selected private key: each byte c becomes c^d mod n.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decrypts the Chiper Text into the Plain Text with the selected private key.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decript</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The plain text. Encript turns each of its bytes into one cipher byte.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>RSA turns a message into numbers and 
@@ -147,187 +148,187 @@ only the holder of d can decrypt.
 Numbers this small are easy to break, 
 but they show every step exactly.
 </source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The cipher text, one symbol for each byte; bytes that have no letter show as symbols such as ␍ and ␊. With Numbers checked, each cipher value in decimal instead.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A plain number m. Encript computes c = m^e mod n; a number at or above n comes back reduced modulo n.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plain Number 1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>6882</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plain Number 2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3268</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plain Number 3</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>7966</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plain Number 4</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>6683</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A cipher number c. Decript computes m = c^d mod n.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chiper Number 1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chiper Number 2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chiper Number 3</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chiper Number 4</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Encrypt the four plain numbers with the selected public key: c = m^e mod n.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Encrypts Plain Number 1 to 4 into Chiper Number 1 to 4 with the selected public key.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decrypt the four cipher numbers with the selected private key: m = c^d mod n.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Decrypts Chiper Number 1 to 4 into Plain Number 1 to 4 with the selected private key.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Plain Number</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chiper Number</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open or close the explanation beside the window: how each result is computed, step by step, and what to watch out for (F1).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Explain</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the eavesdropper: from n and the selected public exponent alone, factor n, compute d and read the cipher numbers.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Two random primes with the digits beside into p and q, then Generate.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Random primes</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>How many decimal digits the random primes have: 2 to 9.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Digits of the random primes</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> digits</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Block length k: with Numbers checked, k symbols of the alphabet make one block, a number below n, and each block is encrypted as one number. 1: one number per symbol.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Block length</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The alphabet of the blocks: Bytes (every byte, its code), A–Z (A = 0 … Z = 25), Space, A–Z (space = 0, A = 1 … Z = 26), or type the symbols of your own, in order.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A–Z</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Space, A–Z</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How the last block of k &gt;= 2 symbols is completed: textbook (a shorter last block filled with the alphabet's first symbol, which decrypting gives back; nothing added to a text that fills its blocks) or exact (a 1, then 0s, which decrypting takes off).</source>
-        <translation type="unfinished" />
+        <source>How the last block of k &gt;= 2 symbols is completed: textbook (a shorter last block filled with the alphabet&apos;s first symbol, which decrypting gives back; nothing added to a text that fills its blocks) or exact (a 1, then 0s, which decrypting takes off).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Block padding</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Textbook (fill with the first symbol)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exact (1, then 0s)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How a block's symbols make its number: b-adic (digits in base the alphabet's size) or decimal pairs (each symbol two decimal digits, as textbooks write letters).</source>
-        <translation type="unfinished" />
+        <source>How a block&apos;s symbols make its number: b-adic (digits in base the alphabet&apos;s size) or decimal pairs (each symbol two decimal digits, as textbooks write letters).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>b-adic</source>
@@ -339,7 +340,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>Explanation</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -457,23 +458,32 @@ but they show every step exactly.
         <translation>Nicht in einer Klasse: Tritt auf der Seite „Klasse“ (Alt+5) einer bei, um zu schicken.</translation>
     </message>
     <message>
-        <source>No member of the class is named '%1': choose them in the class's keys.</source>
-        <translation>Niemand in der Klasse heißt '%1': Wähle die Person unter den Schlüsseln der Klasse.</translation>
+        <source>No member of the class is named &apos;%1&apos;: choose them in the class&apos;s keys.</source>
+        <translation>Niemand in der Klasse heißt &apos;%1&apos;: Wähle die Person unter den Schlüsseln der Klasse.</translation>
     </message>
 </context>
 <context>
     <name>session/classlist</name>
     <message numerus="yes">
         <source>… and %n more row(s)</source>
-        <translation><numerusform>… und %n weitere Zeile</numerusform><numerusform>… und %n weitere Zeilen</numerusform></translation>
+        <translation>
+            <numerusform>… und %n weitere Zeile</numerusform>
+            <numerusform>… und %n weitere Zeilen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more key(s) share(s) a factor with another key</source>
-        <translation><numerusform>… und %n weiterer Schlüssel hat einen gemeinsamen Faktor mit einem anderen Schlüssel</numerusform><numerusform>… und %n weitere Schlüssel haben einen gemeinsamen Faktor mit einem anderen Schlüssel</numerusform></translation>
+        <translation>
+            <numerusform>… und %n weiterer Schlüssel hat einen gemeinsamen Faktor mit einem anderen Schlüssel</numerusform>
+            <numerusform>… und %n weitere Schlüssel haben einen gemeinsamen Faktor mit einem anderen Schlüssel</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more name(s) given twice</source>
-        <translation><numerusform>… und %n weiterer doppelt angegebener Name</numerusform><numerusform>… und %n weitere doppelt angegebene Namen</numerusform></translation>
+        <translation>
+            <numerusform>… und %n weiterer doppelt angegebener Name</numerusform>
+            <numerusform>… und %n weitere doppelt angegebene Namen</numerusform>
+        </translation>
     </message>
     <message>
         <source>No key in %1:</source>
@@ -481,15 +491,24 @@ but they show every step exactly.
     </message>
     <message numerus="yes">
         <source>%n row(s) of %1 do(es) not read and is (are) left out;</source>
-        <translation><numerusform>%n Zeile von %1 ist nicht lesbar und wird ausgelassen;</numerusform><numerusform>%n Zeilen von %1 sind nicht lesbar und werden ausgelassen;</numerusform></translation>
+        <translation>
+            <numerusform>%n Zeile von %1 ist nicht lesbar und wird ausgelassen;</numerusform>
+            <numerusform>%n Zeilen von %1 sind nicht lesbar und werden ausgelassen;</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source> the %n key(s) that read is (are) listed:</source>
-        <translation><numerusform> der %n lesbare Schlüssel wird aufgeführt:</numerusform><numerusform> die %n lesbaren Schlüssel werden aufgeführt:</numerusform></translation>
+        <translation>
+            <numerusform> der %n lesbare Schlüssel wird aufgeführt:</numerusform>
+            <numerusform> die %n lesbaren Schlüssel werden aufgeführt:</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>There are only %1 primes of %2 digits, and the %n key(s) of this list whose moduli have %3 or %4 digits (the length of a product of two such primes) drew %5 of them. </source>
-        <translation><numerusform>Es gibt nur %1 Primzahlen mit %2 Stellen, und der %n Schlüssel dieser Liste, dessen Modul %3 oder %4 Stellen hat (die Länge eines Produkts zweier solcher Primzahlen), hat %5 davon gezogen. </numerusform><numerusform>Es gibt nur %1 Primzahlen mit %2 Stellen, und die %n Schlüssel dieser Liste, deren Moduln %3 oder %4 Stellen haben (die Länge eines Produkts zweier solcher Primzahlen), haben %5 davon gezogen. </numerusform></translation>
+        <translation>
+            <numerusform>Es gibt nur %1 Primzahlen mit %2 Stellen, und der %n Schlüssel dieser Liste, dessen Modul %3 oder %4 Stellen hat (die Länge eines Produkts zweier solcher Primzahlen), hat %5 davon gezogen. </numerusform>
+            <numerusform>Es gibt nur %1 Primzahlen mit %2 Stellen, und die %n Schlüssel dieser Liste, deren Moduln %3 oder %4 Stellen haben (die Länge eines Produkts zweier solcher Primzahlen), haben %5 davon gezogen. </numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 draws among %2 primes cannot all differ: some prime is certain to be drawn twice.</source>
@@ -509,11 +528,17 @@ but they show every step exactly.
     </message>
     <message numerus="yes">
         <source>%n key(s) read. Choose a row (a click, or the arrow keys) to make its key theirs: then Encrypt for them, Verify their signature, or Break their key as Eve.</source>
-        <translation><numerusform>%n Schlüssel gelesen. Wähle eine Zeile (per Klick oder mit den Pfeiltasten), um ihren Schlüssel zu dem des Gegenübers zu machen: Dann verschlüssele fürs Gegenüber, prüfe seine Signatur oder knacke als Eve seinen Schlüssel.</numerusform><numerusform>%n Schlüssel gelesen. Wähle eine Zeile (per Klick oder mit den Pfeiltasten), um ihren Schlüssel zu dem des Gegenübers zu machen: Dann verschlüssele fürs Gegenüber, prüfe seine Signatur oder knacke als Eve seinen Schlüssel.</numerusform></translation>
+        <translation>
+            <numerusform>%n Schlüssel gelesen. Wähle eine Zeile (per Klick oder mit den Pfeiltasten), um ihren Schlüssel zu dem des Gegenübers zu machen: Dann verschlüssele fürs Gegenüber, prüfe seine Signatur oder knacke als Eve seinen Schlüssel.</numerusform>
+            <numerusform>%n Schlüssel gelesen. Wähle eine Zeile (per Klick oder mit den Pfeiltasten), um ihren Schlüssel zu dem des Gegenübers zu machen: Dann verschlüssele fürs Gegenüber, prüfe seine Signatur oder knacke als Eve seinen Schlüssel.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) do(es) not read and is (are) left out; a key line is name,n,e.</source>
-        <translation><numerusform>%n Zeile ist nicht lesbar und wird ausgelassen; eine Schlüsselzeile ist Name,n,e.</numerusform><numerusform>%n Zeilen sind nicht lesbar und werden ausgelassen; eine Schlüsselzeile ist Name,n,e.</numerusform></translation>
+        <translation>
+            <numerusform>%n Zeile ist nicht lesbar und wird ausgelassen; eine Schlüsselzeile ist Name,n,e.</numerusform>
+            <numerusform>%n Zeilen sind nicht lesbar und werden ausgelassen; eine Schlüsselzeile ist Name,n,e.</numerusform>
+        </translation>
     </message>
     <message>
         <source>A name given twice is one key: the later line replaces the earlier one, as a student who appends a new key means.</source>
@@ -524,7 +549,7 @@ but they show every step exactly.
         <translation>Schlüssel mit einer gemeinsamen Primzahl</translation>
     </message>
     <message>
-        <source>%1 keys of the list share a factor with another key (batch GCD over all the moduli). Euclid's algorithm takes a number of steps that grows only with the digits of two moduli, so their gcd is quick however large the primes are, and a gcd above 1 is a factor both share: Eve gets it without factoring anything. This is what the Common factor attack on the Attacks page finds.</source>
+        <source>%1 keys of the list share a factor with another key (batch GCD over all the moduli). Euclid&apos;s algorithm takes a number of steps that grows only with the digits of two moduli, so their gcd is quick however large the primes are, and a gcd above 1 is a factor both share: Eve gets it without factoring anything. This is what the Common factor attack on the Attacks page finds.</source>
         <translation>%1 Schlüssel der Liste haben einen gemeinsamen Faktor mit einem anderen Schlüssel (Batch-ggT über alle Moduln). Der euklidische Algorithmus braucht eine Zahl von Schritten, die nur mit den Stellen zweier Moduln wächst; ihr ggT ist daher schnell berechnet, wie groß die Primzahlen auch sind, und ein ggT größer als 1 ist ein gemeinsamer Faktor beider: Eve erhält ihn, ohne irgendetwas zu faktorisieren. Genau das findet der Angriff „Gemeinsamer Faktor“ auf der Seite „Angriffe“.</translation>
     </message>
     <message>
@@ -762,22 +787,22 @@ but they show every step exactly.
         <translation>eine Übung braucht zwei verschiedene Primzahlen unter 2^32</translation>
     </message>
     <message>
-        <source>an exercise's e is from 2 to φ − 1 and shares no factor with φ</source>
+        <source>an exercise&apos;s e is from 2 to φ − 1 and shares no factor with φ</source>
         <translation>das e einer Übung liegt zwischen 2 und φ − 1 und hat keinen gemeinsamen Faktor mit φ</translation>
     </message>
     <message>
-        <source>an exercise's m and c′ are below n</source>
+        <source>an exercise&apos;s m and c′ are below n</source>
         <translation>m und c′ einer Übung sind kleiner als n</translation>
     </message>
 </context>
 <context>
     <name>session/practice</name>
     <message>
-        <source>Your numbers for %1, primes of %2 digits: your worksheet's, if it shows this name and digits.</source>
+        <source>Your numbers for %1, primes of %2 digits: your worksheet&apos;s, if it shows this name and digits.</source>
         <translation>Deine Zahlen für %1, Primzahlen mit %2 Stellen: die deines Arbeitsblatts, wenn es diesen Namen und diese Stellenzahl zeigt.</translation>
     </message>
     <message>
-        <source>Your numbers for %1 in class %2, primes of %3 digits: your worksheet's, if it shows this name, class code and digits.</source>
+        <source>Your numbers for %1 in class %2, primes of %3 digits: your worksheet&apos;s, if it shows this name, class code and digits.</source>
         <translation>Deine Zahlen für %1 in der Klasse %2, Primzahlen mit %3 Stellen: die deines Arbeitsblatts, wenn es diesen Namen, Klassencode und diese Stellenzahl zeigt.</translation>
     </message>
     <message>
@@ -833,7 +858,7 @@ but they show every step exactly.
         <translation>Es gibt noch keine Übung: Gib deinen Namen ein oder deine eigenen Primzahlen p und q</translation>
     </message>
     <message>
-        <source>Reveal is locked for a class's worksheet: your teacher gives the release code from the answer key when the answers may be shown. Check works as ever.</source>
+        <source>Reveal is locked for a class&apos;s worksheet: your teacher gives the release code from the answer key when the answers may be shown. Check works as ever.</source>
         <translation>„Aufdecken“ ist für das Arbeitsblatt einer Klasse gesperrt: Deine Lehrkraft nennt den Freigabecode vom Lösungsblatt, wenn die Lösungen gezeigt werden dürfen. „Prüfen“ funktioniert wie immer.</translation>
     </message>
 </context>
@@ -851,8 +876,8 @@ but they show every step exactly.
         <translation>Lehrbuch</translation>
     </message>
     <message>
-        <source>not hexadecimal: '%1' at position %2</source>
-        <translation>nicht hexadezimal: '%1' an Stelle %2</translation>
+        <source>not hexadecimal: &apos;%1&apos; at position %2</source>
+        <translation>nicht hexadezimal: &apos;%1&apos; an Stelle %2</translation>
     </message>
     <message>
         <source>an odd number of hexadecimal digits</source>
@@ -907,8 +932,8 @@ but they show every step exactly.
         <translation>Ich schulde dir 10 Euro</translation>
     </message>
     <message>
-        <source>Cannot import '%1': %2.</source>
-        <translation>'%1' lässt sich nicht importieren: %2.</translation>
+        <source>Cannot import &apos;%1&apos;: %2.</source>
+        <translation>&apos;%1&apos; lässt sich nicht importieren: %2.</translation>
     </message>
     <message>
         <source>Imported a public key: encrypt and verify only</source>
@@ -1014,7 +1039,10 @@ but they show every step exactly.
     </message>
     <message numerus="yes">
         <source>The alphabet %1 has %n symbol(s): an alphabet needs 2 or more</source>
-        <translation><numerusform>Das Alphabet %1 hat %n Symbol: ein Alphabet braucht 2 oder mehr</numerusform><numerusform>Das Alphabet %1 hat %n Symbole: ein Alphabet braucht 2 oder mehr</numerusform></translation>
+        <translation>
+            <numerusform>Das Alphabet %1 hat %n Symbol: ein Alphabet braucht 2 oder mehr</numerusform>
+            <numerusform>Das Alphabet %1 hat %n Symbole: ein Alphabet braucht 2 oder mehr</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 at position %2 is not in the alphabet %3</source>
@@ -1037,7 +1065,10 @@ but they show every step exactly.
     </message>
     <message numerus="yes">
         <source>the greatest block of %n symbol(s) is %1</source>
-        <translation><numerusform>der größte Block aus %n Symbol ist %1</numerusform><numerusform>der größte Block aus %n Symbolen ist %1</numerusform></translation>
+        <translation>
+            <numerusform>der größte Block aus %n Symbol ist %1</numerusform>
+            <numerusform>der größte Block aus %n Symbolen ist %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Block length %1 is too large for n = %2: at most %3, since each block must be below |n| (%4, %5)</source>
@@ -1077,7 +1108,10 @@ but they show every step exactly.
     </message>
     <message numerus="yes">
         <source>blocks of %n symbol(s) in base %1 are below %2</source>
-        <translation><numerusform>Blöcke aus %n Symbol zur Basis %1 sind kleiner als %2</numerusform><numerusform>Blöcke aus %n Symbolen zur Basis %1 sind kleiner als %2</numerusform></translation>
+        <translation>
+            <numerusform>Blöcke aus %n Symbol zur Basis %1 sind kleiner als %2</numerusform>
+            <numerusform>Blöcke aus %n Symbolen zur Basis %1 sind kleiner als %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>its digit %1 in base %2 is no symbol</source>
@@ -1093,7 +1127,10 @@ but they show every step exactly.
     </message>
     <message numerus="yes">
         <source>of %n symbol(s) %1</source>
-        <translation><numerusform>aus %n Symbol %1</numerusform><numerusform>aus %n Symbolen %1</numerusform></translation>
+        <translation>
+            <numerusform>aus %n Symbol %1</numerusform>
+            <numerusform>aus %n Symbolen %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1372,11 +1409,11 @@ but they show every step exactly.
         <translation>ein Zertifikat, kein Schlüssel</translation>
     </message>
     <message>
-        <source>the key's BIT STRING does not read</source>
+        <source>the key&apos;s BIT STRING does not read</source>
         <translation>der BIT STRING des Schlüssels ist nicht lesbar</translation>
     </message>
     <message>
-        <source>a PEM "%1", not an RSA key</source>
+        <source>a PEM &quot;%1&quot;, not an RSA key</source>
         <translation>ein PEM „%1“, kein RSA-Schlüssel</translation>
     </message>
     <message>
@@ -1394,8 +1431,8 @@ but they show every step exactly.
 <context>
     <name>text/numberstext</name>
     <message>
-        <source>Number %1, '%2', is not a decimal number</source>
-        <translation>Zahl %1, '%2', ist keine Dezimalzahl</translation>
+        <source>Number %1, &apos;%2&apos;, is not a decimal number</source>
+        <translation>Zahl %1, &apos;%2&apos;, ist keine Dezimalzahl</translation>
     </message>
     <message>
         <source>Number %1, %2, is not a byte (0 to 255)</source>
@@ -1405,14 +1442,14 @@ but they show every step exactly.
 <context>
     <name>text/numbertext</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' ist kein gültiger Integerwert</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist kein gültiger Integerwert</translation>
     </message>
 </context>
 <context>
     <name>text/plainfile</name>
     <message>
-        <source>byte %1 is NUL (0x00), where the plain memo's text would end; open the file in the cipher memo, which keeps every byte</source>
+        <source>byte %1 is NUL (0x00), where the plain memo&apos;s text would end; open the file in the cipher memo, which keeps every byte</source>
         <translation>Byte %1 ist NUL (0x00), wo der Inhalt des Klartextfelds enden würde; öffne die Datei im Geheimtextfeld, das jedes Byte behält</translation>
     </message>
     <message>
