@@ -523,7 +523,9 @@ std::vector<ExchangeWarning> Exchange::Warnings(const ExchangeTexts& texts,
   const auto keyLine = [&](const char* control, const std::string& text) {
     if (text.find_first_of(",;\t") == std::string::npos) return;
     const KeyLineReading reading = ReadKeyLine(Utf8(text));
-    const std::string quoted = "“" + Utf8(text.substr(0, 60)) + (text.size() > 60 ? "…”" : "”");
+    const std::string quoted =
+        i18n::Format(i18n::translate("session/exchange", "“%1”"),
+                     Utf8(text.substr(0, 60)) + (text.size() > 60 ? "…" : ""));
     add(control,
         reading.key
             ? i18n::Format(i18n::translate("session/exchange",

@@ -46,7 +46,9 @@ const char* ShortName(Answer answer) {
 }
 
 // Quoted(text): “text”, as a name shows in the status (a long one shortened).
-std::string Quoted(const std::string& text) { return "“" + explain::Shortened(text) + "”"; }
+std::string Quoted(const std::string& text) {
+  return i18n::Format(i18n::translate("session/practice", "“%1”"), explain::Shortened(text));
+}
 
 }  // namespace
 

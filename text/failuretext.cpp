@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "text/ansi.h"
+
 std::string FailureMessage(std::string_view message) {
   std::string text(message);
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
@@ -88,6 +90,27 @@ std::string Escaped(std::string_view text, Escape which) {
     ++i;
   }
   return escaped;
+}
+
+std::string ShownMessage(std::string_view message) {
+  bool utf8 = false;
+  for (std::size_t i = 0; i < message.size() && !utf8; ++i) {
+    utf8 = static_cast<unsigned char>(message[i]) >= 0x80 && Utf8Character(message.substr(i)) > 0;
+  }
+  std::string shown;
+  shown.reserve(message.size() * 2);
+  for (std::size_t i = 0; i < message.size();) {
+    const auto code = static_cast<unsigned char>(message[i]);
+    const std::size_t length = code >= 0x80 && utf8 ? Utf8Character(message.substr(i)) : 0;
+    if (length > 0) {
+      shown += message.substr(i, length);
+      i += length;
+    } else {
+      shown += utf8 && code < 0x80 ? std::string(1, message[i]) : ShownUtf8(code);
+      ++i;
+    }
+  }
+  return shown;
 }
 
 std::string ForTerminal(std::string_view message) {

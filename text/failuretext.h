@@ -42,6 +42,14 @@ inline std::string InsertLineMessage() {
 enum class Escape { Controls, ControlsAndHigh, ControlsAndInvalid };
 std::string Escaped(std::string_view text, Escape which);
 
+// ShownMessage(message): a message that is not valid UTF-8 as the failure box
+// shows it, in UTF-8. Our own texts are UTF-8 (German with its umlauts, "A–Z"),
+// and a message that quotes a control's text holds the window's bytes: a
+// message with no character of UTF-8 beyond ASCII is the window's bytes, each
+// shown as ShownUtf8 shows it; one that holds both keeps its characters of
+// UTF-8 and shows each other byte so.
+std::string ShownMessage(std::string_view message);
+
 // ForTerminal(message): a message as a terminal shows it: cut as ShortForBox
 // cuts it, then every byte outside printable ASCII escaped.
 std::string ForTerminal(std::string_view message);

@@ -779,6 +779,10 @@ but they show every step exactly.
         <source>s = %1 is not below their n = %2: a signature is a number modulo n, so Verify calls it not valid.</source>
         <translation>s = %1 ist nicht kleiner als n des Gegenübers = %2: Eine Signatur ist eine Zahl modulo n, daher nennt die Prüfung sie ungültig.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>session/exercise</name>
@@ -860,6 +864,10 @@ but they show every step exactly.
     <message>
         <source>Reveal is locked for a class&apos;s worksheet: your teacher gives the release code from the answer key when the answers may be shown. Check works as ever.</source>
         <translation>„Aufdecken“ ist für das Arbeitsblatt einer Klasse gesperrt: Deine Lehrkraft nennt den Freigabecode vom Lösungsblatt, wenn die Lösungen gezeigt werden dürfen. „Prüfen“ funktioniert wie immer.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
