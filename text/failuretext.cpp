@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "text/ansi.h"
+#include "text/memotext.h"
 
 std::string FailureMessage(std::string_view message) {
   std::string text(message);
@@ -12,7 +13,9 @@ std::string FailureMessage(std::string_view message) {
 }
 
 std::string FailureText(std::string_view message) {
-  std::string text = FailureMessage(message);
+  // A memo's refusal given by its English source is said in the language.
+  std::string text =
+      FailureMessage(message == kMemoCapacityMessage ? MemoCapacityMessage() : message);
   if (message == ListIndexMessage(-1)) {
     text += i18n::translate(
         "text/failuretext",
