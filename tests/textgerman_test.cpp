@@ -256,6 +256,10 @@ TEST_F(GermanTextTest, SentencesWordForWord) {
             "Listenindex überschreitet das Maximum (-1). Wähle einen Schlüssel unter „Öffentliche "
             "Schlüssel“ (klicke zuerst auf „Erzeugen“, wenn die Liste leer ist).");
   EXPECT_EQ(FailureOf([] { throw EDivByZero(); }), "Division durch Null");
+  // The box says a fixed refusal in German when a control gives its English source.
+  EXPECT_EQ(FailureText(kMemoCapacityMessage),
+            "Der Inhalt überschreitet die Kapazität des Memofelds.");
+  EXPECT_EQ(FailureText(kInsertLineMessage), FailureText(InsertLineMessage()));
 }
 
 // Under English every text is as it was, whatever German said before.

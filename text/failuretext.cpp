@@ -13,14 +13,16 @@ std::string FailureMessage(std::string_view message) {
 }
 
 std::string FailureText(std::string_view message) {
-  // A memo's refusal given by its English source is said in the language.
-  std::string text =
-      FailureMessage(message == kMemoCapacityMessage ? MemoCapacityMessage() : message);
-  if (message == ListIndexMessage(-1)) {
+  // A fixed refusal given by its English source is said in the language.
+  const std::string said = message == kMemoCapacityMessage ? MemoCapacityMessage()
+                           : message == kInsertLineMessage ? InsertLineMessage()
+                                                           : std::string(message);
+  std::string text = FailureMessage(said);
+  if (said == ListIndexMessage(-1)) {
     text += i18n::translate(
         "text/failuretext",
         ". Select a key under Public Keys (press Generate first if the list is empty).");
-  } else if (message == InsertLineMessage() || message == kInsertLineMessage) {
+  } else if (said == InsertLineMessage()) {
     text += i18n::translate(
         "text/failuretext",
         " The key lists hold their first 2,147,483,647 rows; the rest are not shown.");
