@@ -244,7 +244,7 @@ TEST_F(GermanTextTest, SentencesWordForWord) {
             "Blocklänge 3 ist zu groß für n = 3713: höchstens 2, da jeder Block kleiner als n sein "
             "muss (der größte Block aus 2 Symbolen ist 675, aus 3 Symbolen 17575)");
   EXPECT_EQ(FailureOf([] { Alphabet::Custom("A"); }),
-            "Das Alphabet “A” hat 1 Symbol: ein Alphabet braucht 2 oder mehr");
+            "Das Alphabet “A” hat 1 Symbol: Ein Alphabet braucht 2 oder mehr");
   EXPECT_EQ(FailureOf([] { Decrypt("1 26", BAdic(Alphabet::Letters(), 1), 3233); }),
             "Zahl 2, 26, wird zu 26 entschlüsselt, und das ist kein Symbol des Alphabets A–Z (0 "
             "bis 25)");

@@ -578,11 +578,11 @@ but they show every step exactly.
     </message>
     <message>
         <source>%1 holds no key: a class list has a line name,n,e for each key</source>
-        <translation>%1 enthält keinen Schlüssel: eine Klassenliste hat für jeden Schlüssel eine Zeile Name,n,e</translation>
+        <translation>%1 enthält keinen Schlüssel: Eine Klassenliste hat für jeden Schlüssel eine Zeile Name,n,e</translation>
     </message>
     <message>
         <source>%1 holds this key line already, on line %2: nothing is appended</source>
-        <translation>%1 enthält diese Schlüsselzeile schon, in Zeile %2: nichts wird angehängt</translation>
+        <translation>%1 enthält diese Schlüsselzeile schon, in Zeile %2: Nichts wird angehängt</translation>
     </message>
     <message>
         <source>Cannot append to %1: %2</source>
@@ -952,7 +952,7 @@ but they show every step exactly.
     <name>session/session</name>
     <message>
         <source>%1: the cipher text stays in the numbers form</source>
-        <translation>%1: der Geheimtext bleibt in der Zahlenform</translation>
+        <translation>%1: Der Geheimtext bleibt in der Zahlenform</translation>
     </message>
     <message>
         <source>The alphabet %1 has capitals only: convert the lowercase letters of the %2 to capitals and encrypt again?</source>
@@ -1048,8 +1048,8 @@ but they show every step exactly.
     <message numerus="yes">
         <source>The alphabet %1 has %n symbol(s): an alphabet needs 2 or more</source>
         <translation>
-            <numerusform>Das Alphabet %1 hat %n Symbol: ein Alphabet braucht 2 oder mehr</numerusform>
-            <numerusform>Das Alphabet %1 hat %n Symbole: ein Alphabet braucht 2 oder mehr</numerusform>
+            <numerusform>Das Alphabet %1 hat %n Symbol: Ein Alphabet braucht 2 oder mehr</numerusform>
+            <numerusform>Das Alphabet %1 hat %n Symbole: Ein Alphabet braucht 2 oder mehr</numerusform>
         </translation>
     </message>
     <message>
@@ -1065,11 +1065,11 @@ but they show every step exactly.
     <name>text/cipher</name>
     <message>
         <source>Block length %1 is too large for n = %2: each block must be below |n|, and not even one symbol is (the alphabet %3 goes up to %4); use block length 1, one number per symbol</source>
-        <translation>Blocklänge %1 ist zu groß für n = %2: jeder Block muss kleiner als |n| sein, und nicht einmal ein Symbol ist es (das Alphabet %3 geht bis %4); nimm Blocklänge 1, eine Zahl je Symbol</translation>
+        <translation>Blocklänge %1 ist zu groß für n = %2: Jeder Block muss kleiner als |n| sein, und nicht einmal ein Symbol ist es (das Alphabet %3 geht bis %4); nimm Blocklänge 1, eine Zahl je Symbol</translation>
     </message>
     <message>
         <source>Block length %1 is too large for n = %2: each block must be below n, and not even one symbol is (the alphabet %3 goes up to %4); use block length 1, one number per symbol</source>
-        <translation>Blocklänge %1 ist zu groß für n = %2: jeder Block muss kleiner als n sein, und nicht einmal ein Symbol ist es (das Alphabet %3 geht bis %4); nimm Blocklänge 1, eine Zahl je Symbol</translation>
+        <translation>Blocklänge %1 ist zu groß für n = %2: Jeder Block muss kleiner als n sein, und nicht einmal ein Symbol ist es (das Alphabet %3 geht bis %4); nimm Blocklänge 1, eine Zahl je Symbol</translation>
     </message>
     <message numerus="yes">
         <source>the greatest block of %n symbol(s) is %1</source>
@@ -1088,15 +1088,15 @@ but they show every step exactly.
     </message>
     <message>
         <source>Modulus %1 is too large for text: a cipher character holds values up to 255</source>
-        <translation>Modul %1 ist zu groß für die Byteform: ein Geheimtextzeichen fasst Werte bis 255</translation>
+        <translation>Modul %1 ist zu groß für die Byteform: Ein Geheimtextzeichen fasst Werte bis 255</translation>
     </message>
     <message>
         <source>Base %1 is too small for the alphabet %2: its %3 symbols need a base of %3 or more</source>
-        <translation>Basis %1 ist zu klein für das Alphabet %2: seine %3 Symbole brauchen eine Basis von %3 oder mehr</translation>
+        <translation>Basis %1 ist zu klein für das Alphabet %2: Seine %3 Symbole brauchen eine Basis von %3 oder mehr</translation>
     </message>
     <message>
         <source>Block length %1 is too small: a block holds 1 symbol or more</source>
-        <translation>Blocklänge %1 ist zu klein: ein Block fasst 1 Symbol oder mehr</translation>
+        <translation>Blocklänge %1 ist zu klein: Ein Block fasst 1 Symbol oder mehr</translation>
     </message>
     <message>
         <source>The bytes form writes one character per byte: blocks and alphabets need the numbers form</source>
@@ -1193,7 +1193,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>no key: a key line is name,n,e</source>
-        <translation>kein Schlüssel: eine Schlüsselzeile ist Name,n,e</translation>
+        <translation>kein Schlüssel: Eine Schlüsselzeile ist Name,n,e</translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1386,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>an RSA key with more than two primes: this program reads two</source>
-        <translation>ein RSA-Schlüssel mit mehr als zwei Primzahlen: dieses Programm liest zwei</translation>
+        <translation>ein RSA-Schlüssel mit mehr als zwei Primzahlen: Dieses Programm liest zwei</translation>
     </message>
     <message>
         <source>the key does not hold together (%1)</source>
@@ -1410,7 +1410,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>an encrypted private key: this program reads only unencrypted ones (openssl pkey -in KEY -out PLAIN.pem decrypts it)</source>
-        <translation>ein verschlüsselter privater Schlüssel: dieses Programm liest nur unverschlüsselte (openssl pkey -in KEY -out PLAIN.pem entschlüsselt ihn)</translation>
+        <translation>ein verschlüsselter privater Schlüssel: Dieses Programm liest nur unverschlüsselte (openssl pkey -in KEY -out PLAIN.pem entschlüsselt ihn)</translation>
     </message>
     <message>
         <source>a certificate, not a key</source>
