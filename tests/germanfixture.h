@@ -23,10 +23,9 @@ class GermanTest : public ::testing::Test {
   void TearDown() override { i18n::SetLanguage(i18n::Language::English); }
 };
 
-// Words of the list that German writes as English does: "der Name", "ein
-// Block", "der private Exponent" (the glossary's terms).
+// Words of the list that German writes as English does: "der Name".
 inline const std::set<std::string>& SharedWords() {
-  static const std::set<std::string> words = {"name", "block", "private", "exponent"};
+  static const std::set<std::string> words = {"name"};
   return words;
 }
 
