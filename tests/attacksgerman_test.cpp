@@ -22,7 +22,7 @@
 #include "session/attacks.h"
 #include "session/session.h"
 #include "tests/contains.h"
-#include "tests/germantext.h"
+#include "tests/germanfixture.h"
 #include "text/translate.h"
 
 namespace {
@@ -35,11 +35,8 @@ namespace names = session::attack_controls;
 
 std::vector<std::string> EnglishLeft(const std::string& text);
 
-class AttacksGermanTest : public ::testing::Test {
+class AttacksGermanTest : public germantext::GermanTest {
  protected:
-  void SetUp() override { i18n::SetLanguage(i18n::Language::German); }
-  void TearDown() override { i18n::SetLanguage(i18n::Language::English); }
-
   // What a learner reads of an outcome: the texts it writes (verdict and
   // result fields), its failure and its explanation.
   static std::string Read(const Outcome& outcome) {
@@ -75,7 +72,7 @@ std::vector<std::string> EnglishLeft(const std::string& text) {
     if (!other) ours += std::regex_replace(line, kOtherWords, "") + "\n";
   }
   std::vector<std::string> left;
-  for (const std::string& word : germantext::EnglishWordsIn(ours)) {
+  for (const std::string& word : germantext::EnglishIn(ours)) {
     if (kAlsoGerman.count(word) == 0) left.push_back(word);
   }
   return left;
