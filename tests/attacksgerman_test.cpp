@@ -8,7 +8,6 @@
 
 #include <regex>
 #include <set>
-#include <sstream>
 #include <variant>
 
 #include "arith/attacks/dictionary.h"
@@ -56,23 +55,14 @@ class AttacksGermanTest : public germantext::GermanTest {
   }
 };
 
-// The English words of a text that the attacks wrote: those of the texts
-// other parts give them (a signature's verdict, a field that does not read)
-// left out until those parts speak German, and the German words that look
-// English (the name Wiener, "Broadcast") allowed.
+// The English words of a text that the attacks wrote: a signature's verdict
+// (explain/signature's) left out until it speaks German, and the German
+// words that look English (the name Wiener, "Broadcast") allowed.
 std::vector<std::string> EnglishLeft(const std::string& text) {
-  static const char* const kOtherLines[] = {"is not a valid integer value"};
   static const std::regex kOtherWords("(Not a valid|Valid) signature");
   static const std::set<std::string> kAlsoGerman = {"broadcast", "wiener"};
-  std::istringstream lines(text);
-  std::string ours, line;
-  while (std::getline(lines, line)) {
-    bool other = false;
-    for (const char* part : kOtherLines) other = other || line.find(part) != std::string::npos;
-    if (!other) ours += std::regex_replace(line, kOtherWords, "") + "\n";
-  }
   std::vector<std::string> left;
-  for (const std::string& word : germantext::EnglishIn(ours)) {
+  for (const std::string& word : germantext::EnglishIn(std::regex_replace(text, kOtherWords, ""))) {
     if (kAlsoGerman.count(word) == 0) left.push_back(word);
   }
   return left;
