@@ -348,11 +348,16 @@ TEST_F(AttacksGermanTest, BreakOnTheKeysPage) {
     ExpectGerman("dictionary space", explain::PlainText(explain::Dictionary(
                                          DictionaryAttack(3233, 17, space, {}), {}, nullptr)));
   }
-  // Someone's key with a name: the sentences that name the owner.
-  const explain::Interception alice{"Alice", "aus der Klassenliste", "den Geheimtext",
+  // Someone's key with a name, as the Exchange page names its Cipher: the
+  // sentences that name the owner.
+  const explain::Interception alice{"Alice", "aus der Klassenliste", "„Geheimtext“",
                                     std::vector<std::int64_t>{3000}};
-  ExpectGerman("Alice's key", explain::PlainText(explain::Attack(3233, 17, alice, clock)));
-  const explain::Interception empty{"Alice", "aus der Klassenliste", "den Geheimtext",
+  const std::string broken = explain::PlainText(explain::Attack(3233, 17, alice, clock));
+  ExpectGerman("Alice's key", broken);
+  EXPECT_TRUE(Contains(broken,
+                       "Eve hat den Inhalt von „Geheimtext“ an Alice abgefangen. Mit d "
+                       "liest sie diese, wie Alice es täte"));
+  const explain::Interception empty{"Alice", "aus der Klassenliste", "„Geheimtext“",
                                     std::vector<std::int64_t>{}};
   ExpectGerman("nothing intercepted", explain::PlainText(explain::Attack(3233, 17, empty, clock)));
 }

@@ -982,11 +982,11 @@ but they show every step exactly.
     </message>
     <message>
         <source>Eve has intercepted %1 sent to %2. With d she reads it as %2 would, each number c to %3 mod n:</source>
-        <translation>Eve hat %1 an %2 abgefangen. Mit d liest sie diese, wie %2 es täte, jede Zahl c als %3 mod n:</translation>
+        <translation>Eve hat den Inhalt von %1 an %2 abgefangen. Mit d liest sie diese, wie %2 es täte, jede Zahl c als %3 mod n:</translation>
     </message>
     <message>
         <source>Eve has intercepted %1 sent to them. With d she reads it as the owner would, each number c to %2 mod n:</source>
-        <translation>Eve hat %1 an die Person mit diesem Schlüssel abgefangen. Mit d liest sie diese, wie die Besitzerin oder der Besitzer des Schlüssels es täte, jede Zahl c als %2 mod n:</translation>
+        <translation>Eve hat den Inhalt von %1 an die Person mit diesem Schlüssel abgefangen. Mit d liest sie diese, wie die Besitzerin oder der Besitzer des Schlüssels es täte, jede Zahl c als %2 mod n:</translation>
     </message>
     <message>
         <source>the message</source>
@@ -1022,11 +1022,11 @@ but they show every step exactly.
     </message>
     <message>
         <source>Eve, the eavesdropper, knows what everyone knows: %1’s public key (n, e), %2, and %3 sent to %1. She does not know p, q or φ. To compute d she needs φ, and for φ the primes of n.</source>
-        <translation>Eve, die Lauscherin, kennt, was alle kennen: den öffentlichen Schlüssel (n, e) von %1, %2, und %3 an %1. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
+        <translation>Eve, die Lauscherin, kennt, was alle kennen: den öffentlichen Schlüssel (n, e) von %1, %2, und den Inhalt von %3 an %1. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
     </message>
     <message>
         <source>Eve, the eavesdropper, knows what everyone knows: their public key (n, e), %1, and %2 sent to them. She does not know p, q or φ. To compute d she needs φ, and for φ the primes of n.</source>
-        <translation>Eve, die Lauscherin, kennt, was alle kennen: den öffentlichen Schlüssel (n, e) der Person, %1, und %2 an sie. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
+        <translation>Eve, die Lauscherin, kennt, was alle kennen: den öffentlichen Schlüssel (n, e) der Person, %1, und den Inhalt von %2 an sie. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
     </message>
     <message>
         <source>Eve, the eavesdropper, knows what everyone knows: the %1 n and the public exponent e. She has intercepted the numbers in %2 … 4. She does not know p, q or φ. To compute d she needs φ, and for φ the primes of n.</source>
@@ -2645,7 +2645,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>the cipher numbers</source>
-        <translation>die Geheimzahlen</translation>
+        <translation>„Geheimwerte“</translation>
     </message>
     <message>
         <source>n = %1 is below 2: there is nothing to factor.</source>
