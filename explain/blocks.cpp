@@ -59,6 +59,14 @@ std::string AlphabetValues(const Alphabet& alphabet, const Glyph& glyph) {
   return line;
 }
 
+// The alphabet's name in the current language: "Space, A–Z" translated;
+// "Bytes", "A–Z" and a custom alphabet's symbols as they are.
+std::string AlphabetName(const Alphabet& alphabet) {
+  return alphabet.GetKind() == Alphabet::Kind::SpaceLetters
+             ? i18n::translate("explain/blocks", "Space, A–Z", "the alphabet of space and letters")
+             : alphabet.Name();
+}
+
 // "v₁, v₂", "v₁, v₂, v₃", "v₁ … v₇"
 std::string ValueNames(u64 length) {
   if (length > 3) return "v" + Subscript(1) + " … v" + Subscript(length);
@@ -204,9 +212,9 @@ Block BlockRule(const CheckedBlockForm& checked, const Glyph& glyph) {
   const auto base = static_cast<u64>(form.base);
   const auto length = static_cast<u64>(form.length);
   const u64 symbols = form.alphabet.Size();
-  const std::string alphabet =
-      i18n::Format(i18n::translate("explain/blocks", "Alphabet %1: %2 (%3)."), form.alphabet.Name(),
-                   AlphabetValues(form.alphabet, glyph), Symbols(symbols));
+  const std::string alphabet = i18n::Format(
+      i18n::translate("explain/blocks", "Alphabet %1: %2 (%3)."), AlphabetName(form.alphabet),
+      AlphabetValues(form.alphabet, glyph), Symbols(symbols));
   if (length == 1) {
     return Paragraph(alphabet + " " +
                      i18n::Format(i18n::translate("explain/blocks",
@@ -298,6 +306,15 @@ Block Padding(std::size_t symbols, const CheckedBlockForm& form, const CipherRec
                                    "1, which gives back the text exactly, whatever its length, "
                                    "also when it ends in %1."),
                    FillingSymbol(alphabet, glyph)));
+}
+
+// Whose cipher a decryption reads: the Keys page's, the Exchange page's, or
+// one that its names say (an interception).
+enum class Reader { Keys, Exchange, Named };
+
+Reader ReaderOf(const CipherNames* names) {
+  if (names == nullptr) return Reader::Keys;
+  return names->cipher == kExchangeNames.cipher ? Reader::Exchange : Reader::Named;
 }
 
 std::string BlocksHeading(bool encrypting, std::int64_t length, const std::string& power) {
@@ -425,20 +442,30 @@ Document BlockDecryption(const CheckedBlockForm& form, std::int64_t exponent,
   const Alphabet& alphabet = form.Symbols();
   document.push_back(BlockRule(form, glyph));
   // Each number c (of the cipher named) is one block, of one symbol or several.
+  const Reader reader = ReaderOf(names);
   const std::string each =
       length == 1
-          ? (names
+          ? (reader == Reader::Keys
                  ? i18n::translate("explain/blocks",
-                                   "Each number c of %3 is one block: m = %1, the value of one "
-                                   "symbol.")
+                                   "Each number c is one block: m = %1, the value of one symbol.")
+             : reader == Reader::Exchange
+                 ? i18n::translate("explain/blocks",
+                                   "Each number c of the Cipher is one block: m = %1, the value of "
+                                   "one symbol.")
                  : i18n::translate("explain/blocks",
-                                   "Each number c is one block: m = %1, the value of one symbol."))
-          : (names ? i18n::translate("explain/blocks",
-                                     "Each number c of %3 is one block: m = %1, whose %4 digits in "
-                                     "base %2 are the values of its symbols.")
-                   : i18n::translate("explain/blocks",
-                                     "Each number c is one block: m = %1, whose %4 digits in base "
-                                     "%2 are the values of its symbols."));
+                                   "Each number c of %3 is one block: m = %1, the value of one "
+                                   "symbol."))
+      : reader == Reader::Keys
+          ? i18n::translate("explain/blocks",
+                            "Each number c is one block: m = %1, whose %4 digits in base %2 are "
+                            "the values of its symbols.")
+      : reader == Reader::Exchange
+          ? i18n::translate("explain/blocks",
+                            "Each number c of the Cipher is one block: m = %1, whose %4 digits in "
+                            "base %2 are the values of its symbols.")
+          : i18n::translate("explain/blocks",
+                            "Each number c of %3 is one block: m = %1, whose %4 digits in base %2 "
+                            "are the values of its symbols.");
   document.push_back(Paragraph(i18n::Format(each, power, Unsigned(form.Base()),
                                             names ? names->cipher : std::string(), length) +
                                ExponentNote("d", exponent)));
@@ -475,10 +502,13 @@ Document BlockDecryption(const CheckedBlockForm& form, std::int64_t exponent,
   document.push_back(std::move(table));
   if (record.count > shown) {
     document.push_back(Paragraph(i18n::Format(
-        names
-            ? i18n::translate("explain/blocks", "%3 has %1 numbers; the table shows the first %2.")
-            : i18n::translate("explain/blocks",
-                              "The cipher has %1 numbers; the table shows the first %2."),
+        reader == Reader::Keys
+            ? i18n::translate("explain/blocks",
+                              "The cipher has %1 numbers; the table shows the first %2.")
+        : reader == Reader::Exchange
+            ? i18n::translate("explain/blocks",
+                              "The Cipher has %1 numbers; the table shows the first %2.")
+            : i18n::translate("explain/blocks", "%3 has %1 numbers; the table shows the first %2."),
         Grouped(record.count), kBlockTableRows, names ? Capitalised(names->cipher) : "")));
   }
 
