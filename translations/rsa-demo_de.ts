@@ -1148,7 +1148,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>Eve, who sees n and e, finds d by factoring n (Break), which is easy only because this n is small.</source>
-        <translation>Eve, die n und e sieht, findet d, indem sie n faktorisiert („Brechen“); das ist nur leicht, weil dieses n klein ist.</translation>
+        <translation>Eve, die n und e sieht, findet d, indem sie n faktorisiert („Knacken“); das ist nur leicht, weil dieses n klein ist.</translation>
     </message>
     <message>
         <source>Decrypting with %1’s private key: b = %2 mod n</source>
@@ -1224,7 +1224,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>Without d, making s for this h means solving %1 ≡ h (mod n): by factoring n (Break) or by trying the values of s one by one, both easy only because n is small.</source>
-        <translation>Ohne d heißt ein s für dieses h zu bilden, %1 ≡ h (mod n) zu lösen: durch Faktorisieren von n („Brechen“) oder durch Ausprobieren der Werte von s, einen nach dem anderen; beides ist nur leicht, weil n klein ist.</translation>
+        <translation>Ohne d heißt ein s für dieses h zu bilden, %1 ≡ h (mod n) zu lösen: durch Faktorisieren von n („Knacken“) oder durch Ausprobieren der Werte von s, einen nach dem anderen; beides ist nur leicht, weil n klein ist.</translation>
     </message>
     <message>
         <source>And s fits more than this message: %1.</source>
