@@ -282,7 +282,7 @@ TEST_F(GermanLessonsTest, TheExerciseInEveryBranch) {
             "Falsch: 7 · 62 mod 220 = 214, nicht 1; d ist das Inverse von e modulo φ: e · d ≡ 1 "
             "(mod φ).");
   EXPECT_EQ(Judge(small, Answer::Phi, 110, none).text,
-            "Falsch: das ist λ = kgV(p − 1, q − 1); diese Übung fragt nach φ = (p − 1)(q − 1).");
+            "Falsch: Das ist λ = kgV(p − 1, q − 1); diese Übung fragt nach φ = (p − 1)(q − 1).");
   EXPECT_TRUE(Contains(PlainText(ExerciseAnswers(small, dcm)),
                        "m′ = 51  (der Rechenweg braucht n und d, die erscheinen, sobald sie als "
                        "richtig geprüft oder aufgedeckt sind)"));

@@ -567,11 +567,11 @@ but they show every step exactly.
     </message>
     <message>
         <source>Its padding, the 1 and the 0s after it, is taken off, leaving nothing: the whole block is padding.</source>
-        <translation>Sein Padding, die 1 und die Nullen danach, wird abgenommen; übrig bleibt nichts: Der ganze Block ist Padding.</translation>
+        <translation>Das Padding des Blockes, die 1 und die Nullen danach, wird abgenommen; übrig bleibt nichts: Der ganze Block ist Padding.</translation>
     </message>
     <message>
         <source>Its padding, the 1 and the 0s after it, is taken off, leaving “%1”.</source>
-        <translation>Sein Padding, die 1 und die Nullen danach, wird abgenommen; übrig bleibt „%1“.</translation>
+        <translation>Das Padding des Blockes, die 1 und die Nullen danach, wird abgenommen; übrig bleibt „%1“.</translation>
     </message>
     <message>
         <source>%1: the command refuses the cipher.</source>
@@ -660,11 +660,11 @@ but they show every step exactly.
     </message>
     <message>
         <source>that is (p − 1)(q − 1), which is φ; n = p · q = %1</source>
-        <translation>das ist (p − 1)(q − 1), und das ist φ; n = p · q = %1</translation>
+        <translation>Das ist (p − 1)(q − 1), und das ist φ; n = p · q = %1</translation>
     </message>
     <message>
         <source>that is p + q; n = p · q = %1</source>
-        <translation>das ist p + q; n = p · q = %1</translation>
+        <translation>Das ist p + q; n = p · q = %1</translation>
     </message>
     <message>
         <source>n = p · q = %1; multiply again</source>
@@ -672,19 +672,19 @@ but they show every step exactly.
     </message>
     <message>
         <source>that is p · q − 1; %1, one less than each prime, multiplied</source>
-        <translation>das ist p · q − 1; %1, jede Primzahl um eins verringert, multipliziert</translation>
+        <translation>Das ist p · q − 1; %1, jede Primzahl um eins verringert, multipliziert</translation>
     </message>
     <message>
         <source>that is p · q, which is n; %1</source>
-        <translation>das ist p · q, und das ist n; %1</translation>
+        <translation>Das ist p · q, und das ist n; %1</translation>
     </message>
     <message>
         <source>that is p · q − p − q; (p − 1)(q − 1) = p · q − p − q + 1</source>
-        <translation>das ist p · q − p − q; (p − 1)(q − 1) = p · q − p − q + 1</translation>
+        <translation>Das ist p · q − p − q; (p − 1)(q − 1) = p · q − p − q + 1</translation>
     </message>
     <message>
         <source>that is λ = lcm(p − 1, q − 1); this exercise asks for %1</source>
-        <translation>das ist λ = kgV(p − 1, q − 1); diese Übung fragt nach %1</translation>
+        <translation>Das ist λ = kgV(p − 1, q − 1); diese Übung fragt nach %1</translation>
     </message>
     <message>
         <source>%1 = %2; multiply again</source>
@@ -716,15 +716,15 @@ but they show every step exactly.
     </message>
     <message>
         <source>that is e itself; %1</source>
-        <translation>das ist e selbst; %1</translation>
+        <translation>Das ist e selbst; %1</translation>
     </message>
     <message>
         <source>that is the inverse of e modulo n; d is the inverse modulo φ = (p − 1)(q − 1)</source>
-        <translation>das ist das Inverse von e modulo n; d ist das Inverse modulo φ = (p − 1)(q − 1)</translation>
+        <translation>Das ist das Inverse von e modulo n; d ist das Inverse modulo φ = (p − 1)(q − 1)</translation>
     </message>
     <message>
         <source>that is the inverse of e modulo p · q − 1; d is the inverse modulo φ = (p − 1)(q − 1)</source>
-        <translation>das ist das Inverse von e modulo p · q − 1; d ist das Inverse modulo φ = (p − 1)(q − 1)</translation>
+        <translation>Das ist das Inverse von e modulo p · q − 1; d ist das Inverse modulo φ = (p − 1)(q − 1)</translation>
     </message>
     <message>
         <source>%1 · %2 mod %3 = %4, not 1; %5</source>
@@ -736,23 +736,23 @@ but they show every step exactly.
     </message>
     <message>
         <source>a result modulo n is from 0 to n − 1; %1</source>
-        <translation>ein Ergebnis modulo n liegt zwischen 0 und n − 1; %1</translation>
+        <translation>Ein Ergebnis modulo n liegt zwischen 0 und n − 1; %1</translation>
     </message>
     <message>
         <source>reduce it modulo n: the result is below n</source>
-        <translation>reduziere es modulo n: Das Ergebnis liegt unter n</translation>
+        <translation>Reduziere es modulo n: Das Ergebnis liegt unter n</translation>
     </message>
     <message>
         <source>that is %1 mod n, with the private d; encrypting takes the public e: %2</source>
-        <translation>das ist %1 mod n, mit dem privaten d; zum Verschlüsseln nimmt man das öffentliche e: %2</translation>
+        <translation>Das ist %1 mod n, mit dem privaten d; zum Verschlüsseln nimmt man das öffentliche e: %2</translation>
     </message>
     <message>
         <source>that is %1 mod n, with the public e; decrypting takes the private d: %2</source>
-        <translation>das ist %1 mod n, mit dem öffentlichen e; zum Entschlüsseln nimmt man das private d: %2</translation>
+        <translation>Das ist %1 mod n, mit dem öffentlichen e; zum Entschlüsseln nimmt man das private d: %2</translation>
     </message>
     <message>
         <source>that is m · e mod n; e is an exponent: %1, m multiplied by itself e times</source>
-        <translation>das ist m · e mod n; e ist ein Exponent: %1, m e-mal mit sich selbst multipliziert</translation>
+        <translation>Das ist m · e mod n; e ist ein Exponent: %1, m e-mal mit sich selbst multipliziert</translation>
     </message>
     <message>
         <source>%1; square and multiply: %2, %3, %4, %5, … each modulo n, then multiply those whose exponents add up to %6. Check d first</source>
@@ -1128,7 +1128,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>with n this small, about one message in n has the same reduced hash, and so the same signature; a forger who tries one changed message after another finds one after n = %1 tries on average (Forgery)</source>
-        <translation>bei so kleinem n hat etwa eine von n Nachrichten denselben reduzierten Hashwert und damit dieselbe Signatur; wer fälschen will und eine veränderte Nachricht nach der anderen probiert, findet im Mittel nach n = %1 Versuchen eine („Fälschung“)</translation>
+        <translation>Bei so kleinem n hat etwa eine von n Nachrichten denselben reduzierten Hashwert und damit dieselbe Signatur; wer fälschen will und eine veränderte Nachricht nach der anderen probiert, findet im Mittel nach n = %1 Versuchen eine („Fälschung“)</translation>
     </message>
     <message>
         <source>Encrypting for %1: c = %2 mod n with %1’s public key</source>
