@@ -158,8 +158,8 @@ std::vector<int> Groups(const std::vector<Key>& keys) {
   return groups;
 }
 
-// "“L” (12) gives 1234 each of the 3 times": a symbol or block (`shown`) and
-// its cipher value, or a cipher value and the block it gives.
+// "“L” (12) gives 1234 each of the 3 times": a symbol or block and its
+// cipher value, or a cipher value and the symbol or block it gives.
 std::string Example(const std::string& from, const std::string& to, std::size_t count) {
   return i18n::Format(i18n::translate("explain/blocks", "%1 gives %2 each of the %3 times"), from,
                       to, count);
