@@ -31,22 +31,6 @@ class GermanLessonsTest : public ::testing::Test {
   void TearDown() override { i18n::SetLanguage(i18n::Language::English); }
 };
 
-// The English words of a German text, but those German writes alike (Block,
-// Exponent, private, the method Square-and-Multiply) and PlainText's own mark
-// of a warning.
-std::vector<std::string> EnglishIn(std::string text) {
-  for (const std::string_view shared : {"Square-and-Multiply", "Warning: "}) {
-    for (std::size_t at; (at = text.find(shared)) != std::string::npos;) {
-      text.erase(at, shared.size());
-    }
-  }
-  std::vector<std::string> words;
-  for (const std::string& word : germantext::EnglishWordsIn(text)) {
-    if (word != "block" && word != "exponent" && word != "private") words.push_back(word);
-  }
-  return words;
-}
-
 // The text without its bytes in hexadecimal ("be d5 …"), which may spell words.
 std::string WithoutHexBytes(const std::string& text) {
   const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
@@ -65,7 +49,7 @@ std::string WithoutHexBytes(const std::string& text) {
 
 // Expects a German text: no English word, no place left unfilled.
 void ExpectGerman(const std::string& text) {
-  EXPECT_EQ(EnglishIn(WithoutHexBytes(text)), std::vector<std::string>{}) << text;
+  EXPECT_EQ(germantext::EnglishWordsIn(WithoutHexBytes(text)), std::vector<std::string>{}) << text;
   EXPECT_EQ(germantext::UnfilledPlaces(text), std::vector<std::string>{}) << text;
 }
 
