@@ -53,24 +53,6 @@ void ExpectGerman(const std::string& text) {
   EXPECT_EQ(germantext::UnfilledPlaces(text), std::vector<std::string>{}) << text;
 }
 
-// The blocks from..to of a document (the part these explanations write
-// themselves, before the tables of another explanation they end with).
-Document Part(const Document& document, std::size_t from, std::size_t to) {
-  return Document(document.begin() + static_cast<long>(from),
-                  document.begin() + static_cast<long>(std::min(to, document.size())));
-}
-
-// The document without the workings of square and multiply (more than four
-// lines) and of extended Euclid (steps with "→"), which their own
-// explanations write and test.
-Document OwnText(Document document) {
-  std::erase_if(document, [](const Block& block) {
-    return block.kind == Block::Kind::Working &&
-           (block.lines.size() > 4 || Contains(block.lines.front(), "→"));
-  });
-  return document;
-}
-
 std::string Show(unsigned char byte) {
   if (byte >= 32 && byte < 127) return std::string(1, static_cast<char>(byte));
   return "<" + std::to_string(byte) + ">";
@@ -187,12 +169,10 @@ TEST_F(GermanLessonsTest, TheExchangeInEveryBranch) {
   const CipherRecord record = RecordByteMap("Hallo", 17, 3233, true);
   constexpr std::int64_t kLargest = 4611685975477714963;
   const std::vector<Document> documents = {
-      // What these explanations write before the tables of the text they end with.
-      Part(EncryptForThem("Hallo", record, "Bob", 3233, 17, Show), 0, 5),
-      Part(EncryptForThem("Hallo", record, "", 3233, 17, Show), 0, 5),
-      Part(DecryptMine(RecordByteMap("\x01\x02", 2753, 3233, false), "Alice", 3233, 2753, Show), 0,
-           5),
-      Part(DecryptMine(RecordByteMap("\x01\x02", 2753, 3233, false), "", 3233, 2753, Show), 0, 5),
+      EncryptForThem("Hallo", record, "Bob", 3233, 17, Show),
+      EncryptForThem("Hallo", record, "", 3233, 17, Show),
+      DecryptMine(RecordByteMap("\x01\x02", 2753, 3233, false), "Alice", 3233, 2753, Show),
+      DecryptMine(RecordByteMap("\x01\x02", 2753, 3233, false), "", 3233, 2753, Show),
       Sign("Hello, Bob!", "Alice", 3233, 2753),
       Sign("Hello, Bob!", "", kLargest, 551823266033158481),
       Sign("x", "", 0, 3),
@@ -204,7 +184,7 @@ TEST_F(GermanLessonsTest, TheExchangeInEveryBranch) {
       Verify("x", "", 253, -3, 1),
       Verify("x", "Bob", 253, 3, -1),
   };
-  for (const Document& document : documents) ExpectGerman(PlainText(OwnText(document)));
+  for (const Document& document : documents) ExpectGerman(PlainText(document));
   for (const std::string& warning : {
            SharedPrime("Alice", 3233, "Bob", 3599),
            SharedPrime("Alice", 3233, "", 3233),
@@ -257,9 +237,9 @@ TEST_F(GermanLessonsTest, TheExerciseInEveryBranch) {
   for (const Answer answer : kAnswers) ExpectGerman(AnswerName(answer));
   const Visible all{true, true, true, true, true}, dcm{false, false, true, true, true};
   for (const Visible& visible : {all, none, dcm}) {
-    ExpectGerman(PlainText(OwnText(ExerciseAnswers(small, visible))));
+    ExpectGerman(PlainText(ExerciseAnswers(small, visible)));
   }
-  ExpectGerman(PlainText(OwnText(ExerciseAnswers({23, 11, 3, 42, 17}, all))));
+  ExpectGerman(PlainText(ExerciseAnswers({23, 11, 3, 42, 17}, all)));
   ExpectGerman(ScoreLine(3, 1, 1, 5));
 
   EXPECT_EQ(Judge(small, Answer::D, 62, phi).text,
