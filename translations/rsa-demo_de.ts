@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>&amp;Decrypt with mine</source>
-        <translation>Mit meinem en&amp;tschlüsseln</translation>
+        <translation>M&amp;it meinem entschlüsseln</translation>
     </message>
     <message>
         <source>Decrypt the Cipher with my private key into the Message: each number c becomes c^d mod n.</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>&amp;Reveal</source>
-        <translation>&amp;Aufdecken</translation>
+        <translation>Auf&amp;decken</translation>
     </message>
     <message>
         <source>Show every answer with its working in the explanation; the score counts them as revealed. For a class&apos;s worksheet, once the release code is typed.</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>&amp;Worksheets…</source>
-        <translation>Arbeits&amp;blätter…</translation>
+        <translation>&amp;Arbeitsblätter…</translation>
     </message>
     <message>
         <source>Worksheets</source>
@@ -1138,7 +1138,7 @@ aber sie zeigen jeden Schritt genau.
     <name>rsa/keycolumn</name>
     <message>
         <source>e = d = %1: this key is its own inverse, so encrypting and decrypting are the same operation.</source>
-        <translation>e = d = %1: Dieser Schlüssel ist sein eigenes Inverses, also sind Verschlüsseln und Entschlüsseln dieselbe Rechnung.</translation>
+        <translation>e = d = %1: Dieser Schlüssel ist sein eigenes Inverses, daher sind Verschlüsseln und Entschlüsseln dieselbe Rechnung.</translation>
     </message>
 </context>
 </TS>
