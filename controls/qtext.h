@@ -9,6 +9,8 @@
 
 // ShownText(bytes): one character of the table for each byte.
 QString ShownText(std::string_view bytes);
+// AppendShownText(text, bytes): ShownText(bytes) appended to the text.
+void AppendShownText(QString& text, std::string_view bytes);
 
 // RealText(bytes): one character for each byte as a plain text has it
 // (RealChar): tabs and line breaks as themselves, for copying elsewhere.
@@ -17,5 +19,7 @@ QString RealText(std::string_view bytes);
 // AnsiText(shown): one byte for each character; "?" for a character outside
 // the table (a pair of surrogates is one character).
 std::string AnsiText(QStringView shown);
+// AppendAnsiText(bytes, shown): AnsiText(shown) appended to the bytes.
+void AppendAnsiText(std::string& bytes, QStringView shown);
 
 #endif
