@@ -362,6 +362,33 @@ class LanguageTest : public QObject, private WindowDriver {
     QCOMPARE(menus, (QStringList{"Öffnen…", "Speichern unter…"}));
   }
 
+  // A German window names the preset alphabets in German and reads them by
+  // what they are: its blocks give the English window's cipher numbers.
+  void germanAlphabetsCipherAsTheEnglishDo() {
+    const auto cipher = [this](i18n::Language language) {
+      OpenIn(language);
+      Generate("47", "79");  // n = 3713
+      ClickRow("e", 1);
+      TypeInMemo("Memo1", "HELLO WORLD");
+      QTest::mouseClick(Numbers(), Qt::LeftButton);
+      Find<QSpinBox>("BlockLength")->setValue(2);
+      Find<QComboBox>("BlockBase")->setCurrentIndex(1);
+      Find<QComboBox>("Alphabet")->setCurrentIndex(2);
+      Click("Button2");
+      const QString numbers = Memo("Memo2")->toPlainText();
+      const QString alphabet = Find<QComboBox>("Alphabet")->currentText();
+      Close();
+      return std::pair{numbers, alphabet};
+    };
+    const auto english = cipher(i18n::Language::English);
+    const auto german = cipher(i18n::Language::German);
+    QCOMPARE(failures_, QStringList());
+    QCOMPARE(english.second, QString("Space, A–Z"));
+    QCOMPARE(german.second, QString("Leerzeichen, A–Z"));
+    QCOMPARE(english.first.split(' ').size(), 6);  // "HE" "LL" "O " "WO" "RL" "D "
+    QCOMPARE(german.first, english.first);
+  }
+
   // English as ever where nothing is translated: the plural forms of the
   // window's own counts come from the English catalogue, "1 worksheet".
   void englishCountsTakeTheirPluralForms() {
