@@ -673,20 +673,18 @@ only the holder of d can decrypt.
 Numbers this small are easy to break, 
 but they show every step exactly.
 </source>
-        <translation>RSA macht aus einer Nachricht Zahlen 
-und potenziert jede Zahl modulo n. 
-Wähle zwei Primzahlen p und q und 
-multipliziere sie: Das Produkt ist der 
-Modul n = p * q. Ein öffentlicher 
-Exponent e hat keinen Faktor mit 
-phi = (p - 1) * (q - 1) gemeinsam, und 
-der private Exponent d macht ihn 
-rückgängig, denn e * d lässt bei 
-Division durch phi den Rest 1. 
-Wer e und n kennt, kann verschlüsseln; 
-nur wer d hat, kann entschlüsseln. 
-So kleine Zahlen sind leicht zu knacken, 
-aber sie zeigen jeden Schritt genau.
+        <translation>RSA macht aus einer Nachricht Zahlen und 
+potenziert jede Zahl modulo n. Wähle zwei 
+Primzahlen p und q; ihr Produkt ist der 
+Modul n = p * q. Ein öffentlicher Exponent 
+e hat mit phi = (p - 1) * (q - 1) keinen 
+Faktor gemeinsam, und der private 
+Exponent d macht ihn rückgängig, denn 
+e * d lässt bei Division durch phi den 
+Rest 1. Wer e und n kennt, kann 
+verschlüsseln; nur wer d hat, kann 
+entschlüsseln. So kleine Zahlen sind leicht 
+zu knacken, zeigen aber jeden Schritt genau.
 </translation>
     </message>
     <message>
