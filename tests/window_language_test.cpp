@@ -288,9 +288,10 @@ class LanguageTest : public QObject, private WindowDriver {
              QString("Schlüssel des Gegenübers knacken"));
     QCOMPARE(Find<QWidget>("TheirModulus")->accessibleName(), QString("n des Gegenübers"));
     QCOMPARE(Find<QComboBox>("ExchangeAlphabet")->itemText(2), QString("Leerzeichen, A–Z"));
-    QCOMPARE(Find<QWidget>("AnswerD")->toolTip(),
-             QString("Der private Exponent d: das Inverse von e modulo φ, e · d ≡ 1 (mod φ), mit "
-                     "dem erweiterten euklidischen Algorithmus. Die Eingabetaste prüft sie."));
+    QCOMPARE(
+        Find<QWidget>("AnswerD")->toolTip(),
+        QString("Der private Exponent d: das Inverse von e modulo φ, e · d ≡ 1 (mod φ), mit "
+                "dem erweiterten euklidischen Algorithmus. Die Eingabetaste prüft die Antwort."));
 
     QTest::keyClick(form_.get(), Qt::Key_3, Qt::AltModifier);
     Worksheets([](QDialog* dialog) {

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Play Eve: from their n and e alone, factor n, compute d and read the Cipher. The explanation opens beside the page.</source>
-        <translation>Spiele Eve: Zerlege n allein aus n und e des Gegenübers in Faktoren, berechne d und lies den Geheimtext. Die Erklärung öffnet sich neben der Seite.</translation>
+        <translation>Spiele Eve: Nur mit n und e des Gegenübers zerlegst du n in Faktoren, berechnest d und liest den Geheimtext. Die Erklärung öffnet sich neben der Seite.</translation>
     </message>
     <message>
         <source>Open on &amp;Keys page</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>%1 Enter checks it.</source>
-        <translation>%1 Die Eingabetaste prüft sie.</translation>
+        <translation>%1 Die Eingabetaste prüft die Antwort.</translation>
     </message>
     <message>
         <source>&amp;Check</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>Public exponents e: the numbers from 2 to phi - 1 that share no factor with phi = (p - 1)(q - 1). Pick one to choose a key pair.</source>
-        <translation>Öffentliche Exponenten e: die Zahlen von 2 bis phi - 1, die mit phi = (p - 1)(q - 1) keinen Faktor gemeinsam haben. Wähle einen aus, um ein Schlüsselpaar zu wählen.</translation>
+        <translation>Öffentliche Exponenten e: die Zahlen von 2 bis phi - 1, die mit phi = (p - 1)(q - 1) keinen Faktor gemeinsam haben. Wähle einen aus, um ein Schlüsselpaar festzulegen.</translation>
     </message>
     <message>
         <source>Private exponents d: for each e, the smallest d of 2 or more with e * d = 1 modulo phi.</source>
@@ -765,7 +765,7 @@ zu knacken, zeigen aber jeden Schritt genau.
     </message>
     <message>
         <source>Play the eavesdropper: from n and the selected public exponent alone, factor n, compute d and read the cipher numbers.</source>
-        <translation>Spiele den Lauscher: Zerlege n allein aus n und dem gewählten öffentlichen Exponenten in Faktoren, berechne d und lies die Geheimzahlen.</translation>
+        <translation>Spiele den Lauscher: Nur mit n und dem gewählten öffentlichen Exponenten zerlegst du n in Faktoren, berechnest d und liest die Geheimzahlen.</translation>
     </message>
     <message>
         <source>Break</source>
