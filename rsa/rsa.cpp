@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -36,6 +38,7 @@
 #include "rsa/windowfit.h"
 #include "session/keyrowcache.h"
 #include "text/ansi.h"
+#include "text/catalogue.h"
 #include "text/failuretext.h"
 #include "text/numbertext.h"
 
@@ -51,6 +54,21 @@ auto Value(Read read, const std::string& text) -> std::optional<decltype(read(te
   } catch (const EConvertError&) {
     return std::nullopt;
   }
+}
+
+// InLanguage(language, source): a text of context TForm1 in that language,
+// whatever the window speaks (the language of the moment stays as it is, for
+// every thread).
+QString InLanguage(i18n::Language language, const char* source) {
+  if (language == i18n::Language::German) {
+    const i18n::catalogue::Table german = i18n::catalogue::German();
+    for (const i18n::catalogue::Entry& entry : std::span(german.entries, german.size)) {
+      if (std::string_view(entry.context) == "TForm1" && std::string_view(entry.source) == source &&
+          *entry.disambiguation == '\0')
+        return QString::fromUtf8(entry.forms[0]);
+    }
+  }
+  return QString::fromUtf8(source);
 }
 
 }  // namespace
@@ -388,15 +406,15 @@ void TForm1::LanguageChosen(i18n::Language language) {
   const i18n::Language shown = i18n::CurrentLanguage();
   if (language == shown) return;  // the window speaks it already
   // The message in the language chosen, which the window speaks from its next start.
-  i18n::SetLanguage(language);
-  const QString title = QString::fromStdString(i18n::translate("TForm1", "Language"));
-  const QString text = QString::fromStdString(
-      i18n::translate("TForm1",
-                      "The window will be in English from its next start. Until then "
-                      "everything stays as it is, your work included."));
-  i18n::SetLanguage(shown);
+  const QString title = InLanguage(language, QT_TRANSLATE_NOOP("TForm1", "Language"));
+  const QString text =
+      InLanguage(language, QT_TRANSLATE_NOOP("TForm1",
+                                             "The window will be in English from its next start. "
+                                             "Until then everything stays as it is, your work "
+                                             "included."));
   auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
   box->setObjectName("LanguageMessage");
+  box->setFont(font());  // a window of its own: at the window's zoom
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
