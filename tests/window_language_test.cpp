@@ -132,6 +132,31 @@ class LanguageTest : public QObject, private WindowDriver {
   }
   QMessageBox* LanguageMessage() { return form_->findChild<QMessageBox*>("LanguageMessage"); }
 
+  static void WriteNames(const QString& path, const QByteArray& names) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(names);
+  }
+
+  // MakeWorksheets(names, answers): the Worksheets dialog with these files,
+  // Make pressed; a dialog that comes back after a failure is cancelled.
+  void MakeWorksheets(const QString& names, const QString& answers) {
+    QTimer::singleShot(0, [names, answers] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      dialog->findChild<QLineEdit*>("WorksheetNames")->setText(names);
+      dialog->findChild<QLineEdit*>("WorksheetAnswers")->setText(answers);
+      QTest::mouseClick(dialog->findChild<QPushButton*>("WorksheetsMake"), Qt::LeftButton);
+    });
+    QTimer back;
+    QObject::connect(&back, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog && !failures_.isEmpty()) dialog->reject();
+    });
+    back.start(10);
+    Click("Worksheets");
+  }
+
   // Worksheets(check): the Worksheets dialog opened by its button, checked
   // by `check` while it shows, then cancelled.
   template <typename Check>
@@ -309,45 +334,24 @@ class LanguageTest : public QObject, private WindowDriver {
     OpenIn(i18n::Language::German);
     QTemporaryDir folder;
     const QString names = folder.filePath("klasse.txt");
-    QFile file(names);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Zoë\n");
-    file.close();
+    WriteNames(names, "Zoë\n");
     QTest::keyClick(form_.get(), Qt::Key_3, Qt::AltModifier);
-    const auto make = [this](const QString& from, const QString& answers) {
-      QTimer::singleShot(0, [from, answers] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        dialog->findChild<QLineEdit*>("WorksheetNames")->setText(from);
-        dialog->findChild<QLineEdit*>("WorksheetAnswers")->setText(answers);
-        QTest::mouseClick(dialog->findChild<QPushButton*>("WorksheetsMake"), Qt::LeftButton);
-      });
-      QTimer back;  // a failure brings the dialog back: it is cancelled then
-      QObject::connect(&back, &QTimer::timeout, [this] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && !failures_.isEmpty()) dialog->reject();
-      });
-      back.start(10);
-      Click("Worksheets");
-    };
     const QString sheets = QDir::toNativeSeparators(folder.filePath("klasse-worksheets.pdf"));
     const QString key =
         QDir::toNativeSeparators(folder.filePath("klasse-ANSWERS-teacher-only.pdf"));
-    make(names, QString());
+    MakeWorksheets(names, QString());
     QCOMPARE(failures_, QStringList());
     const auto status = [this] { return Find<QLabel>("WorksheetsStatus")->text(); };
     QCOMPARE(status(), QString("1 Arbeitsblatt in %1; sein Lösungsblatt, nur für die Lehrkraft, "
                                "in %2.")
                            .arg(sheets, key));
-    QVERIFY(file.open(QIODevice::Append));
-    file.write("Jonas\n");
-    file.close();
+    WriteNames(names, "Zoë\nJonas\n");
     const QString csv = folder.filePath("klasse.csv");
-    make(names, csv);
+    MakeWorksheets(names, csv);
     QCOMPARE(status(), QString("2 Arbeitsblätter in %1; ihr Lösungsblatt, nur für die Lehrkraft, "
                                "in %2; das Lösungsblatt auch in %3.")
                            .arg(sheets, key, QDir::toNativeSeparators(csv)));
-    make(QString(), QString());
+    MakeWorksheets(QString(), QString());
     QCOMPARE(failures_, QStringList{"Arbeitsblätter brauchen eine Namensdatei, eine Datei für die "
                                     "Arbeitsblätter und eine für das Lösungsblatt."});
 
@@ -396,18 +400,9 @@ class LanguageTest : public QObject, private WindowDriver {
     OpenIn(i18n::Language::English);
     QTemporaryDir folder;
     const QString names = folder.filePath("class.txt");
-    QFile file(names);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Zoe\n");
-    file.close();
+    WriteNames(names, "Zoe\n");
     QTest::keyClick(form_.get(), Qt::Key_3, Qt::AltModifier);
-    QTimer::singleShot(0, [names] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
-      dialog->findChild<QLineEdit*>("WorksheetNames")->setText(names);
-      QTest::mouseClick(dialog->findChild<QPushButton*>("WorksheetsMake"), Qt::LeftButton);
-    });
-    Click("Worksheets");
+    MakeWorksheets(names, QString());
     QCOMPARE(failures_, QStringList());
     QCOMPARE(Find<QLabel>("WorksheetsStatus")->text(),
              QString("1 worksheet in %1; its answer key, for the teacher only, in %2.")
