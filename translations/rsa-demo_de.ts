@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Signs the Message into Signature, with my n and d.</source>
-        <translation>Signiert die Nachricht in die Signatur, mit meinem n und d.</translation>
+        <translation>Signiert die Nachricht und schreibt die Signatur, mit meinem n und d.</translation>
     </message>
     <message>
         <source>&amp;Verify with theirs</source>
