@@ -41,14 +41,12 @@
 
 namespace {
 
-// Words of the check's list that German writes alike (Private Schlüssel,
-// Text, Block, Name, Exponent, the paper size Letter), and the file formats
-// a text quotes as they are (the key line name,n,e and a names file's
-// header name,class).
+// Words of the check's list that German writes alike (Name, the paper
+// size Letter), and the file formats a text quotes as they are (the key
+// line name,n,e and a names file's header name,class).
 std::string WithoutShared(QString text) {
   text.remove(QRegularExpression("name,n,e|name,class"));
-  static const QRegularExpression shared(
-      "\\b(Private|private|Text|Block|Blocks|Name|Exponent|Letter)\\b");
+  static const QRegularExpression shared("\\b(Name|Letter)\\b");
   return text.remove(shared).toStdString();
 }
 
