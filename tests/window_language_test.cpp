@@ -28,6 +28,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -353,13 +354,32 @@ class LanguageTest : public QObject, private WindowDriver {
     QCOMPARE(failures_, QStringList{"Arbeitsblätter brauchen eine Namensdatei, eine Datei für die "
                                     "Arbeitsblätter und eine für das Lösungsblatt."});
 
-    // The memo's file: the sentence and the name in one encoding, the umlaut whole.
-    failures_.clear();
+    // The memo's files: the sentence and the name in one encoding, the umlaut
+    // whole; a file past the memo's capacity with its sizes.
+    const QString large = folder.filePath("groß.txt");
+    QFile big(large);
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64{16} * 1024 * 1024 + 1));
+    big.close();
     const QString missing = folder.filePath("Schülerin.txt");
-    RunGuarded(form_.get(), [&] { Memo("Memo1")->OpenFile(missing); });
-    QCOMPARE(failures_.size(), 1);
-    QVERIFY2(failures_[0].startsWith("„" + missing + "“ lässt sich nicht öffnen: "),
-             qPrintable(failures_[0]));
+    const QString nowhere = folder.filePath("fehlt/Schülerin.txt");
+    const struct {
+      std::function<void()> command;
+      QString begins;
+    } files[] = {
+        {[&] { Memo("Memo1")->OpenFile(missing); }, "„" + missing + "“ lässt sich nicht öffnen: "},
+        {[&] { Memo("Memo2")->SaveFile(nowhere); },
+         "„" + nowhere + "“ lässt sich nicht speichern: "},
+        {[&] { Memo("Memo1")->OpenFile(large); },
+         "„" + large +
+             "“ lässt sich nicht öffnen: 16777217 Bytes, mehr als ein Textfeld fasst "
+             "(16777216 Bytes)"},
+    };
+    for (const auto& [command, begins] : files) {
+      failures_.clear();
+      RunGuarded(form_.get(), command);
+      QCOMPARE(failures_.size(), 1);
+      QVERIFY2(failures_[0].startsWith(begins), qPrintable(failures_[0]));
+    }
     QStringList menus;
     for (const QAction* action : Memo("Memo2")->actions()) menus << action->text();
     QCOMPARE(menus, (QStringList{"Öffnen…", "Speichern unter…"}));
