@@ -6,8 +6,6 @@
 // as German writes them.
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <set>
 #include <variant>
 
 #include "arith/attacks/dictionary.h"
@@ -32,8 +30,6 @@ using session::AttackTexts;
 using session::Outcome;
 namespace names = session::attack_controls;
 
-std::vector<std::string> EnglishLeft(const std::string& text);
-
 class AttacksGermanTest : public germantext::GermanTest {
  protected:
   // What a learner reads of an outcome: the texts it writes (verdict and
@@ -47,26 +43,13 @@ class AttacksGermanTest : public germantext::GermanTest {
     return text;
   }
 
-  // The text is German: no English word (of the attacks' own), no place left.
+  // The text is German: no English word, no place left.
   static void ExpectGerman(const std::string& what, const std::string& text) {
-    EXPECT_EQ(EnglishLeft(text), std::vector<std::string>{}) << what << ":\n" << text;
+    EXPECT_EQ(germantext::EnglishIn(text), std::vector<std::string>{}) << what << ":\n" << text;
     EXPECT_EQ(germantext::UnfilledPlaces(text), std::vector<std::string>{}) << what << ":\n"
                                                                             << text;
   }
 };
-
-// The English words of a text that the attacks wrote: a signature's verdict
-// (explain/signature's) left out until it speaks German, and the German
-// words that look English (the name Wiener, "Broadcast") allowed.
-std::vector<std::string> EnglishLeft(const std::string& text) {
-  static const std::regex kOtherWords("(Not a valid|Valid) signature");
-  static const std::set<std::string> kAlsoGerman = {"broadcast", "wiener"};
-  std::vector<std::string> left;
-  for (const std::string& word : germantext::EnglishIn(std::regex_replace(text, kOtherWords, ""))) {
-    if (kAlsoGerman.count(word) == 0) left.push_back(word);
-  }
-  return left;
-}
 
 AttackTexts Key(AttackKind kind, std::string n, std::string e) {
   AttackTexts texts;
