@@ -228,7 +228,11 @@ TEST(AttackSessionTest, EachAttackWhereItDoesNotApply) {
   sharingT.t = "61";
 
   const Case cases[] = {
-      {"factor a prime", prime, {{names::kFoundP, ""}}, "n = 97 is prime", "97 is prime"},
+      {"factor a prime",
+       prime,
+       {{names::kFoundP, ""}},
+       "n = 97 is prime: φ(n) = n − 1 without factoring anything, d = 77",
+       "97 is prime"},
       {"e shares a factor with φ",
        sharing,
        {{names::kFoundP, "53"}, {names::kFoundD, ""}},

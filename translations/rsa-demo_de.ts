@@ -4356,11 +4356,11 @@ zu knacken, zeigen aber jeden Schritt genau.
         <translation>„Geheimwerte“</translation>
     </message>
     <message>
-        <source>n = %1 is below 2: there is nothing to factor.</source>
+        <source>n = %1 is below 2: there is nothing to factor</source>
         <translation>n = %1 ist kleiner als 2: Es gibt nichts zu zerlegen</translation>
     </message>
     <message>
-        <source>n = %1 is prime: φ(n) = n − 1 without factoring anything.</source>
+        <source>n = %1 is prime: φ(n) = n − 1 without factoring anything</source>
         <translation>n = %1 ist eine Primzahl: φ(n) = n − 1, ohne etwas zu zerlegen</translation>
     </message>
     <message>

@@ -55,11 +55,11 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
   const u64 phi = Totient(powers);
   if (n < 2) {
     verdict = Format(
-        translate("session/attacks/factor", "n = %1 is below 2: there is nothing to factor."),
+        translate("session/attacks/factor", "n = %1 is below 2: there is nothing to factor"),
         Text(n));
   } else if (powers.size() == 1 && powers[0].exponent == 1) {
     verdict = Format(translate("session/attacks/factor",
-                               "n = %1 is prime: φ(n) = n − 1 without factoring anything."),
+                               "n = %1 is prime: φ(n) = n − 1 without factoring anything"),
                      Text(n));
   } else {
     verdict = "n = " + Text(n) + " = " + explain::Factored(powers) + ", φ(n) = " + Text(phi);
