@@ -15,15 +15,21 @@ namespace {
 using i18n::Format;
 using i18n::translate;
 
-// Names(list): "Bob", "Bob and Carol", "Bob, Carol, Dave and 5 others".
-std::string Names(const std::vector<std::string>& list) {
+// Names(list, compared): "Bob", "Bob and Carol", "Bob, Carol, Dave and 5
+// others", after "the same modulus as" (compared) or after "the moduli of",
+// which a language may need in two forms.
+std::string Names(const std::vector<std::string>& list, bool compared) {
   constexpr std::size_t kNamed = 3;
   const std::size_t named = list.size() > kNamed + 1 ? kNamed : list.size();
   const std::size_t joined = named == list.size() ? named - 1 : named;  // before the "and"
   std::string first;
   for (std::size_t i = 0; i < joined; ++i) first += (i == 0 ? "" : ", ") + list[i];
   if (named < list.size()) {
-    return Format(translate("classroom/roster", "%1 and %Ln others", nullptr, list.size() - named),
+    const std::size_t others = list.size() - named;
+    return Format(compared ? translate("classroom/roster", "%1 and %Ln others",
+                                       "the same modulus as these", others)
+                           : translate("classroom/roster", "%1 and %Ln others",
+                                       "the moduli of these", others),
                   first);
   }
   return joined == 0 ? list[0]
@@ -82,7 +88,7 @@ std::vector<RosterWarning> RosterWarnings(const std::vector<Member>& members) {
           translate("classroom/roster",
                     "Has the same modulus as %1: each knows its primes, so each can work out the "
                     "others' private keys."),
-          Names(same[k])));
+          Names(same[k], true)));
     }
     for (const auto& [prime, with] : sharing[k]) {
       per[owner[k]].push_back(
@@ -94,7 +100,7 @@ std::vector<RosterWarning> RosterWarnings(const std::vector<Member>& members) {
               : Format(translate("classroom/roster",
                                  "Shares the prime %1 with the moduli of %2: one gcd breaks each "
                                  "pair (the common-factor attack finds them)."),
-                       prime, Names(with)));
+                       prime, Names(with, false)));
     }
   }
   for (std::size_t k = 0; k < keys.size(); ++k) {
