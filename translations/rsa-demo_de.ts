@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Host a class on this machine: students on the local network can join it</source>
-        <translation>Eine Klasse auf diesem Rechner eröffnen: Schülerinnen und Schüler im lokalen Netz können ihr beitreten</translation>
+        <translation>Eröffne eine Klasse auf diesem Rechner: Schülerinnen und Schüler im lokalen Netz können ihr beitreten</translation>
     </message>
     <message>
         <source>Join code</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>End the class: every member is told, and keeps its keys and messages</source>
-        <translation>Die Klasse beenden: Jedes Mitglied erfährt es und behält seine Schlüssel und Nachrichten</translation>
+        <translation>Beende die Klasse: Jedes Mitglied erfährt es und behält seine Schlüssel und Nachrichten</translation>
     </message>
     <message>
         <source>&amp;Save class list…</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Join with the key selected on the Keys page as your public key</source>
-        <translation>Mit dem auf der Seite „Schlüssel“ gewählten Schlüssel als deinem öffentlichen Schlüssel beitreten</translation>
+        <translation>Tritt mit dem auf der Seite „Schlüssel“ gewählten Schlüssel als deinem öffentlichen Schlüssel bei</translation>
     </message>
     <message>
         <source>&amp;Leave class</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Leave the class; your keys and messages stay</source>
-        <translation>Die Klasse verlassen; deine Schlüssel und Nachrichten bleiben</translation>
+        <translation>Verlasse die Klasse; deine Schlüssel und Nachrichten bleiben</translation>
     </message>
     <message>
         <source>Classes &amp;found</source>
