@@ -383,8 +383,8 @@ void TClassPage::JoinClassClick() {
   join.key = OwnKey();
   sentKey_ = join.key;
   connect(member_.get(), &classroom::ClassMember::Welcomed, this,
-          [this](const classroom::Welcome& welcome) {
-            const bool eve = member_ && joinAsEve_->isChecked();
+          // eve: as joined, whatever the box says by the time of the welcome.
+          [this, eve = join.role == classroom::Role::Eve](const classroom::Welcome& welcome) {
             ShowStatus((eve ? tr("Joined the class “%1” as %2 (Eve).")
                             : tr("Joined the class “%1” as %2."))
                            .arg(QString::fromStdString(welcome.className),

@@ -359,6 +359,8 @@ class ClassWindowTest : public QObject {
     Join(alice, url, "Alice", code);
     In<QCheckBox>(bob, "JoinAsEve")->setChecked(true);
     Join(bob, url, "Bob", code);
+    // The box unticked before the welcome: he joined as Eve, and the status says so.
+    In<QCheckBox>(bob, "JoinAsEve")->setChecked(false);
     QTRY_COMPARE_WITH_TIMEOUT(In<QTableWidget>(teacher, "ClassRoster")->rowCount(), 2, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(Cell(teacher, 1, 2), QString("253"), kWait);
     QCOMPARE(Cell(teacher, 0, 1), QString("Schüler"));
