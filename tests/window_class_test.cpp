@@ -398,6 +398,42 @@ class ClassWindowTest : public QObject {
     QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join('\n')));
   }
 
+  // A connection lost, in German: the status, and a send meanwhile refused.
+  // A host of the test's own welcomes Alice once, closes, and answers no rejoin.
+  void aLostConnectionInGerman() {
+    UseLanguage(i18n::Language::German);
+    failures_.clear();
+    QWebSocketServer server("test", QWebSocketServer::NonSecureMode);
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    std::vector<std::unique_ptr<QWebSocket>> peers;
+    connect(&server, &QWebSocketServer::newConnection, this, [&] {
+      peers.emplace_back(server.nextPendingConnection());
+      if (peers.size() > 1) return;
+      QWebSocket* first = peers.back().get();
+      connect(first, &QWebSocket::textMessageReceived, this, [first] {
+        const std::vector<classroom::Member> roster{{"Alice", classroom::Role::Student, {}, true},
+                                                    {"Bob", classroom::Role::Student, {}, true}};
+        first->sendTextMessage(QString::fromStdString(classroom::Encode(
+            classroom::HostFrame(classroom::Welcome{1, "Alice", "t", "7b", roster}))));
+        first->close();
+      });
+    });
+    TForm1 alice;
+    alice.show();
+    PickKey(alice, "61", "53", 0);
+    Join(alice, QStringLiteral("ws://127.0.0.1:%1/class").arg(server.serverPort()), "Alice",
+         "K7P2QX");
+    QTRY_COMPARE_WITH_TIMEOUT(In<QLabel>(alice, "ClassStatus")->text(),
+                              QString("Die Verbindung zur Klasse ist verloren: Sobald sie wieder "
+                                      "da ist, trittst du wieder bei …"),
+                              kWait);
+    In<TEdit>(alice, "TheirName")->SetText("Bob");
+    In<TMemo>(alice, "Cipher")->SetText("2790");
+    QTest::mouseClick(In<QPushButton>(alice, "SendToThem"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList{"Die Verbindung zur Klasse besteht gerade nicht: Versuche es "
+                                    "gleich noch einmal."});
+  }
+
  private:
   QStringList failures_;
 };
