@@ -207,13 +207,11 @@ TEST(ClassCommandTest, InGerman) {
             "rsa-demo: keine Klasse unter ws://127.0.0.1:1/class: Verbindung verweigert\n");
 
   // The help: German prose around the command's own words (its commands,
-  // options, placeholders and the "url:" and "code:" lines it prints; "Name"
-  // is German too).
+  // options, placeholders and the "url:" and "code:" lines it prints).
   const Result help = RsaDemoInGerman({"class", "--help"});
   EXPECT_TRUE(help.out.starts_with("Aufruf: rsa-demo class host [--name NAME]")) << help.out;
   const std::string prose = std::regex_replace(
-      help.out,
-      std::regex(R"(--[a-z]+|\b(class|host|join|find|url|code)\b|\b[A-Z]{2,}\b|\bName\b)"), "");
+      help.out, std::regex(R"(--[a-z]+|\b(class|host|join|find|url|code)\b|\b[A-Z]{2,}\b)"), "");
   EXPECT_EQ(germantext::EnglishWordsIn(prose), std::vector<std::string>{}) << help.out;
   EXPECT_EQ(germantext::UnfilledPlaces(help.out), std::vector<std::string>{});
 }

@@ -4,7 +4,6 @@
 // English word and no place left; the wire itself stays English.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,14 +24,9 @@ class ClassTextsGermanTest : public testing::Test {
   void SetUp() override { i18n::SetLanguage(i18n::Language::German); }
   void TearDown() override { i18n::SetLanguage(i18n::Language::English); }
 
-  // ExpectGerman(text): no English word, no place unfilled. "Name", "private"
-  // and "Exponent" are German words too (the glossary's "privater Exponent").
+  // ExpectGerman(text): no English word, no place unfilled.
   static void ExpectGerman(const std::string& text) {
-    std::vector<std::string> english = germantext::EnglishWordsIn(text);
-    std::erase_if(english, [](const std::string& word) {
-      return word == "name" || word == "private" || word == "exponent";
-    });
-    EXPECT_EQ(english, std::vector<std::string>{}) << text;
+    EXPECT_EQ(germantext::EnglishWordsIn(text), std::vector<std::string>{}) << text;
     EXPECT_EQ(germantext::UnfilledPlaces(text), std::vector<std::string>{}) << text;
   }
 };

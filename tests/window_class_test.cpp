@@ -105,15 +105,13 @@ QStringList Texts(QWidget* page) {
 }
 
 // EnglishIn(texts): the English words and unfilled places of the texts, each
-// with its text; "Name", "private" and "Exponent" are German words too.
+// with its text.
 QStringList EnglishIn(const QStringList& texts) {
   QStringList found;
   for (const QString& text : texts) {
     const std::string utf8 = text.toStdString();
-    for (const std::string& word : germantext::EnglishWordsIn(utf8)) {
-      if (word != "name" && word != "private" && word != "exponent")
-        found << QString::fromStdString(word) + ": " + text;
-    }
+    for (const std::string& word : germantext::EnglishWordsIn(utf8))
+      found << QString::fromStdString(word) + ": " + text;
     for (const std::string& place : germantext::UnfilledPlaces(utf8))
       found << QString::fromStdString(place) + ": " + text;
   }
