@@ -162,16 +162,16 @@ TEST_F(ClassTextsGermanTest, RosterWarnings) {
   EXPECT_EQ(of(1),
             (std::vector<std::string>{
                 "Hat die Primzahl 59 mit den Moduln von S1, S2, S3 und 2 weiteren gemeinsam: Ein "
-                "ggT bricht jedes Paar (der Angriff „Gemeinsamer Faktor“ findet sie).",
+                "ggT knackt jedes Paar (der Angriff „Gemeinsamer Faktor“ findet sie).",
                 "Hat die Primzahl 61 mit den Moduln von Alice, Frank, T1 und 3 weiteren gemeinsam: "
-                "Ein ggT bricht jedes Paar (der Angriff „Gemeinsamer Faktor“ findet sie)."}));
+                "Ein ggT knackt jedes Paar (der Angriff „Gemeinsamer Faktor“ findet sie)."}));
   EXPECT_EQ(of(2), (std::vector<std::string>{"n = 221 ist kleiner als 256: Die Bytes 221 bis 255 "
                                              "kommen nach der Verschlüsselung nicht zurück."}));
   EXPECT_EQ(
       of(3).at(1),
       "e = d = 21: Der private Exponent ist der öffentliche, daher kann jeder entschlüsseln.");
   EXPECT_EQ(of(5).at(1),
-            "Hat die Primzahl 59 mit dem Modul von Bob gemeinsam: Ein ggT bricht beide Schlüssel "
+            "Hat die Primzahl 59 mit dem Modul von Bob gemeinsam: Ein ggT knackt beide Schlüssel "
             "(der Angriff „Gemeinsamer Faktor“ findet ihn).");
   // Two with one modulus, and two names in a list.
   const auto pair = RosterWarnings({Keyed("Alice", "3233", "17"), Keyed("Bob", "3233", "7"),
@@ -180,7 +180,7 @@ TEST_F(ClassTextsGermanTest, RosterWarnings) {
             "Hat denselben Modul wie Bob: Beide kennen dessen Primzahlen, daher kann jeder den "
             "privaten Schlüssel des anderen ausrechnen.");
   EXPECT_EQ(pair.at(1).text,
-            "Hat die Primzahl 61 mit den Moduln von Carol und Dave gemeinsam: Ein ggT bricht jedes "
+            "Hat die Primzahl 61 mit den Moduln von Carol und Dave gemeinsam: Ein ggT knackt jedes "
             "Paar (der Angriff „Gemeinsamer Faktor“ findet sie).");
   for (const auto* list : {&warnings, &pair}) {
     for (const RosterWarning& warning : *list) ExpectGerman(warning.text);
