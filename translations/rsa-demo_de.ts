@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>Cannot host a class: %1</source>
-        <translation>Kann keine Klasse eröffnen: %1</translation>
+        <translation>Die Klasse lässt sich nicht eröffnen: %1</translation>
     </message>
     <message>
         <source>Hosting the class “%1”: students join with the code %2 at %3.</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Cannot write &apos;%1&apos;: %2</source>
-        <translation>Kann „%1“ nicht schreiben: %2</translation>
+        <translation>„%1“ lässt sich nicht schreiben: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a class address: ws://ADDRESS:PORT/class</source>
@@ -1654,7 +1654,7 @@ Aufruffehler.
     </message>
     <message>
         <source>cannot host on port %1: %2</source>
-        <translation>kann auf Port %1 keine Klasse eröffnen: %2</translation>
+        <translation>auf Port %1 lässt sich keine Klasse eröffnen: %2</translation>
     </message>
     <message>
         <source>class join needs URL</source>
@@ -1682,7 +1682,7 @@ Aufruffehler.
     </message>
     <message>
         <source>the connection to the class is lost; joining again</source>
-        <translation>die Verbindung zur Klasse ist verloren; trete wieder bei</translation>
+        <translation>die Verbindung zur Klasse ist verloren; der Beitritt wird wiederholt</translation>
     </message>
     <message>
         <source>--seconds takes a number above 0, up to 3600</source>
@@ -1690,7 +1690,7 @@ Aufruffehler.
     </message>
     <message>
         <source>cannot listen on UDP port %1</source>
-        <translation>kann nicht auf UDP-Port %1 lauschen</translation>
+        <translation>UDP-Port %1 lässt sich nicht abhören</translation>
     </message>
     <message>
         <source>class needs host, join or find</source>
