@@ -5,8 +5,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QTranslator>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -16,13 +19,20 @@
 #include "classroom/beacon.h"
 #include "classroom/classhost.h"
 #include "classroom/classmember.h"
+#include "classroom/reasons.h"
 #include "text/failuretext.h"
+#include "text/translate.h"
 
 namespace {
 
+using i18n::Format;
+
 constexpr quint16 kDefaultPort = 45678;
 
-const char* const kHelp =
+// The lines "url: …" and "code: …" that host prints first are read by
+// scripts: their words stay as they are in every language.
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "classroom/classcommand",
     "Usage: rsa-demo class host [--name NAME] [--port P] [--code CODE] [--eve]\n"
     "       rsa-demo class join URL --code CODE --name NAME [--modulus N --key E] [--eve]\n"
     "       rsa-demo class find [--seconds S]\n"
@@ -53,7 +63,7 @@ const char* const kHelp =
     "  one line each: NAME URL.\n"
     "\n"
     "Exit status: host 0 when ended; join 0 when the class ended, 1 when the\n"
-    "join was refused or no class answered at URL; 2 on a usage error.\n";
+    "join was refused or no class answered at URL; 2 on a usage error.\n");
 
 class EUsage : public std::runtime_error {
  public:
@@ -62,6 +72,17 @@ class EUsage : public std::runtime_error {
 
 std::string ForTerminal(const QString& text) {
   return Escaped(text.toStdString(), Escape::ControlsAndInvalid);
+}
+
+EUsage Unexpected(const QString& argument) {
+  return EUsage(Format(i18n::translate("classroom/classcommand", "Unexpected argument '%1'"),
+                       ForTerminal(argument)));
+}
+
+// NameUsage(problem): --name's problem (NameProblem) as the reader reads it.
+EUsage NameUsage(const std::string& problem) {
+  return EUsage(
+      Format(i18n::translate("classroom/classcommand", "--name: %1"), classroom::Shown(problem)));
 }
 
 void Say(const std::string& line) {
@@ -103,7 +124,8 @@ QCommandLineParser& Parser(QCommandLineParser& parser, const QStringList& argume
 
 QString Needed(const QCommandLineParser& parser, const QString& option, const char* command) {
   if (!parser.isSet(option))
-    throw EUsage(std::string("class ") + command + " needs --" + option.toStdString());
+    throw EUsage(Format(i18n::translate("classroom/classcommand", "class %1 needs --%2"), command,
+                        option.toStdString()));
   return parser.value(option);
 }
 
@@ -112,26 +134,31 @@ int Host(const QStringList& arguments) {
   Parser(parser, arguments,
          {{"name", "", "NAME"}, {"port", "", "P"}, {"code", "", "CODE"}, {"eve", ""}});
   if (parser.positionalArguments().size() > 2) {
-    throw EUsage("Unexpected argument '" + ForTerminal(parser.positionalArguments()[2]) + "'");
+    throw Unexpected(parser.positionalArguments()[2]);
   }
-  const QString name = parser.isSet("name") ? parser.value("name") : QStringLiteral("Class");
-  if (const auto problem = classroom::NameProblem(name.toStdString())) {
-    throw EUsage("--name: " + *problem);
-  }
+  const QString name =
+      parser.isSet("name")
+          ? parser.value("name")
+          : QString::fromStdString(i18n::translate("classroom/classcommand", "Class"));
+  if (const auto problem = classroom::NameProblem(name.toStdString())) throw NameUsage(*problem);
   quint16 port = kDefaultPort;
   if (parser.isSet("port")) {
     bool read = false;
     const uint value = parser.value("port").toUInt(&read);
     if (!read || value > 65535)
-      throw EUsage("--port takes 0 to 65535, not '" + ForTerminal(parser.value("port")) + "'");
+      throw EUsage(
+          Format(i18n::translate("classroom/classcommand", "--port takes 0 to 65535, not '%1'"),
+                 ForTerminal(parser.value("port"))));
     port = static_cast<quint16>(value);
   }
   const QString code = parser.isSet("code") ? parser.value("code") : classroom::NewClassCode();
-  if (code.isEmpty() || code.size() > 32) throw EUsage("--code takes 1 to 32 characters");
+  if (code.isEmpty() || code.size() > 32) {
+    throw EUsage(i18n::translate("classroom/classcommand", "--code takes 1 to 32 characters"));
+  }
   classroom::ClassHost host(name, code);
   if (!host.Listen(port)) {
-    Complain("cannot host on port " + std::to_string(port) + ": " +
-             host.ErrorString().toStdString());
+    Complain(Format(i18n::translate("classroom/classcommand", "cannot host on port %1: %2"), port,
+                    host.ErrorString().toStdString()));
     return 1;
   }
   host.LetEveListen(parser.isSet("eve"));
@@ -157,46 +184,55 @@ int Join(const QStringList& arguments) {
           {"key", "", "E"},
           {"eve", ""}});
   const QStringList positional = parser.positionalArguments();
-  if (positional.size() < 3) throw EUsage("class join needs URL");
-  if (positional.size() > 3)
-    throw EUsage("Unexpected argument '" + ForTerminal(positional[3]) + "'");
+  if (positional.size() < 3) {
+    throw EUsage(i18n::translate("classroom/classcommand", "class join needs URL"));
+  }
+  if (positional.size() > 3) throw Unexpected(positional[3]);
   const QUrl url(positional[2]);
   if (!url.isValid() || (url.scheme() != "ws" && url.scheme() != "wss")) {
-    throw EUsage("'" + ForTerminal(positional[2]) + "' is not a ws:// address");
+    throw EUsage(Format(i18n::translate("classroom/classcommand", "'%1' is not a ws:// address"),
+                        ForTerminal(positional[2])));
   }
   classroom::Join join;
   join.code = Needed(parser, "code", "join").toStdString();
   join.name = Needed(parser, "name", "join").toStdString();
-  if (const auto problem = classroom::NameProblem(join.name)) throw EUsage("--name: " + *problem);
+  if (const auto problem = classroom::NameProblem(join.name)) throw NameUsage(*problem);
   join.role = parser.isSet("eve") ? classroom::Role::Eve : classroom::Role::Student;
-  if (parser.isSet("modulus") != parser.isSet("key"))
-    throw EUsage("--modulus and --key go together");
+  if (parser.isSet("modulus") != parser.isSet("key")) {
+    throw EUsage(i18n::translate("classroom/classcommand", "--modulus and --key go together"));
+  }
   if (parser.isSet("modulus")) {
     join.key = classroom::WireKey{parser.value("modulus").toStdString(),
                                   parser.value("key").toStdString()};
     if (!classroom::IsDecimal(join.key->n) || !classroom::IsDecimal(join.key->e)) {
-      throw EUsage("--modulus and --key take decimal numbers");
+      throw EUsage(
+          i18n::translate("classroom/classcommand", "--modulus and --key take decimal numbers"));
     }
   }
   classroom::ClassMember member;
   int status = 0;
   QObject::connect(&member, &classroom::ClassMember::Text, &member,
                    [](const QString& text) { Say(text.toStdString()); });
-  QObject::connect(&member, &classroom::ClassMember::Refused, &member,
-                   [&status](const QString& reason) {
-                     Complain("refused: " + ForTerminal(reason));
-                     status = 1;
-                     QCoreApplication::exit(1);
-                   });
+  QObject::connect(
+      &member, &classroom::ClassMember::Refused, &member, [&status](const QString& reason) {
+        Complain(
+            Format(i18n::translate("classroom/classcommand", "refused: %1"),
+                   ForTerminal(QString::fromStdString(classroom::Shown(reason.toStdString())))));
+        status = 1;
+        QCoreApplication::exit(1);
+      });
   QObject::connect(&member, &classroom::ClassMember::Ended, &member,
                    [] { QCoreApplication::exit(0); });
   QObject::connect(
       &member, &classroom::ClassMember::Unreachable, &member, [&url](const QString& reason) {
-        Complain("no class at " + ForTerminal(url.toString()) + ": " + ForTerminal(reason));
+        Complain(Format(i18n::translate("classroom/classcommand", "no class at %1: %2"),
+                        ForTerminal(url.toString()), ForTerminal(reason)));
         QCoreApplication::exit(1);
       });
-  QObject::connect(&member, &classroom::ClassMember::Lost, &member,
-                   [] { Complain("the connection to the class is lost; joining again"); });
+  QObject::connect(&member, &classroom::ClassMember::Lost, &member, [] {
+    Complain(i18n::translate("classroom/classcommand",
+                             "the connection to the class is lost; joining again"));
+  });
   // Standard input, a line a frame, read as it comes; lines read before the
   // welcome wait for it (and for a rejoin after a lost connection).
   auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &member);
@@ -241,11 +277,13 @@ int Find(const QStringList& arguments) {
   bool read = false;
   const double seconds = parser.isSet("seconds") ? parser.value("seconds").toDouble(&read) : 3.0;
   if (parser.isSet("seconds") && (!read || seconds <= 0 || seconds > 3600)) {
-    throw EUsage("--seconds takes a number above 0, up to 3600");
+    throw EUsage(
+        i18n::translate("classroom/classcommand", "--seconds takes a number above 0, up to 3600"));
   }
   classroom::BeaconListener listener;
   if (!listener.Start()) {
-    Complain("cannot listen on UDP port " + std::to_string(classroom::kBeaconPort));
+    Complain(Format(i18n::translate("classroom/classcommand", "cannot listen on UDP port %1"),
+                    classroom::kBeaconPort));
     return 1;
   }
   QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, [&listener] {
@@ -261,10 +299,17 @@ int Find(const QStringList& arguments) {
 
 int RunClassCommand(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
+  // Qt's own texts (the parser's, the network's) in the language of ours.
+  QTranslator qt;
+  if (i18n::CurrentLanguage() == i18n::Language::German &&
+      qt.load(QLocale(QLocale::German), "qtbase", "_",
+              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qt);
+  }
   QStringList arguments = QCoreApplication::arguments();
   // arguments: the program, "class", the command, its words.
   if (arguments.contains("-h") || arguments.contains("--help")) {
-    std::fputs(kHelp, stdout);
+    std::fputs(i18n::translate("classroom/classcommand", kHelp).c_str(), stdout);
     return 0;
   }
   const QString command = arguments.size() > 2 ? arguments[2] : QString();
@@ -273,11 +318,16 @@ int RunClassCommand(int argc, char* argv[]) {
     if (command == "join") return Join(arguments);
     if (command == "find") return Find(arguments);
     throw EUsage(command.isEmpty()
-                     ? std::string("class needs host, join or find")
-                     : "Unknown class command '" + ForTerminal(command) + "': host, join or find");
+                     ? i18n::translate("classroom/classcommand", "class needs host, join or find")
+                     : Format(i18n::translate("classroom/classcommand",
+                                              "Unknown class command '%1': host, join or find"),
+                              ForTerminal(command)));
   } catch (const EUsage& usage) {
     Complain(usage.what());
-    std::fputs("Try 'rsa-demo class --help' for more information.\n", stderr);
+    std::fprintf(stderr, "%s\n",
+                 i18n::translate("classroom/classcommand",
+                                 "Try 'rsa-demo class --help' for more information.")
+                     .c_str());
     return 2;
   }
 }

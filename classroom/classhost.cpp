@@ -9,6 +9,7 @@
 #include <QWebSocketServer>
 
 #include "classroom/beacon.h"
+#include "text/translate.h"
 
 namespace classroom {
 
@@ -157,7 +158,10 @@ void ClassHost::Apply(std::vector<Outgoing> out) {
   if (state_.RosterDue() && !rosterDue_.isActive()) rosterDue_.start();
   for (const ConnectionId id : slow) {
     if (const auto found = sockets_.find(id); found != sockets_.end()) {
-      emit Event(QStringLiteral("dropped a member that stopped reading (more than 1 MiB waiting)"));
+      // The catalogue's own call: the command line's host has no Qt translator.
+      emit Event(QString::fromStdString(
+          i18n::translate("classroom/classhost",
+                          "dropped a member that stopped reading (more than 1 MiB waiting)")));
       found->second->abort();  // disconnected follows: Dropped
     }
   }

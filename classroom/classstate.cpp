@@ -4,13 +4,17 @@
 #include <random>
 #include <utility>
 
+#include "classroom/reasons.h"
+#include "text/translate.h"
+
 namespace classroom {
 
 namespace {
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+using i18n::Format;
+using i18n::translate;
 
-std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -83,12 +87,10 @@ std::vector<Outgoing> ClassState::Bad(ConnectionId id, Connection& connection,
   std::vector<Outgoing> out{{id, Encode(HostFrame(Error{reason})), false}};
   if (++connection.badFrames >= kBadFramesAllowed) {
     out.push_back(
-        {id,
-         Encode(HostFrame(Error{"disconnected after " + std::to_string(kBadFramesAllowed) +
-                                " frames that could not be taken"})),
-         true});
-    events_.push_back("disconnected " + connection.address + " after " +
-                      std::to_string(kBadFramesAllowed) + " bad frames");
+        {id, Encode(HostFrame(Error{Format(reason::kTooManyBadFrames, kBadFramesAllowed)})), true});
+    events_.push_back(
+        Format(translate("classroom/classstate", "disconnected %1 after %2 bad frames"),
+               connection.address, kBadFramesAllowed));
   }
   return out;
 }
@@ -117,21 +119,22 @@ std::vector<Outgoing> ClassState::Take(ConnectionId id, std::string_view text, c
     return Bad(id, connection, refused.what());
   }
   if (const auto* join = std::get_if<classroom::Join>(&frame)) {
-    if (connection.seat) return Bad(id, connection, "this connection has joined already");
+    if (connection.seat) return Bad(id, connection, reason::kJoinedAlready);
     return Join(id, connection, *join, now);
   }
-  if (!connection.seat) return Bad(id, connection, "the first frame must be join");
+  if (!connection.seat) return Bad(id, connection, reason::kJoinFirst);
   Seat& seat = seats_[*connection.seat];
   std::vector<Outgoing> out;
   if (const auto* key = std::get_if<SetKey>(&frame)) {
     seat.member.key = key->key;
-    events_.push_back(seat.member.name + "'s key is n = " + key->key.n + ", e = " + key->key.e);
+    events_.push_back(Format(translate("classroom/classstate", "%1's key is n = %2, e = %3"),
+                             seat.member.name, key->key.n, key->key.e));
     RosterToAll(out);
   } else if (const auto* send = std::get_if<Send>(&frame)) {
-    if (!SeatNamed(send->to)) return Bad(id, connection, "no member is named " + Quoted(send->to));
+    if (!SeatNamed(send->to)) return Bad(id, connection, Format(reason::kNoSuchMember, send->to));
     out = Deliver(seat, *send, now);
   } else {
-    events_.push_back(seat.member.name + " left");
+    events_.push_back(Format(translate("classroom/classstate", "%1 left"), seat.member.name));
     out.push_back({id, Encode(HostFrame(Ended{})), true});
     const std::size_t index = *connection.seat;
     connections_.erase(found);
@@ -144,24 +147,23 @@ std::vector<Outgoing> ClassState::Take(ConnectionId id, std::string_view text, c
 std::vector<Outgoing> ClassState::Join(ConnectionId id, Connection& connection,
                                        const classroom::Join& join, const Moment& now) {
   // now: the wrong codes' wait.
+  // reason: in English on the wire, in the host's language in its log.
   const auto refuse = [&](const std::string& reason) {
-    events_.push_back("refused " + connection.address + " (" + join.name + "): " + reason);
+    events_.push_back(Format(translate("classroom/classstate", "refused %1 (%2): %3"),
+                             connection.address, join.name, Shown(reason)));
     return std::vector<Outgoing>{{id, Encode(HostFrame(Refused{reason})), true}};
   };
   if (join.version != kProtocolVersion) {
-    return refuse("this class speaks protocol version " + std::to_string(kProtocolVersion) +
-                  ", not " + std::to_string(join.version));
+    return refuse(Format(reason::kVersion, kProtocolVersion, join.version));
   }
   WrongCodes& wrong = wrongCodes_[connection.address];
-  if (wrong.waitUntil > now.milliseconds) {
-    return refuse("too many wrong codes from this address: try again in a minute");
-  }
+  if (wrong.waitUntil > now.milliseconds) return refuse(reason::kTooManyWrongCodes);
   if (!SameCode(join.code, code_)) {
     if (++wrong.count >= kWrongCodesAllowed) {
       wrong.count = 0;
       wrong.waitUntil = now.milliseconds + kWrongCodeWait;
     }
-    return refuse("wrong class code");
+    return refuse(reason::kWrongCode);
   }
   wrong.count = 0;
   std::vector<Outgoing> out;
@@ -175,25 +177,26 @@ std::vector<Outgoing> ClassState::Join(ConnectionId id, Connection& connection,
     // The same seat back: a connection that still holds it is the lost one.
     Seat& seat = seats_[*index];
     if (seat.connection != 0 && seat.connection != id) {
-      out.push_back({seat.connection, Encode(HostFrame(Error{"the seat was taken back"})), true});
+      out.push_back({seat.connection, Encode(HostFrame(Error{reason::kSeatTakenBack})), true});
       connections_.erase(seat.connection);
     }
     seat.connection = id;
     seat.member.connected = true;
     if (join.key) seat.member.key = join.key;
-    events_.push_back(seat.member.name + " is back");
+    events_.push_back(Format(translate("classroom/classstate", "%1 is back"), seat.member.name));
   } else {
-    if (SeatNamed(join.name)) return refuse("the name " + Quoted(join.name) + " is taken");
-    if (seats_.size() >= kMaxMembers) {
-      return refuse("the class is full (" + std::to_string(kMaxMembers) + " members)");
-    }
+    if (SeatNamed(join.name)) return refuse(Format(reason::kNameTaken, join.name));
+    if (seats_.size() >= kMaxMembers) return refuse(Format(reason::kFull, kMaxMembers));
     Seat seat;
     seat.member = Member{join.name, join.role, join.key, true};
     seat.token = NewToken();
     seat.connection = id;
     seats_.push_back(std::move(seat));
     index = seats_.size() - 1;
-    events_.push_back(join.name + " joined" + (join.role == Role::Eve ? " as Eve" : ""));
+    events_.push_back(Format(join.role == Role::Eve
+                                 ? translate("classroom/classstate", "%1 joined as Eve")
+                                 : translate("classroom/classstate", "%1 joined"),
+                             join.name));
   }
   connection.seat = index;
   Seat& seat = seats_[*index];
@@ -213,8 +216,11 @@ std::vector<Outgoing> ClassState::Deliver(const Seat& from, const Send& send, co
   std::vector<Outgoing> out;
   const std::size_t to = *SeatNamed(send.to);
   ToSeat(seats_[to], Encode(HostFrame(delivery)), out);
-  events_.push_back("message " + delivery.id + " (" + KindName(send.payload.kind) + ") from " +
-                    from.member.name + " to " + send.to);
+  events_.push_back(
+      Format(send.payload.kind == Kind::Signed
+                 ? translate("classroom/classstate", "message %1 (signed) from %2 to %3")
+                 : translate("classroom/classstate", "message %1 (cipher) from %2 to %3"),
+             delivery.id, from.member.name, send.to));
   if (!eveListens_) return out;
   delivery.overheard = true;
   const std::string copy = Encode(HostFrame(delivery));
@@ -234,7 +240,8 @@ std::vector<Outgoing> ClassState::Disconnect(ConnectionId id) {
     Seat& seat = seats_[*found->second.seat];
     seat.connection = 0;
     seat.member.connected = false;
-    events_.push_back(seat.member.name + " lost the connection");
+    events_.push_back(
+        Format(translate("classroom/classstate", "%1 lost the connection"), seat.member.name));
     connections_.erase(found);
     RosterToAll(out);
     return out;
@@ -252,7 +259,8 @@ void ClassState::EraseSeat(std::size_t index) {
 
 std::vector<Outgoing> ClassState::LetEveListen(bool listen) {
   eveListens_ = listen;
-  events_.push_back(listen ? "Eve may listen" : "Eve may not listen");
+  events_.push_back(listen ? translate("classroom/classstate", "Eve may listen")
+                           : translate("classroom/classstate", "Eve may not listen"));
   return {};
 }
 
@@ -261,11 +269,11 @@ std::vector<Outgoing> ClassState::Remove(const std::string& name) {
   if (!index) return {};
   std::vector<Outgoing> out;
   if (const ConnectionId id = seats_[*index].connection) {
-    out.push_back({id, Encode(HostFrame(Refused{"removed from the class by the teacher"})), true});
+    out.push_back({id, Encode(HostFrame(Refused{reason::kRemoved})), true});
     connections_.erase(id);
   }
   EraseSeat(*index);
-  events_.push_back(name + " was removed");
+  events_.push_back(Format(translate("classroom/classstate", "%1 was removed"), name));
   RosterToAll(out);
   return out;
 }
@@ -276,7 +284,7 @@ std::vector<Outgoing> ClassState::End() {
   for (const auto& [id, connection] : connections_) out.push_back({id, ended, true});
   connections_.clear();
   seats_.clear();
-  events_.push_back("the class has ended");
+  events_.push_back(translate("classroom/classstate", "the class has ended"));
   return out;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "classroom/reasons.h"
+
 namespace classroom {
 
 namespace {
@@ -244,7 +246,7 @@ bool IsDecimal(std::string_view text) {
 }
 
 std::optional<std::string> NameProblem(std::string_view name) {
-  if (name.empty()) return "a name must not be empty";
+  if (name.empty()) return std::string(reason::kNameEmpty);
   std::size_t characters = 0;
   for (std::size_t i = 0; i < name.size(); ++characters) {
     const auto lead = static_cast<unsigned char>(name[i]);
@@ -254,13 +256,12 @@ std::optional<std::string> NameProblem(std::string_view name) {
       c = (c << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3F);
     }
     if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029) {
-      return std::string("a name must not hold control characters");
+      return std::string(reason::kNameControls);
     }
     i += length;
   }
   if (characters > kMaxNameCharacters) {
-    return "a name has at most " + std::to_string(kMaxNameCharacters) + " characters, this one " +
-           std::to_string(characters);
+    return i18n::Format(reason::kNameLong, kMaxNameCharacters, characters);
   }
   return std::nullopt;
 }

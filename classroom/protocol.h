@@ -173,7 +173,8 @@ bool IsDecimal(std::string_view text);
 
 // NameProblem(name): why a name cannot be a member's ("a name must not be
 // empty", "a name has at most 40 characters, this one 41", "a name must not
-// hold control characters"), or none. The name is valid UTF-8 (JSON's own).
+// hold control characters"), or none, in English as the wire has it (Shown
+// in classroom/reasons.h for a reader). The name is valid UTF-8 (JSON's own).
 std::optional<std::string> NameProblem(std::string_view name);
 
 // RoleName(role), KindName(kind): "student", "eve"; "cipher", "signed".

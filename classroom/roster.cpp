@@ -6,8 +6,37 @@
 
 #include "arith/primes.h"
 #include "text/classlist.h"
+#include "text/translate.h"
 
 namespace classroom {
+
+namespace {
+
+using i18n::Format;
+using i18n::translate;
+
+// Names(list, compared): "Bob", "Bob and Carol", "Bob, Carol, Dave and 5
+// others", after "the same modulus as" (compared) or after "the moduli of",
+// which a language may need in two forms.
+std::string Names(const std::vector<std::string>& list, bool compared) {
+  constexpr std::size_t kNamed = 3;
+  const std::size_t named = list.size() > kNamed + 1 ? kNamed : list.size();
+  const std::size_t joined = named == list.size() ? named - 1 : named;  // before the "and"
+  std::string first;
+  for (std::size_t i = 0; i < joined; ++i) first += (i == 0 ? "" : ", ") + list[i];
+  if (named < list.size()) {
+    const std::size_t others = list.size() - named;
+    return Format(compared ? translate("classroom/roster", "%1 and %Ln others",
+                                       "the same modulus as these", others)
+                           : translate("classroom/roster", "%1 and %Ln others",
+                                       "the moduli of these", others),
+                  first);
+  }
+  return joined == 0 ? list[0]
+                     : Format(translate("classroom/roster", "%1 and %2"), first, list.back());
+}
+
+}  // namespace
 
 std::optional<std::uint64_t> KeyValue(const std::string& text) {
   if (text.empty() || text.size() > 19) return std::nullopt;
@@ -47,42 +76,41 @@ std::vector<RosterWarning> RosterWarnings(const std::vector<Member>& members) {
       sharing[shared.second][shared.gcd].push_back(a.name);
     }
   }
-  // "Bob", "Bob and Carol", "Bob, Carol, Dave and 5 others".
-  const auto names = [](const std::vector<std::string>& list) {
-    constexpr std::size_t kNamed = 3;
-    std::string text;
-    const std::size_t named = list.size() > kNamed + 1 ? kNamed : list.size();
-    for (std::size_t i = 0; i < named; ++i) {
-      text += (i == 0 ? "" : i + 1 == named && named == list.size() ? " and " : ", ") + list[i];
-    }
-    if (named < list.size()) text += " and " + std::to_string(list.size() - named) + " others";
-    return text;
-  };
   for (std::size_t k = 0; k < keys.size(); ++k) {
     if (same[k].size() == 1) {
-      per[owner[k]].push_back(
-          "Has the same modulus as " + same[k][0] +
-          ": each knows its primes, so each can work out the other's private key.");
+      per[owner[k]].push_back(Format(
+          translate("classroom/roster",
+                    "Has the same modulus as %1: each knows its primes, so each can work out the "
+                    "other's private key."),
+          same[k][0]));
     } else if (!same[k].empty()) {
-      per[owner[k]].push_back(
-          "Has the same modulus as " + names(same[k]) +
-          ": each knows its primes, so each can work out the others' private keys.");
+      per[owner[k]].push_back(Format(
+          translate("classroom/roster",
+                    "Has the same modulus as %1: each knows its primes, so each can work out the "
+                    "others' private keys."),
+          Names(same[k], true)));
     }
     for (const auto& [prime, with] : sharing[k]) {
       per[owner[k]].push_back(
           with.size() == 1
-              ? "Shares the prime " + std::to_string(prime) + " with " + with[0] +
-                    "'s modulus: one gcd breaks both keys (the common-factor attack finds it)."
-              : "Shares the prime " + std::to_string(prime) + " with the moduli of " + names(with) +
-                    ": one gcd breaks each pair (the common-factor attack finds them).");
+              ? Format(translate("classroom/roster",
+                                 "Shares the prime %1 with %2's modulus: one gcd breaks both keys "
+                                 "(the common-factor attack finds it)."),
+                       prime, with[0])
+              : Format(translate("classroom/roster",
+                                 "Shares the prime %1 with the moduli of %2: one gcd breaks each "
+                                 "pair (the common-factor attack finds them)."),
+                       prime, Names(with, false)));
     }
   }
   for (std::size_t k = 0; k < keys.size(); ++k) {
     const auto n = static_cast<std::uint64_t>(keys[k].n);
     const auto e = static_cast<std::uint64_t>(keys[k].e);
     if (n < 256) {
-      per[owner[k]].push_back("n = " + std::to_string(n) + " is below 256: the bytes " +
-                              std::to_string(n) + " to 255 do not come back after encryption.");
+      per[owner[k]].push_back(Format(translate("classroom/roster",
+                                               "n = %1 is below 256: the bytes %1 to 255 do not "
+                                               "come back after encryption."),
+                                     n));
     }
     // e = d, when n is the product of two distinct primes: d = e⁻¹ mod φ(n).
     const std::vector<std::uint64_t> primes =
@@ -90,8 +118,10 @@ std::vector<RosterWarning> RosterWarnings(const std::vector<Member>& members) {
     if (primes.size() == 2 && primes[0] != primes[1]) {
       const std::uint64_t phi = (primes[0] - 1) * (primes[1] - 1);
       if (e > 1 && e < phi && std::gcd(e, phi) == 1 && MulMod(e, e, phi) == 1) {
-        per[owner[k]].push_back("e = d = " + std::to_string(e) +
-                                ": the private exponent is the public one, so anyone decrypts.");
+        per[owner[k]].push_back(Format(translate("classroom/roster",
+                                                 "e = d = %1: the private exponent is the public "
+                                                 "one, so anyone decrypts."),
+                                       e));
       }
     }
   }

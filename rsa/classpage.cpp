@@ -20,6 +20,7 @@
 #include "classroom/beacon.h"
 #include "classroom/classhost.h"
 #include "classroom/classmember.h"
+#include "classroom/reasons.h"
 #include "classroom/roster.h"
 #include "explain/classroom.h"
 #include "rsa/pagecontrols.h"
@@ -113,70 +114,72 @@ TClassPage::~TClassPage() {
 
 void TClassPage::SetUpControls() {
   setObjectName("ClassPage");
-  auto* teacher = new QGroupBox("Teacher: host a class");
-  className_ = Named(new QLineEdit("Class"), "ClassName", "Class name",
-                     "The class's name, as the students' windows list it");
-  openClass_ = Named(new QPushButton("&Open class"), "OpenClass", "Open class",
-                     "Host a class on this machine: students on the local network can join it");
-  classCode_ = Named(new QLabel, "ClassCode", "Join code",
-                     "The code the students type to join: no look-alike characters");
+  auto* teacher = new QGroupBox(tr("Teacher: host a class"));
+  className_ = Named(new QLineEdit(tr("Class")), "ClassName", tr("Class name"),
+                     tr("The class's name, as the students' windows list it"));
+  openClass_ = Named(new QPushButton(tr("&Open class")), "OpenClass", tr("Open class"),
+                     tr("Host a class on this machine: students on the local network can join it"));
+  classCode_ = Named(new QLabel, "ClassCode", tr("Join code"),
+                     tr("The code the students type to join: no look-alike characters"));
   QFont big = classCode_->font();
   big.setPointSizeF(big.pointSizeF() * 3);
   big.setBold(true);
   big.setLetterSpacing(QFont::AbsoluteSpacing, big.pointSizeF() / 3);
   classCode_->setFont(big);
   classCode_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  classUrl_ = Named(new QLabel, "ClassUrl", "Class address",
-                    "The address a student types when the class is not listed");
+  classUrl_ = Named(new QLabel, "ClassUrl", tr("Class address"),
+                    tr("The address a student types when the class is not listed"));
   classUrl_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  letEveListen_ = Named(new QCheckBox("Let &Eve listen"), "LetEveListen", "Let Eve listen",
-                        "Members who joined as Eve get a copy of every message");
-  removeMember_ = Named(new QPushButton("&Remove member"), "RemoveMember", "Remove member",
-                        "The member of the selected row leaves the class");
-  closeClass_ = Named(new QPushButton("&Close class"), "CloseClass", "Close class",
-                      "End the class: every member is told, and keeps its keys and messages");
+  letEveListen_ = Named(new QCheckBox(tr("Let &Eve listen")), "LetEveListen", tr("Let Eve listen"),
+                        tr("Members who joined as Eve get a copy of every message"));
+  removeMember_ = Named(new QPushButton(tr("&Remove member")), "RemoveMember", tr("Remove member"),
+                        tr("The member of the selected row leaves the class"));
+  closeClass_ = Named(new QPushButton(tr("&Close class")), "CloseClass", tr("Close class"),
+                      tr("End the class: every member is told, and keeps its keys and messages"));
   saveClassList_ =
-      Named(new QPushButton("&Save class list…"), "SaveClassList", "Save class list",
-            "The roster's keys as a class list file (name,n,e), as the Exchange page reads it");
+      Named(new QPushButton(tr("&Save class list…")), "SaveClassList", tr("Save class list"),
+            tr("The roster's keys as a class list file (name,n,e), as the Exchange page reads it"));
   auto* teacherLayout = new QVBoxLayout(teacher);
-  teacherLayout->addLayout(Row({Caption("Class &name", className_), className_, openClass_}));
+  teacherLayout->addLayout(Row({Caption(tr("Class &name"), className_), className_, openClass_}));
   teacherLayout->addLayout(Row({classCode_}));
   teacherLayout->addLayout(Row({classUrl_}));
   teacherLayout->addLayout(Row({letEveListen_, removeMember_, saveClassList_, closeClass_}));
 
-  auto* student = new QGroupBox("Student: join a class");
+  auto* student = new QGroupBox(tr("Student: join a class"));
   studentBox_ = student;
-  foundClasses_ = Named(new QListWidget, "FoundClasses", "Classes found",
-                        "The classes announced on the local network; choose one to join");
+  foundClasses_ = Named(new QListWidget, "FoundClasses", tr("Classes found"),
+                        tr("The classes announced on the local network; choose one to join"));
   foundClasses_->setMaximumHeight(foundClasses_->fontMetrics().height() * 4);
   classAddress_ =
       Named(new QLineEdit(QSettings().value(kAddressSetting).toString()), "ClassAddress",
-            "Class address", "ws://ADDRESS:PORT/class, as the teacher's window shows it");
+            tr("Class address"), tr("ws://ADDRESS:PORT/class, as the teacher's window shows it"));
   joinName_ = Named(new QLineEdit(QSettings().value(kMyNameSetting).toString()), "JoinName",
-                    "My name", "Your name in the class (the Exchange page's My name)");
-  joinCode_ = Named(new QLineEdit, "JoinCode", "Join code", "The code the teacher shows");
-  joinAsEve_ = Named(new QCheckBox("Join as E&ve"), "JoinAsEve", "Join as Eve",
-                     "Eve gets a copy of every message while the teacher lets her listen");
-  joinClass_ = Named(new QPushButton("&Join class"), "JoinClass", "Join class",
-                     "Join with the key selected on the Keys page as your public key");
-  leaveClass_ = Named(new QPushButton("&Leave class"), "LeaveClass", "Leave class",
-                      "Leave the class; your keys and messages stay");
+                    tr("My name"), tr("Your name in the class (the Exchange page's My name)"));
+  joinCode_ = Named(new QLineEdit, "JoinCode", tr("Join code"), tr("The code the teacher shows"));
+  joinAsEve_ = Named(new QCheckBox(tr("Join as E&ve")), "JoinAsEve", tr("Join as Eve"),
+                     tr("Eve gets a copy of every message while the teacher lets her listen"));
+  joinClass_ = Named(new QPushButton(tr("&Join class")), "JoinClass", tr("Join class"),
+                     tr("Join with the key selected on the Keys page as your public key"));
+  leaveClass_ = Named(new QPushButton(tr("&Leave class")), "LeaveClass", tr("Leave class"),
+                      tr("Leave the class; your keys and messages stay"));
   auto* studentLayout = new QGridLayout(student);
-  studentLayout->addWidget(Caption("Classes &found", foundClasses_), 0, 0);
+  studentLayout->addWidget(Caption(tr("Classes &found"), foundClasses_), 0, 0);
   studentLayout->addWidget(foundClasses_, 0, 1);
-  studentLayout->addWidget(Caption("A&ddress", classAddress_), 1, 0);
+  studentLayout->addWidget(Caption(tr("A&ddress"), classAddress_), 1, 0);
   studentLayout->addWidget(classAddress_, 1, 1);
-  studentLayout->addWidget(Caption("&My name", joinName_), 2, 0);
+  studentLayout->addWidget(Caption(tr("&My name"), joinName_), 2, 0);
   studentLayout->addWidget(joinName_, 2, 1);
-  studentLayout->addWidget(Caption("Co&de", joinCode_), 3, 0);
+  studentLayout->addWidget(Caption(tr("Co&de"), joinCode_), 3, 0);
   studentLayout->addWidget(joinCode_, 3, 1);
   studentLayout->addLayout(Row({joinAsEve_, joinClass_, leaveClass_}), 4, 1);
 
-  classStatus_ = Named(new QLabel, "ClassStatus", "Class status", "What the class is doing now");
+  classStatus_ =
+      Named(new QLabel, "ClassStatus", tr("Class status"), tr("What the class is doing now"));
   classStatus_->setWordWrap(true);
-  classRoster_ = Named(new QTableWidget(0, kColumns), "ClassRoster", "The class's members",
-                       "Every member with the public key it sent, and what it warns of");
-  classRoster_->setHorizontalHeaderLabels({"Name", "Role", "n", "e", "Connected", "Warnings"});
+  classRoster_ = Named(new QTableWidget(0, kColumns), "ClassRoster", tr("The class's members"),
+                       tr("Every member with the public key it sent, and what it warns of"));
+  classRoster_->setHorizontalHeaderLabels(
+      {tr("Name"), tr("Role"), "n", "e", tr("Connected"), tr("Warnings")});
   classRoster_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   classRoster_->setSelectionBehavior(QAbstractItemView::SelectRows);
   classRoster_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -190,7 +193,7 @@ void TClassPage::SetUpControls() {
   layout->addWidget(teacher);
   layout->addWidget(student);
   layout->addWidget(classStatus_);
-  layout->addWidget(Caption("Ro&ster", classRoster_));
+  layout->addWidget(Caption(tr("Ro&ster"), classRoster_));
   layout->addWidget(classRoster_, 1);
 
   BindClick(this, openClass_, &TClassPage::OpenClassClick);
@@ -251,19 +254,20 @@ void TClassPage::ShowRoster(const std::vector<classroom::Member>& roster) {
   roster_ = roster;
   std::vector<QStringList> warnings(roster.size());
   for (const classroom::RosterWarning& warning : classroom::RosterWarnings(roster)) {
-    warnings[warning.member] << QString::fromStdString(warning.text);
+    warnings[warning.member] << QString::fromStdString(warning.text);  // in the language
   }
   const int selected = classRoster_->currentRow();
   classRoster_->setRowCount(static_cast<int>(roster.size()));
   for (std::size_t i = 0; i < roster.size(); ++i) {
     const classroom::Member& member = roster[i];
     const auto row = static_cast<int>(i);
-    const QString cells[kColumns] = {QString::fromStdString(member.name),
-                                     member.role == classroom::Role::Eve ? "Eve" : "student",
-                                     member.key ? QString::fromStdString(member.key->n) : "–",
-                                     member.key ? QString::fromStdString(member.key->e) : "–",
-                                     member.connected ? "yes" : "no (lost)",
-                                     warnings[i].join(' ')};
+    const QString cells[kColumns] = {
+        QString::fromStdString(member.name),
+        member.role == classroom::Role::Eve ? tr("Eve") : tr("student"),
+        member.key ? QString::fromStdString(member.key->n) : "–",
+        member.key ? QString::fromStdString(member.key->e) : "–",
+        member.connected ? tr("yes") : tr("no (lost)"),
+        warnings[i].join(' ')};
     for (int column = 0; column < kColumns; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       if (column == kN || column == kE) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -289,12 +293,14 @@ void TClassPage::OpenClassClick() {
   if (host_) return;
   const QString name = className_->text().trimmed();
   if (const auto problem = classroom::NameProblem(name.toStdString())) {
-    throw std::runtime_error("The class's name: " + *problem);
+    throw std::runtime_error(tr("The class's name: %1")
+                                 .arg(QString::fromStdString(classroom::Shown(*problem)))
+                                 .toStdString());
   }
   const QString code = classroom::NewClassCode();
   auto host = std::make_unique<classroom::ClassHost>(name, code);
   if (!host->Listen(0)) {
-    throw std::runtime_error("Cannot host a class: " + host->ErrorString().toStdString());
+    throw std::runtime_error(tr("Cannot host a class: %1").arg(host->ErrorString()).toStdString());
   }
   host_ = std::move(host);
   host_->LetEveListen(letEveListen_->isChecked());
@@ -304,7 +310,7 @@ void TClassPage::OpenClassClick() {
   classUrl_->setText(host_->Url());
   connect(host_.get(), &classroom::ClassHost::RosterChanged, this,
           [this] { ShowRoster(host_->State().Members()); });
-  ShowStatus(QString("Hosting the class “%1”: students join with the code %2 at %3.")
+  ShowStatus(tr("Hosting the class “%1”: students join with the code %2 at %3.")
                  .arg(name, code, host_->Url()));
   // The teacher's window may join its own class too, as any member: the fields are ready.
   classAddress_->setText(QStringLiteral("ws://127.0.0.1:%1/class").arg(host_->Port()));
@@ -319,7 +325,7 @@ void TClassPage::CloseClassClick() {
   host_.reset();
   classCode_->clear();
   classUrl_->clear();
-  ShowStatus("The class has ended.");
+  ShowStatus(tr("The class has ended."));
   UpdateControls();
 }
 
@@ -335,8 +341,8 @@ void TClassPage::RemoveMemberClick() {
 }
 
 void TClassPage::SaveClassListClick() {
-  const QString path = QFileDialog::getSaveFileName(this, "Save class list", "class.csv",
-                                                    "Class lists (*.csv);;All files (*)");
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save class list"), "class.csv",
+                                                    tr("Class lists (*.csv);;All files (*)"));
   if (path.isEmpty()) return;
   std::string bytes = "name,n,e\n";
   for (const classroom::Member& member : roster_) {
@@ -348,7 +354,8 @@ void TClassPage::SaveClassListClick() {
     file.Write(bytes);
     file.Commit();
   } catch (const EFileSystem& failure) {
-    throw std::runtime_error("Cannot write '" + path.toStdString() + "': " + failure.what());
+    throw std::runtime_error(
+        tr("Cannot write '%1': %2").arg(path, QString::fromUtf8(failure.what())).toStdString());
   }
 }
 
@@ -356,14 +363,16 @@ void TClassPage::JoinClassClick() {
   const QString address = classAddress_->text().trimmed();
   const QUrl url(address);
   if (!url.isValid() || (url.scheme() != "ws" && url.scheme() != "wss") || url.host().isEmpty()) {
-    throw std::runtime_error("'" + address.toStdString() +
-                             "' is not a class address: ws://ADDRESS:PORT/class");
+    throw std::runtime_error(
+        tr("'%1' is not a class address: ws://ADDRESS:PORT/class").arg(address).toStdString());
   }
   const std::string name = joinName_->text().trimmed().toStdString();
-  if (const auto problem = classroom::NameProblem(name))
-    throw std::runtime_error("My name: " + *problem);
+  if (const auto problem = classroom::NameProblem(name)) {
+    throw std::runtime_error(
+        tr("My name: %1").arg(QString::fromStdString(classroom::Shown(*problem))).toStdString());
+  }
   if (joinCode_->text().trimmed().isEmpty())
-    throw std::runtime_error("Type the class's join code.");
+    throw std::runtime_error(tr("Type the class's join code.").toStdString());
   QSettings().setValue(kMyNameSetting, joinName_->text().trimmed());
   QSettings().setValue(kAddressSetting, address);
   member_ = std::make_unique<classroom::ClassMember>();
@@ -374,11 +383,12 @@ void TClassPage::JoinClassClick() {
   join.key = OwnKey();
   sentKey_ = join.key;
   connect(member_.get(), &classroom::ClassMember::Welcomed, this,
-          [this](const classroom::Welcome& welcome) {
-            ShowStatus(QString("Joined the class “%1” as %2%3.")
+          // eve: as joined, whatever the box says by the time of the welcome.
+          [this, eve = join.role == classroom::Role::Eve](const classroom::Welcome& welcome) {
+            ShowStatus((eve ? tr("Joined the class “%1” as %2 (Eve).")
+                            : tr("Joined the class “%1” as %2."))
                            .arg(QString::fromStdString(welcome.className),
-                                QString::fromStdString(welcome.you),
-                                member_ && joinAsEve_->isChecked() ? " (Eve)" : ""));
+                                QString::fromStdString(welcome.you)));
             if (!host_) ShowRoster(welcome.roster);
             session_.Classroom().Joined(welcome.you);
             session_.Classroom().SetSender(
@@ -399,24 +409,25 @@ void TClassPage::JoinClassClick() {
           });
   connect(member_.get(), &classroom::ClassMember::Refused, this, [this](const QString& reason) {
     LeftClass();
-    ShowStatus("Not joined: " + reason + ".");
+    ShowStatus(
+        tr("Not joined: %1.").arg(QString::fromStdString(classroom::Shown(reason.toStdString()))));
     UpdateControls();
   });
   connect(member_.get(), &classroom::ClassMember::Ended, this, [this] {
     LeftClass();
-    ShowStatus("The class has ended. Your keys, messages and texts stay.");
+    ShowStatus(tr("The class has ended. Your keys, messages and texts stay."));
     UpdateControls();
   });
   connect(member_.get(), &classroom::ClassMember::Lost, this, [this] {
-    ShowStatus("The connection to the class is lost: joining again when it is back…");
+    ShowStatus(tr("The connection to the class is lost: joining again when it is back…"));
     UpdateControls();
   });
   connect(member_.get(), &classroom::ClassMember::Unreachable, this,
           [this, address](const QString& reason) {
-            ShowStatus("No class answers at " + address + ": " + reason + ".");
+            ShowStatus(tr("No class answers at %1: %2.").arg(address, reason));
             UpdateControls();
           });
-  ShowStatus("Joining " + address + "…");
+  ShowStatus(tr("Joining %1…").arg(address));
   member_->Join(url, join);
   UpdateControls();
 }
@@ -425,7 +436,7 @@ void TClassPage::LeaveClassClick() {
   if (!member_) return;
   member_->Leave();
   LeftClass();
-  ShowStatus("You left the class. Your keys, messages and texts stay.");
+  ShowStatus(tr("You left the class. Your keys, messages and texts stay."));
   UpdateControls();
 }
 
@@ -451,7 +462,8 @@ void TClassPage::LeftClass() {
 }
 
 void TClassPage::SendFor(const session::ClassMessage& message) {
-  if (!member_) throw std::runtime_error("Not in a class: join one on the Class page.");
+  if (!member_)
+    throw std::runtime_error(tr("Not in a class: join one on the Class page.").toStdString());
   classroom::Payload payload;
   if (message.signedMessage) {
     payload.kind = classroom::Kind::Signed;
@@ -465,6 +477,6 @@ void TClassPage::SendFor(const session::ClassMessage& message) {
   }
   if (!member_->Send(classroom::Send{message.to, payload})) {
     throw std::runtime_error(
-        "The connection to the class is not there now: try again in a moment.");
+        tr("The connection to the class is not there now: try again in a moment.").toStdString());
   }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rsa/worksheetexport.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QProgressDialog>
@@ -17,9 +18,11 @@ constexpr int kShowAfterMs = 300;
 
 std::size_t ExportWorksheets(QWidget* parent, const WorksheetFiles& files,
                              const WorksheetSetting& setting) {
-  QProgressDialog progress("Making the worksheets…", "Cancel", 0, kSteps, parent);
+  QProgressDialog progress(
+      QCoreApplication::translate("ExportWorksheets", "Making the worksheets…"),
+      QCoreApplication::translate("ExportWorksheets", "Cancel"), 0, kSteps, parent);
   progress.setObjectName("WorksheetsProgress");
-  progress.setWindowTitle("Worksheets");
+  progress.setWindowTitle(QCoreApplication::translate("ExportWorksheets", "Worksheets"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setAutoClose(false);
   progress.setAutoReset(false);
@@ -30,7 +33,8 @@ std::size_t ExportWorksheets(QWidget* parent, const WorksheetFiles& files,
   std::atomic<int> shown = 0;  // the bar's value last sent to the window's thread
   QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&] {
     cancelled = true;
-    progress.setLabelText("Stopping: no file is written…");
+    progress.setLabelText(
+        QCoreApplication::translate("ExportWorksheets", "Stopping: no file is written…"));
   });
   // Told from the worker: the bar moves only when its value changes, by a
   // queued call that is dropped once the dialog is gone.

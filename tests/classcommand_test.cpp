@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The class commands run as a user runs them: a host on loopback and scripted
-// members, their lines and exit statuses, and the host ended by a signal.
+// members, their lines and exit statuses, and the host ended by a signal;
+// in English whatever the developer's locale, and in German under a German one.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,9 +9,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <regex>
 #include <string>
 #include <thread>
 
+#include "germantext.h"
 #include "process.h"
 
 namespace {
@@ -18,15 +21,38 @@ namespace {
 using process::Result;
 using Words = std::vector<std::string>;
 
+// The commands speak English here unless a test says otherwise.
+class English : public testing::Environment {
+ public:
+  void SetUp() override { ::setenv("LC_ALL", "C.UTF-8", 1); }
+};
+testing::Environment* const kEnglish = testing::AddGlobalTestEnvironment(new English);
+
+// German(): the environment words of a German user's shell, for env(1).
+const Words kGerman{"-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANGUAGE", "LANG=de_DE.UTF-8"};
+
 Result RsaDemo(const Words& words, const std::string& input = {}) {
   return process::Run(RSA_DEMO_PROGRAM, words, input);
+}
+
+Result RsaDemoInGerman(const Words& words, const std::string& input = {}) {
+  Words all = kGerman;
+  all.push_back(RSA_DEMO_PROGRAM);
+  all.insert(all.end(), words.begin(), words.end());
+  return process::Run("/usr/bin/env", all, input);
 }
 
 // A host running in the background, its standard output and error in a file.
 class Host {
  public:
-  explicit Host(const Words& options) {
-    Words words{RSA_DEMO_PROGRAM, "class", "host", "--port", "0"};
+  // Host(options, environment): environment, when given, the words of env(1) before the program.
+  explicit Host(const Words& options, const Words& environment = {}) {
+    Words words;
+    if (!environment.empty()) {
+      words.push_back("/usr/bin/env");
+      words.insert(words.end(), environment.begin(), environment.end());
+    }
+    words.insert(words.end(), {RSA_DEMO_PROGRAM, "class", "host", "--port", "0"});
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
@@ -131,6 +157,63 @@ TEST(ClassCommandTest, UsageErrorsAndNoClass) {
       RsaDemo({"class", "join", "ws://127.0.0.1:1/class", "--code", "K", "--name", "A"});
   EXPECT_EQ(none.status, 1);
   EXPECT_TRUE(none.err.starts_with("rsa-demo: no class at ws://127.0.0.1:1/class: ")) << none.err;
+}
+
+}  // namespace
+
+namespace {
+
+// Under a German locale: the host's log and a member's messages in German,
+// Qt's own texts too, while the frames on the wire stay as they are.
+TEST(ClassCommandTest, InGerman) {
+  Host host({"--code", "K7P2QX"}, kGerman);
+  const std::string url = host.Url();
+  ASSERT_FALSE(url.empty()) << host.Log();
+  const Result wrong =
+      RsaDemoInGerman({"class", "join", url, "--code", "WRONG", "--name", "Mallory"});
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_EQ(wrong.out, "{\"type\":\"refused\",\"reason\":\"wrong class code\"}\n");
+  EXPECT_EQ(wrong.err, "rsa-demo: abgelehnt: falscher Klassencode\n");
+  const Result bob = RsaDemoInGerman({"class", "join", url, "--code", "K7P2QX", "--name", "Bob"},
+                                     "{\"type\":\"leave\"}\n");
+  EXPECT_EQ(bob.status, 0) << bob.err;
+  EXPECT_EQ(host.Stop(SIGTERM), 0);
+  const std::string log = host.Log();
+  EXPECT_NE(log.find(" (Mallory) abgelehnt: falscher Klassencode\nBob ist beigetreten\n"
+                     "Bob ist gegangen\n"),
+            std::string::npos)
+      << log;
+  EXPECT_TRUE(log.ends_with("\ndie Klasse ist beendet\n")) << log;
+
+  const std::pair<Words, std::string> usage[] = {
+      {{"class"}, "rsa-demo: class braucht host, join oder find\n"},
+      {{"class", "join", "ws://127.0.0.1:1/class", "--name", "A"},
+       "rsa-demo: class join braucht --code\n"},
+      {{"class", "join", "ws://127.0.0.1:1/class", "--code", "K", "--name", ""},
+       "rsa-demo: --name: ein Name darf nicht leer sein\n"},
+      {{"class", "host", "--port", "70000"}, "rsa-demo: --port nimmt 0 bis 65535, nicht „70000“\n"},
+      {{"class", "find", "--seconds", "0"},
+       "rsa-demo: --seconds nimmt eine Zahl über 0, bis 3600\n"},
+      {{"class", "find", "--bogus"}, "rsa-demo: Unbekannte Option 'bogus'.\n"},  // Qt's own
+  };
+  for (const auto& [words, err] : usage) {
+    const Result result = RsaDemoInGerman(words);
+    EXPECT_EQ(result.status, 2) << process::Joined(words);
+    EXPECT_EQ(result.err, err + "Mehr dazu mit „rsa-demo class --help“.\n");
+  }
+  const Result none =
+      RsaDemoInGerman({"class", "join", "ws://127.0.0.1:1/class", "--code", "K", "--name", "A"});
+  EXPECT_EQ(none.err,
+            "rsa-demo: keine Klasse unter ws://127.0.0.1:1/class: Verbindung verweigert\n");
+
+  // The help: German prose around the command's own words (its commands,
+  // options, placeholders and the "url:" and "code:" lines it prints).
+  const Result help = RsaDemoInGerman({"class", "--help"});
+  EXPECT_TRUE(help.out.starts_with("Aufruf: rsa-demo class host [--name NAME]")) << help.out;
+  const std::string prose = std::regex_replace(
+      help.out, std::regex(R"(--[a-z]+|\b(class|host|join|find|url|code)\b|\b[A-Z]{2,}\b)"), "");
+  EXPECT_EQ(germantext::EnglishWordsIn(prose), std::vector<std::string>{}) << help.out;
+  EXPECT_EQ(germantext::UnfilledPlaces(help.out), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 // students join with the code, their keys gather with the roster's warnings,
 // another key row sends the new key, and closing the class tells everyone.
 // And what leaves a window: a host of the test's own records every frame a
-// member sends, and none holds d, p, q or φ of its key.
+// member sends, and none holds d, p, q or φ of its key. And the whole page
+// in German: every text it shows, its statuses, warnings and failures.
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,8 +31,10 @@
 #include "controls/failure.h"
 #include "controls/listbox.h"
 #include "controls/memo.h"
+#include "controls/translator.h"
 #include "rsa/classpage.h"
 #include "rsa/rsa.h"
+#include "tests/germantext.h"
 
 namespace {
 
@@ -76,6 +81,43 @@ QString Cell(TForm1& form, int row, int column) {
   return item ? item->text() : QString();
 }
 
+// Texts(page): every text the page shows or speaks: captions, buttons, group
+// titles, the roster's headers and cells, tooltips, accessible names and
+// descriptions (mnemonics taken out).
+QStringList Texts(QWidget* page) {
+  QStringList texts;
+  for (QWidget* widget : page->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(page)) continue;
+    texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+    if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        texts << table->horizontalHeaderItem(column)->text();
+        for (int row = 0; row < table->rowCount(); ++row) texts << table->item(row, column)->text();
+      }
+    }
+  }
+  texts.removeAll(QString());
+  texts.replaceInStrings("&", "");
+  return texts;
+}
+
+// EnglishIn(texts): the English words and unfilled places of the texts, each
+// with its text.
+QStringList EnglishIn(const QStringList& texts) {
+  QStringList found;
+  for (const QString& text : texts) {
+    const std::string utf8 = text.toStdString();
+    for (const std::string& word : germantext::EnglishWordsIn(utf8))
+      found << QString::fromStdString(word) + ": " + text;
+    for (const std::string& place : germantext::UnfilledPlaces(utf8))
+      found << QString::fromStdString(place) + ": " + text;
+  }
+  return found;
+}
+
 }  // namespace
 
 class ClassWindowTest : public QObject {
@@ -89,7 +131,10 @@ class ClassWindowTest : public QObject {
     QSettings().clear();
     SetFailureDisplay([this](const QString&, const QString& text) { failures_ << text; });
   }
-  void cleanup() { SetFailureDisplay(nullptr); }
+  void cleanup() {
+    SetFailureDisplay(nullptr);
+    UseLanguage(i18n::Language::English);
+  }
 
   void aClassGathersItsKeysAndEnds() {
     TForm1 teacher, alice, bob;
@@ -251,6 +296,140 @@ class ClassWindowTest : public QObject {
       for (const QString& frame : frames) QVERIFY2(!frame.contains(secret), qPrintable(frame));
     }
     QVERIFY2(frames[0].contains("\"n\":\"4611685975477714963\""), qPrintable(frames.join('\n')));
+  }
+
+  // The page in German as the teacher and two students use it: every text it
+  // shows at each step, the statuses with their values, the roster's cells
+  // and warnings, and the failures of a name, an address and a code.
+  void thePageInGerman() {
+    UseLanguage(i18n::Language::German);
+    failures_.clear();
+    TForm1 teacher, alice, bob;
+    for (TForm1* form : {&teacher, &alice, &bob}) form->show();
+    auto* page = In<TClassPage>(teacher, "ClassPage");
+    QCOMPARE(In<QPushButton>(teacher, "OpenClass")->text(), QString("Klasse ö&ffnen"));
+    QCOMPARE(In<QLineEdit>(teacher, "ClassName")->text(), QString("Klasse"));
+    // The walk reaches the group titles, the roster's headers and the tooltips.
+    const QStringList first = Texts(page);
+    for (const char* text : {"Lehrkraft: eine Klasse eröffnen", "Rolle", "M&itglieder",
+                             "Der Code, den die Lehrkraft zeigt"}) {
+      QVERIFY2(first.contains(QString(text).remove('&')), text);
+    }
+    QStringList english = EnglishIn(first);
+
+    // The failures a user meets first, each in German with its reason.
+    In<QLineEdit>(teacher, "ClassName")->setText(" ");
+    QTest::mouseClick(In<QPushButton>(teacher, "OpenClass"), Qt::LeftButton);
+    Join(alice, "http://x", "Alice", "K");
+    Join(alice, "ws://127.0.0.1:1/class", " ", "K");
+    Join(alice, "ws://127.0.0.1:1/class", "Alice", "");
+    QCOMPARE(failures_.join('\n'),
+             (QStringList{"Der Name der Klasse: ein Name darf nicht leer sein.",
+                          "„http://x“ ist keine Adresse einer Klasse: "
+                          "ws://ADRESSE:PORT/class.",
+                          "Mein Name: ein Name darf nicht leer sein.",
+                          "Gib den Beitrittscode der Klasse ein."})
+                 .join('\n'));
+    english << EnglishIn(failures_);
+    failures_.clear();
+    // Nobody on port 1: Qt's reason in German too.
+    Join(alice, "ws://127.0.0.1:1/class", "Alice", "K");
+    QCOMPARE(In<QLabel>(alice, "ClassStatus")->text(),
+             QString("Beitritt zu ws://127.0.0.1:1/class …"));
+    QTRY_COMPARE_WITH_TIMEOUT(In<QLabel>(alice, "ClassStatus")->text(),
+                              QString("Unter ws://127.0.0.1:1/class antwortet keine Klasse: "
+                                      "Verbindung verweigert."),
+                              kWait);
+
+    In<QLineEdit>(teacher, "ClassName")->setText("7b");
+    QTest::mouseClick(In<QPushButton>(teacher, "OpenClass"), Qt::LeftButton);
+    const QString code = In<QLabel>(teacher, "ClassCode")->text();
+    const QString url = QStringLiteral("ws://127.0.0.1:%1/class").arg(page->Host()->Port());
+    QCOMPARE(
+        In<QLabel>(teacher, "ClassStatus")->text(),
+        QString("Die Klasse „7b“ ist eröffnet: Schülerinnen und Schüler treten mit dem Code %1 "
+                "unter %2 bei.")
+            .arg(code, page->Host()->Url()));
+    // 3233 = 53 · 61 and 3599 = 59 · 61 share 61; 253 = 11 · 23 is below 256, and its e = 21 is d.
+    PickKey(alice, "61", "53", 0);
+    PickKey(bob, "23", "11", 6);
+    QCOMPARE(In<TListBox>(bob, "e")->Item(6), std::string("21"));
+    Join(alice, url, "Alice", code);
+    In<QCheckBox>(bob, "JoinAsEve")->setChecked(true);
+    Join(bob, url, "Bob", code);
+    // The box unticked before the welcome: he joined as Eve, and the status says so.
+    In<QCheckBox>(bob, "JoinAsEve")->setChecked(false);
+    QTRY_COMPARE_WITH_TIMEOUT(In<QTableWidget>(teacher, "ClassRoster")->rowCount(), 2, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(Cell(teacher, 1, 2), QString("253"), kWait);
+    QCOMPARE(Cell(teacher, 0, 1), QString("Schüler"));
+    QCOMPARE(Cell(teacher, 1, 1), QString("Eve"));
+    QCOMPARE(Cell(teacher, 0, 4), QString("ja"));
+    QCOMPARE(Cell(teacher, 1, 5),
+             QString("n = 253 ist kleiner als 256: Die Bytes 253 bis 255 kommen nach der "
+                     "Verschlüsselung nicht zurück. e = d = 21: Der private Exponent ist der "
+                     "öffentliche, daher kann jeder entschlüsseln."));
+    QTRY_VERIFY_WITH_TIMEOUT(!In<QLabel>(bob, "ClassStatus")->text().startsWith("Beitritt"), kWait);
+    QCOMPARE(In<QLabel>(alice, "ClassStatus")->text(),
+             QString("Der Klasse „7b“ als Alice beigetreten."));
+    QCOMPARE(In<QLabel>(bob, "ClassStatus")->text(),
+             QString("Der Klasse „7b“ als Bob (Eve) beigetreten."));
+    english << EnglishIn(Texts(page)) << EnglishIn(Texts(In<TClassPage>(alice, "ClassPage")));
+
+    // Refused: the wire's reason in the reader's language.
+    TForm1 mallory;
+    Join(mallory, url, "Alice", code);
+    QTRY_COMPARE_WITH_TIMEOUT(In<QLabel>(mallory, "ClassStatus")->text(),
+                              QString("Nicht beigetreten: der Name „Alice“ ist schon vergeben."),
+                              kWait);
+    QTest::mouseClick(In<QPushButton>(bob, "LeaveClass"), Qt::LeftButton);
+    QCOMPARE(
+        In<QLabel>(bob, "ClassStatus")->text(),
+        QString("Du hast die Klasse verlassen. Deine Schlüssel, Nachrichten und Texte bleiben."));
+    QTRY_COMPARE_WITH_TIMEOUT(In<QTableWidget>(teacher, "ClassRoster")->rowCount(), 1, kWait);
+    QTest::mouseClick(In<QPushButton>(teacher, "CloseClass"), Qt::LeftButton);
+    QCOMPARE(In<QLabel>(teacher, "ClassStatus")->text(), QString("Die Klasse ist beendet."));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        In<QLabel>(alice, "ClassStatus")->text(),
+        QString("Die Klasse ist beendet. Deine Schlüssel, Nachrichten und Texte bleiben."), kWait);
+    english << EnglishIn(Texts(page)) << EnglishIn(Texts(In<TClassPage>(alice, "ClassPage")));
+    QVERIFY2(english.isEmpty(), qPrintable(english.join('\n')));
+    QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join('\n')));
+  }
+
+  // A connection lost, in German: the status, and a send meanwhile refused.
+  // A host of the test's own welcomes Alice once, closes, and answers no rejoin.
+  void aLostConnectionInGerman() {
+    UseLanguage(i18n::Language::German);
+    failures_.clear();
+    QWebSocketServer server("test", QWebSocketServer::NonSecureMode);
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    std::vector<std::unique_ptr<QWebSocket>> peers;
+    connect(&server, &QWebSocketServer::newConnection, this, [&] {
+      peers.emplace_back(server.nextPendingConnection());
+      if (peers.size() > 1) return;
+      QWebSocket* first = peers.back().get();
+      connect(first, &QWebSocket::textMessageReceived, this, [first] {
+        const std::vector<classroom::Member> roster{{"Alice", classroom::Role::Student, {}, true},
+                                                    {"Bob", classroom::Role::Student, {}, true}};
+        first->sendTextMessage(QString::fromStdString(classroom::Encode(
+            classroom::HostFrame(classroom::Welcome{1, "Alice", "t", "7b", roster}))));
+        first->close();
+      });
+    });
+    TForm1 alice;
+    alice.show();
+    PickKey(alice, "61", "53", 0);
+    Join(alice, QStringLiteral("ws://127.0.0.1:%1/class").arg(server.serverPort()), "Alice",
+         "K7P2QX");
+    QTRY_COMPARE_WITH_TIMEOUT(In<QLabel>(alice, "ClassStatus")->text(),
+                              QString("Die Verbindung zur Klasse ist verloren: Sobald sie wieder "
+                                      "da ist, trittst du wieder bei …"),
+                              kWait);
+    In<TEdit>(alice, "TheirName")->SetText("Bob");
+    In<TMemo>(alice, "Cipher")->SetText("2790");
+    QTest::mouseClick(In<QPushButton>(alice, "SendToThem"), Qt::LeftButton);
+    QCOMPARE(failures_, QStringList{"Die Verbindung zur Klasse besteht gerade nicht: Versuche es "
+                                    "gleich noch einmal."});
   }
 
  private:

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <map>
 
+#include "controls/translator.h"
+#include "rsa/worksheetexport.h"
 #include "tests/driver.h"
 
 namespace {
@@ -85,6 +87,7 @@ class WorksheetsTest : public QObject, private WindowDriver {
   void cleanup() {
     Close();
     folder_.reset();
+    UseLanguage(i18n::Language::English);
   }
 
   // Outputs that are the names file or each other: the reason in the
@@ -173,6 +176,33 @@ class WorksheetsTest : public QObject, private WindowDriver {
     QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));  // the event loop ran meanwhile
     QCOMPARE(Status(), QString("Worksheets cancelled: no file written."));
     QCOMPARE(Left({"class.txt", "link.txt", "hard.txt", "large.txt"}), QStringList());
+  }
+
+  // The progress dialog in German: its title, text and button, and the text
+  // once Cancel is pressed.
+  void progressInGerman() {
+    UseLanguage(i18n::Language::German);
+    QByteArray names;
+    for (int i = 1; i <= 3000; ++i) names += "Schüler " + QByteArray::number(i) + "\n";
+    WriteFile(Path("large.txt"), names);
+    QStringList seen;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      auto* progress = form_->findChild<QProgressDialog*>("WorksheetsProgress");
+      if (!progress || !progress->isVisible() || progress->wasCanceled()) return;
+      auto* cancel = progress->findChild<QPushButton*>();
+      seen << progress->windowTitle() << progress->labelText() << cancel->text();
+      QTest::mouseClick(cancel, Qt::LeftButton);
+      seen << progress->labelText();
+    });
+    tick.start(20);
+    const WorksheetFiles files{
+        Path("large.txt").toStdString(), Path("large.pdf").toStdString(), {}, {}};
+    QVERIFY_THROWS_EXCEPTION(EWorksheetCancelled, ExportWorksheets(form_.get(), files, {}));
+    tick.stop();
+    QCOMPARE(seen,
+             (QStringList{"Arbeitsblätter", "Die Arbeitsblätter werden erstellt …", "Abbrechen",
+                          "Wird angehalten: Es wird keine Datei geschrieben …"}));
   }
 
  private:
