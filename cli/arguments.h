@@ -57,4 +57,9 @@ class Arguments {
   std::vector<std::string> positional_;
 };
 
+// TryHelp(command): the line after a usage error that points to the help of
+// the command ("Try 'rsa-demo keys --help' for more information."), or to the
+// program's for an empty command.
+std::string TryHelp(const std::string& command);
+
 #endif

@@ -10,10 +10,10 @@
 #include "text/translate.h"
 
 int main(int argc, char* argv[]) {
+  i18n::SetLanguage(i18n::LanguageFromEnvironment());
   if (argc < 2 || std::string_view(argv[1]) == "worksheet" ||
       std::string_view(argv[1]) == "class") {
     return RunWindow(argv);
   }
-  i18n::SetLanguage(i18n::LanguageFromEnvironment());
   return RunCommandLine(argc, argv);
 }
