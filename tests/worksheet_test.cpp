@@ -52,13 +52,16 @@ struct Ran {
   QString out, err;
 };
 
-// The built program, run with these arguments in `folder` (and these
-// variables of the environment set, an empty value removing one).
+// The built program, run with these arguments in `folder`, in the C locale
+// whatever the developer's (and these variables of the environment set, an
+// empty value removing one: {"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"} for German).
 Ran Program(const QStringList& arguments, const QString& folder,
             const std::map<QString, QString>& environment = {}) {
   QProcess process;
   process.setWorkingDirectory(folder);
   QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  variables.insert("LC_ALL", "C.UTF-8");
+  variables.remove("LANGUAGE");
   for (const auto& [name, value] : environment) {
     if (value.isEmpty()) {
       variables.remove(name);
