@@ -42,8 +42,8 @@ inline std::string Prose(std::string_view text) {
       "attack", "wiener",  "genkey",  "pubkey", "class",    "worksheet", "host",
       "join",   "command", "none",    "plain",  "textbook", "exact",     "letter"};
   // German words spelled as English ones are: nouns (capitalised), "private" and "also".
-  static const std::set<std::string> shared = {"Block", "Blocks",  "Text",    "Exponent",
-                                               "Name",  "private", "Private", "also"};
+  static const std::set<std::string> shared = {"Bits", "Block",   "Blocks",  "Text", "Exponent",
+                                               "Name", "private", "Private", "also"};
   std::istringstream words(unquoted);
   std::string prose, word;
   while (words >> word) {
