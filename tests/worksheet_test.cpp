@@ -503,7 +503,7 @@ TEST_F(WorksheetGermanTest, HelpAndMessages) {
                               "(zuerst in Zeile 1)\n"));
   EXPECT_EQ(German({"--names", "class.txt", "--digits", "10"}).err,
             QString::fromUtf8("rsa-demo: --digits nimmt eine Zahl von 2 bis 9, nicht „10“\n"
-                              "Mehr dazu mit „rsa-demo worksheet --help“.\n"));
+                              "Mehr zu den Arbeitsblättern mit „rsa-demo worksheet --help“.\n"));
   EXPECT_TRUE(German({"--names"})
                   .err.startsWith(QString::fromUtf8("rsa-demo: Nach „--names“ fehlt ein Wert.\n")));
   EXPECT_TRUE(German({"--names", "class.txt", "--colour", "-x"})

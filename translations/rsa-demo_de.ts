@@ -1558,7 +1558,7 @@ von 2 bis 9 oder zwei Ausgaben, die eine Datei sind.
     </message>
     <message>
         <source>worksheet needs --names FILE</source>
-        <translation>worksheet braucht --names FILE</translation>
+        <translation>Für die Arbeitsblätter braucht worksheet --names FILE</translation>
     </message>
     <message>
         <source>with --output -, name the answer key&apos;s file with --key</source>
@@ -1574,7 +1574,7 @@ von 2 bis 9 oder zwei Ausgaben, die eine Datei sind.
     </message>
     <message>
         <source>Try &apos;rsa-demo worksheet --help&apos; for more information.</source>
-        <translation>Mehr dazu mit „rsa-demo worksheet --help“.</translation>
+        <translation>Mehr zu den Arbeitsblättern mit „rsa-demo worksheet --help“.</translation>
     </message>
 </context>
 </TS>
