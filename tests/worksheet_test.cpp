@@ -534,6 +534,16 @@ TEST_F(WorksheetGermanTest, HelpAndMessages) {
     EXPECT_EQ(std::string(same.what()),
               "die Arbeitsblätter (PDF) und das Lösungsblatt (PDF) nennen dieselbe Datei");
   }
+  // The explanation that cannot be saved.
+  const QString nowhere = Path("none/a.pdf");
+  try {
+    SaveDocument(QTextDocument("n = 253"), nowhere);
+    ADD_FAILURE() << "saved";
+  } catch (const EDocumentFile& failure) {
+    EXPECT_EQ(
+        std::string(failure.what()),
+        "„" + nowhere.toStdString() + "“ lässt sich nicht schreiben: " + std::strerror(ENOENT));
+  }
 }
 
 TEST(DocumentTest, SavedAsHtmlOrPdf) {
