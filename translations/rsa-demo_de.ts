@@ -1275,11 +1275,11 @@ verify gibt „valid“ aus und endet mit 0 oder „not valid“ und endet mit 1
     </message>
     <message>
         <source>Check your answers in rsa-demo: on its Exercise page, type your name exactly as above and choose %1 digits. It gives you the same numbers and checks each answer, with a hint when one is wrong.</source>
-        <translation>Prüfe deine Ergebnisse in rsa-demo: Gib auf der Seite „Übung“ deinen Namen genau wie oben ein und wähle %1 Ziffern. Du bekommst dieselben Zahlen, und jedes Ergebnis wird geprüft, mit einem Hinweis, wenn eines falsch ist.</translation>
+        <translation>Prüfe deine Antworten in rsa-demo: Gib auf der Seite „Übung“ deinen Namen genau wie oben ein und wähle %1 Ziffern. Du bekommst dieselben Zahlen, und jede Antwort wird geprüft, mit einem Hinweis, wenn eine falsch ist.</translation>
     </message>
     <message>
         <source>Check your answers in rsa-demo: on its Exercise page, type your name exactly as above, the class code %1 and choose %2 digits. It gives you the same numbers and checks each answer, with a hint when one is wrong.</source>
-        <translation>Prüfe deine Ergebnisse in rsa-demo: Gib auf der Seite „Übung“ deinen Namen genau wie oben und den Klassencode %1 ein und wähle %2 Ziffern. Du bekommst dieselben Zahlen, und jedes Ergebnis wird geprüft, mit einem Hinweis, wenn eines falsch ist.</translation>
+        <translation>Prüfe deine Antworten in rsa-demo: Gib auf der Seite „Übung“ deinen Namen genau wie oben und den Klassencode %1 ein und wähle %2 Ziffern. Du bekommst dieselben Zahlen, und jede Antwort wird geprüft, mit einem Hinweis, wenn eine falsch ist.</translation>
     </message>
     <message>
         <source>RSA by hand</source>
@@ -1387,7 +1387,7 @@ verify gibt „valid“ aus und endet mit 0 oder „not valid“ und endet mit 1
     </message>
     <message>
         <source>&lt;p style=&quot;font-size:9pt&quot;&gt;Release code: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp; Give it to the class when the answers may be shown: typed beside Reveal on the Exercise page, it unlocks Reveal.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;font-size:9pt&quot;&gt;Freigabecode: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp; Gib ihn der Klasse, sobald die Lösungen gezeigt werden dürfen: neben „Aufdecken“ auf der Seite „Übung“ eingegeben, schaltet er „Aufdecken“ frei.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;font-size:9pt&quot;&gt;Freigabecode: &lt;b&gt;%1&lt;/b&gt; &amp;nbsp; Gib ihn der Klasse, sobald die Antworten gezeigt werden dürfen: neben „Aufdecken“ auf der Seite „Übung“ eingegeben, schaltet er „Aufdecken“ frei.&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
         <source>&lt;p style=&quot;font-size:9pt&quot;&gt;%n worksheets, primes of %1 digits. The students&apos; sheets are in a file of their own.&lt;/p&gt;</source>
@@ -1507,7 +1507,7 @@ c = m^e mod n und m&apos; = c&apos;^d mod n) und Platz zum Rechnen; und das
 Lösungsblatt, nur für die Lehrkraft, in einer eigenen Datei, damit beim
 Drucken der Blätter keine Lösungen verteilt werden. Auf der Seite „Übung“ des
 Fensters bekommt jede Schülerin und jeder Schüler zum eigenen Namen (und dem
-Klassencode) dieselben Zahlen, und das Programm prüft die Ergebnisse.
+Klassencode) dieselben Zahlen, und das Programm prüft die Antworten.
 
 Optionen:
   --names FILE       die Namen, UTF-8: einer je Zeile, oder CSV, deren
