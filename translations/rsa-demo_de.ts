@@ -501,8 +501,8 @@ Arguments:
 Listet die Schlüsselpaare von p und q als CSV auf der Standardausgabe: eine
 Kopfzeile e,d, dann eine Zeile je Schlüsselpaar, in der Reihenfolge der
 öffentlichen Exponenten e, jeder mit seinem privaten Exponenten d. Die Liste
-fließt: jede Zeile wird sofort geschrieben, und eine Liste von einer
-Milliarde Zeilen braucht keinen Speicher.
+wird fortlaufend ausgegeben: jede Zeile wird sofort geschrieben, und eine
+Liste von einer Milliarde Zeilen braucht keinen Speicher.
 
 Optionen:
   -h, --help   Zeigt die Hilfe zu den Optionen.
