@@ -257,7 +257,7 @@ void TForm1::Write(const session::FillKeyLists& write) {
       e->AddRows(std::make_shared<KeyColumn>(write.rows, KeyColumn::Side::Public), count);
   const bool privateFits =
       d->AddRows(std::make_shared<KeyColumn>(write.rows, KeyColumn::Side::Private), count);
-  if (!publicFits || !privateFits) throw EStringListError(kInsertLineMessage);
+  if (!publicFits || !privateFits) throw EStringListError(InsertLineMessage());
 }
 
 void TForm1::Write(const session::SetCipherForm& write) {

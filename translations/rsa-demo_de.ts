@@ -5,23 +5,23 @@
     <name>Controls</name>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext</translation>
     </message>
     <message>
         <source>Chiper Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <source>Public Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffentliche Schlüssel</translation>
     </message>
     <message>
         <source>Private Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Private Schlüssel</translation>
     </message>
     <message>
         <source>Modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
 </context>
 <context>
@@ -72,23 +72,23 @@
     </message>
     <message>
         <source>Modul</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modul</translation>
     </message>
     <message>
         <source>Public Keys</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Öffentliche Schlüssel</translation>
     </message>
     <message>
         <source>Private Keys</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Private Schlüssel</translation>
     </message>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klartext</translation>
     </message>
     <message>
         <source>Chiper Text</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Geheimtext</translation>
     </message>
     <message>
         <source>Show the cipher text as numbers: each cipher value in decimal, separated by blanks. Then Encript and Decript take a modulus of any size. Switching converts the text that is there.</source>
@@ -336,11 +336,119 @@ but they show every step exactly.
     </message>
     <message>
         <source>decimal pairs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dezimalpaare</translation>
     </message>
     <message>
         <source>Explanation</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>arith/arith</name>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division durch Null</translation>
+    </message>
+</context>
+<context>
+    <name>arith/padding</name>
+    <message>
+        <source>the message has %1 bytes; this key and padding take at most %2</source>
+        <translation>die Nachricht hat %1 Bytes; dieser Schlüssel mit diesem Padding nimmt höchstens %2</translation>
+    </message>
+    <message>
+        <source>the key is too small for a PKCS#1 v1.5 signature with SHA-256</source>
+        <translation>der Schlüssel ist zu klein für eine Signatur nach PKCS#1 v1.5 mit SHA-256</translation>
+    </message>
+    <message>
+        <source>the key is too small for PSS with SHA-256 and a salt of 32 bytes</source>
+        <translation>der Schlüssel ist zu klein für PSS mit SHA-256 und einem Salt von 32 Bytes</translation>
+    </message>
+    <message>
+        <source>the padding is wrong</source>
+        <translation>das Padding ist falsch</translation>
+    </message>
+</context>
+<context>
+    <name>arith/realkey</name>
+    <message>
+        <source>a key has 512 to 16384 bits, a multiple of 16</source>
+        <translation>ein Schlüssel hat 512 bis 16384 Bit, ein Vielfaches von 16</translation>
+    </message>
+    <message>
+        <source>e must be odd, at least 3 and below 2^256</source>
+        <translation>e muss ungerade sein, mindestens 3 und kleiner als 2^256</translation>
+    </message>
+    <message>
+        <source>e has no inverse</source>
+        <translation>e hat kein Inverses</translation>
+    </message>
+    <message>
+        <source>p and q must be above 1</source>
+        <translation>p und q müssen größer als 1 sein</translation>
+    </message>
+    <message>
+        <source>q has no inverse modulo p</source>
+        <translation>q hat kein Inverses modulo p</translation>
+    </message>
+    <message>
+        <source>p · q is not n</source>
+        <translation>p · q ist nicht n</translation>
+    </message>
+    <message>
+        <source>p is not prime</source>
+        <translation>p ist keine Primzahl</translation>
+    </message>
+    <message>
+        <source>q is not prime</source>
+        <translation>q ist keine Primzahl</translation>
+    </message>
+    <message>
+        <source>e · d is not 1 modulo λ(n)</source>
+        <translation>e · d ist nicht 1 modulo λ(n)</translation>
+    </message>
+    <message>
+        <source>dP is not d mod (p − 1)</source>
+        <translation>dP ist nicht d mod (p − 1)</translation>
+    </message>
+    <message>
+        <source>dQ is not d mod (q − 1)</source>
+        <translation>dQ ist nicht d mod (q − 1)</translation>
+    </message>
+    <message>
+        <source>qInv is not q⁻¹ mod p</source>
+        <translation>qInv ist nicht q⁻¹ mod p</translation>
+    </message>
+    <message>
+        <source>the number is not below n</source>
+        <translation>die Zahl ist nicht kleiner als n</translation>
+    </message>
+    <message>
+        <source>not a decimal number</source>
+        <translation>keine Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>not a hexadecimal number</source>
+        <translation>keine Hexadezimalzahl</translation>
+    </message>
+    <message>
+        <source>the number does not fit in %1 bytes</source>
+        <translation>die Zahl passt nicht in %1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>arith/seedstream</name>
+    <message>
+        <source>the digits of a prime are from 2 to 9, not %1</source>
+        <translation>eine Primzahl hat 2 bis 9 Ziffern, nicht %1</translation>
+    </message>
+    <message>
+        <source>an exercise needs two distinct primes below 2^32</source>
+        <translation>eine Übung braucht zwei verschiedene Primzahlen unter 2^32</translation>
+    </message>
+    <message>
+        <source>φ = %1 leaves no public exponent among the primes from 3 to 97</source>
+        <translation>φ = %1 lässt unter den Primzahlen von 3 bis 97 keinen öffentlichen Exponenten zu</translation>
     </message>
 </context>
 <context>
@@ -449,7 +557,7 @@ mit einem Befehl arbeitet es auf der Kommandozeile:
       n zerlegt in p und q, phi und d, und die Zahlen C entschlüsselt
   attack common-factor FILE
       die Schlüssel einer Klassenliste (name,n,e) mit gemeinsamer Primzahl,
-      gebrochen
+      geknackt
   attack wiener --modulus N --key E
       ein kleines d, allein aus dem öffentlichen Schlüssel gefunden
   genkey [--bits B] [--exponent E] [--out FILE]; pubkey [IN [OUT]]
@@ -802,7 +910,7 @@ Arguments:
   C              Cipher numbers to decrypt (negative ones after &quot;--&quot;).
 </source>
         <translation>Aufruf: rsa-demo [Optionen] break --modulus N [--key E] [C ...]
-Bricht den öffentlichen Schlüssel (N, E), wie ein Lauscher es täte: zerlegt
+Knackt den öffentlichen Schlüssel (N, E), wie ein Lauscher es täte: zerlegt
 |N| in zwei verschiedene Primzahlen und gibt die Zeilen aus
   p: P      die kleinere Primzahl
   q: Q      die größere
@@ -820,7 +928,7 @@ Optionen:
   --key &lt;E&gt;      Der öffentliche Exponent E.
 
 Argumente:
-  break          Den Schlüssel brechen.
+  break          Den Schlüssel knacken.
   C              Zu entschlüsselnde Geheimzahlen (negative nach „--“).
 </translation>
     </message>
@@ -853,7 +961,7 @@ common-factor: liest die Klassenliste FILE („-“: Standardeingabe), eine
 CSV-Datei öffentlicher Schlüssel name,n,e, wie die Seite „Austausch“ des
 Fensters sie liest, findet per Batch-ggT jeden Schlüssel, dessen Modul eine
 Primzahl mit einem anderen teilt, und gibt CSV aus: eine Kopfzeile name,p,q,d,
-dann eine Zeile je gebrochenem Schlüssel (d leer, wenn e kein Inverses hat).
+dann eine Zeile je geknacktem Schlüssel (d leer, wenn e kein Inverses hat).
 Zeilen, die sich nicht lesen lassen, werden auf der Standardfehlerausgabe mit
 ihrer Zeilennummer genannt und ausgelassen.
 wiener: der Wiener-Angriff auf einen kleinen privaten Exponenten: der
@@ -998,7 +1106,7 @@ Argumente:
     <name>cli/numbercommands</name>
     <message>
         <source>n = %1 has no prime factors: there is no key to break</source>
-        <translation>n = %1 hat keine Primfaktoren: es gibt keinen Schlüssel zu brechen</translation>
+        <translation>n = %1 hat keine Primfaktoren: es gibt keinen Schlüssel zu knacken</translation>
     </message>
     <message>
         <source>n = %1 is prime, no product of two primes: phi = %2 and d follow without factoring</source>
@@ -1226,6 +1334,919 @@ verify gibt „valid“ aus und endet mit 0 oder „not valid“ und endet mit 1
     </message>
 </context>
 <context>
+    <name>explain/document</name>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>explain/euclid</name>
+    <message>
+        <source>gcd(%1, %2) = %3, not 1: %1 has no inverse modulo %2.</source>
+        <translation>ggT(%1, %2) = %3, nicht 1: %1 hat kein Inverses modulo %2.</translation>
+    </message>
+    <message>
+        <source>Modulo 1 every number is 0, so every %1 is an inverse: %1 = 1.</source>
+        <translation>Modulo 1 ist jede Zahl 0, daher ist jedes %1 ein Inverses: %1 = 1.</translation>
+    </message>
+    <message>
+        <source>Check: %1·%2 = %3 = %4·%5 + 1</source>
+        <translation>Probe: %1·%2 = %3 = %4·%5 + 1</translation>
+    </message>
+</context>
+<context>
+    <name>explain/format</name>
+    <message>
+        <source>Plain Number %1</source>
+        <translation>Klarzahl %1</translation>
+    </message>
+    <message>
+        <source>Chiper Number %1</source>
+        <translation>Geheimzahl %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1… (%Ln characters)</source>
+        <translation>
+            <numerusform>%1… (%Ln Zeichen)</numerusform>
+            <numerusform>%1… (%Ln Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 µs</source>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>less than 0.1 µs</source>
+        <translation>weniger als 0,1 µs</translation>
+    </message>
+</context>
+<context>
+    <name>explain/glossary</name>
+    <message>
+        <source>b-adic</source>
+        <translation>b-adisch</translation>
+    </message>
+    <message>
+        <source>b-adic</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>b-adischen|b-adische|b-adisch</translation>
+    </message>
+    <message>
+        <source>A block of symbols read as the digits of one number in base b, the alphabet&apos;s size, just as the digits 4 and 2 read as 42 in base 10.</source>
+        <translation>Ein Zeichenblock, gelesen als die Ziffern einer einzigen Zahl zur Basis b, der Größe des Alphabets, so wie die Ziffern 4 und 2 zur Basis 10 die Zahl 42 ergeben.</translation>
+    </message>
+    <message>
+        <source>gcd</source>
+        <translation>ggT</translation>
+    </message>
+    <message>
+        <source>gcd</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>ggT</translation>
+    </message>
+    <message>
+        <source>The greatest common divisor: the largest number that divides both numbers, such as gcd(12, 18) = 6.</source>
+        <translation>Der größte gemeinsame Teiler: die größte Zahl, die beide Zahlen teilt, etwa ggT(12, 18) = 6.</translation>
+    </message>
+    <message>
+        <source>coprime</source>
+        <translation>teilerfremd</translation>
+    </message>
+    <message>
+        <source>coprime</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>teilerfremden|teilerfremde|teilerfremd</translation>
+    </message>
+    <message>
+        <source>Two numbers are coprime when no number but 1 divides both, that is when their gcd is 1: 8 and 15 are coprime, 8 and 12 are not.</source>
+        <translation>Zwei Zahlen sind teilerfremd, wenn außer 1 keine Zahl beide teilt, ihr ggT somit 1 ist: 8 und 15 sind teilerfremd, 8 und 12 nicht.</translation>
+    </message>
+    <message>
+        <source>lcm</source>
+        <translation>kgV</translation>
+    </message>
+    <message>
+        <source>lcm</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>kgV</translation>
+    </message>
+    <message>
+        <source>The least common multiple: the smallest number that both numbers divide, such as lcm(4, 6) = 12.</source>
+        <translation>Das kleinste gemeinsame Vielfache: die kleinste Zahl, die von beiden Zahlen geteilt wird, etwa kgV(4, 6) = 12.</translation>
+    </message>
+    <message>
+        <source>λ (lambda)</source>
+        <translation>λ (Lambda)</translation>
+    </message>
+    <message>
+        <source>λ</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>λ</translation>
+    </message>
+    <message>
+        <source>λ(n) is the smallest exponent L such that every number that shares no factor with n, raised to the power L, leaves the remainder 1 modulo n; for n = p · q it is lcm(p − 1, q − 1), which divides φ.</source>
+        <translation>λ(n) ist der kleinste Exponent L, für den jede Zahl ohne gemeinsamen Faktor mit n, hoch L genommen, modulo n den Rest 1 lässt; für n = p · q ist es kgV(p − 1, q − 1), ein Teiler von φ.</translation>
+    </message>
+    <message>
+        <source>primitive root</source>
+        <translation>Primitivwurzel</translation>
+    </message>
+    <message>
+        <source>primitive roots|primitive root</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Primitivwurzeln|Primitivwurzel</translation>
+    </message>
+    <message>
+        <source>A number g whose powers g¹, g², g³, … up to the power p − 1, taken modulo a prime p, give every number from 1 to p − 1, each once (3 modulo 7 gives 3, 2, 6, 4, 5, 1).</source>
+        <translation>Eine Zahl g, deren Potenzen g¹, g², g³, … bis zur Potenz p − 1, modulo einer Primzahl p genommen, jede Zahl von 1 bis p − 1 genau einmal ergeben (3 modulo 7 ergibt 3, 2, 6, 4, 5, 1).</translation>
+    </message>
+    <message>
+        <source>Chinese remainder theorem (CRT)</source>
+        <translation>chinesischer Restsatz (CRT)</translation>
+    </message>
+    <message>
+        <source>Chinese remainder theorem|CRT</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>chinesischen Restsatzes|chinesischen Restsatz|chinesischer Restsatz|CRT</translation>
+    </message>
+    <message>
+        <source>When you know the remainders of a number modulo numbers that share no factor (such as p and q), exactly one number below their product has these remainders, and it can be worked out from them.</source>
+        <translation>Kennst du die Reste einer Zahl modulo Zahlen ohne gemeinsamen Faktor (etwa p und q), dann hat genau eine Zahl unter ihrem Produkt diese Reste, und sie lässt sich aus ihnen berechnen.</translation>
+    </message>
+    <message>
+        <source>Bezout&apos;s identity</source>
+        <translation>Lemma von Bézout</translation>
+    </message>
+    <message>
+        <source>Bezout</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Bézout|Bezout</translation>
+    </message>
+    <message>
+        <source>For two whole numbers u and v, extended Euclid finds whole numbers a and b (one of them usually negative) with a · u + b · v = gcd(u, v).</source>
+        <translation>Zu zwei ganzen Zahlen u und v findet der erweiterte euklidische Algorithmus ganze Zahlen a und b (meist ist eine davon negativ) mit a · u + b · v = ggT(u, v).</translation>
+    </message>
+    <message>
+        <source>Pollard&apos;s rho</source>
+        <translation>Pollards Rho-Methode</translation>
+    </message>
+    <message>
+        <source>Pollard&apos;s rho|Pollard’s rho</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Pollards Rho-Methode|Pollard-Rho-Methode|Pollard-Rho|Pollard&apos;s rho|Pollard’s rho</translation>
+    </message>
+    <message>
+        <source>A way to find a prime factor p of n: repeat x → x² + c mod n until two values are equal modulo p, which the gcd of their difference and n shows after about √p steps.</source>
+        <translation>Ein Weg, einen Primfaktor p von n zu finden: Wiederhole x → x² + c mod n, bis zwei Werte modulo p gleich sind, was der ggT ihrer Differenz und n nach etwa √p Schritten zeigt.</translation>
+    </message>
+    <message>
+        <source>continued fraction</source>
+        <translation>Kettenbruch</translation>
+    </message>
+    <message>
+        <source>continued fractions|continued fraction</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Kettenbrüchen|Kettenbrüche|Kettenbruches|Kettenbruchs|Kettenbruch</translation>
+    </message>
+    <message>
+        <source>A fraction written as a whole number plus 1 over (a whole number plus 1 over …), as Euclid&apos;s algorithm gives it: 43/30 = 1 + 1/(2 + 1/(3 + 1/4)).</source>
+        <translation>Ein Bruch, geschrieben als ganze Zahl plus 1 durch (eine ganze Zahl plus 1 durch …), wie ihn der euklidische Algorithmus liefert: 43/30 = 1 + 1/(2 + 1/(3 + 1/4)).</translation>
+    </message>
+    <message>
+        <source>convergent</source>
+        <translation>Näherungsbruch</translation>
+    </message>
+    <message>
+        <source>convergents|convergent</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Näherungsbrüchen|Näherungsbrüche|Näherungsbruches|Näherungsbruchs|Näherungsbruch</translation>
+    </message>
+    <message>
+        <source>One of the fractions a continued fraction gives when it is cut short; each is closer to the number than the one before.</source>
+        <translation>Einer der Brüche, die ein Kettenbruch liefert, wenn man ihn vorzeitig abbricht; jeder liegt näher an der Zahl als der vorige.</translation>
+    </message>
+    <message>
+        <source>batch GCD</source>
+        <translation>Batch-GCD</translation>
+    </message>
+    <message>
+        <source>batch GCD</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Batch-GCD|batch GCD</translation>
+    </message>
+    <message>
+        <source>The gcd of every modulus of a list with the product of all the others, found for all of them at once with a product tree and a remainder tree instead of one gcd for each pair.</source>
+        <translation>Der ggT jedes Moduls einer Liste mit dem Produkt aller anderen, für alle auf einmal mit einem Produktbaum und einem Restbaum berechnet statt mit einem ggT für jedes Paar.</translation>
+    </message>
+    <message>
+        <source>product tree</source>
+        <translation>Produktbaum</translation>
+    </message>
+    <message>
+        <source>product trees|product tree</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Produktbäumen|Produktbäume|Produktbaumes|Produktbaums|Produktbaum</translation>
+    </message>
+    <message>
+        <source>The numbers multiplied in pairs, those products again in pairs, and so on up to the product of all of them.</source>
+        <translation>Die Zahlen paarweise multipliziert, diese Produkte wieder paarweise und so weiter bis zum Produkt aller Zahlen.</translation>
+    </message>
+    <message>
+        <source>remainder tree</source>
+        <translation>Restbaum</translation>
+    </message>
+    <message>
+        <source>remainder trees|remainder tree</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Restbäumen|Restbäume|Restbaumes|Restbaums|Restbaum</translation>
+    </message>
+    <message>
+        <source>Going back down a product tree: the product of all the numbers is taken modulo each node&apos;s square in turn, which is quicker than modulo each number&apos;s square from the top.</source>
+        <translation>Der Weg durch einen Produktbaum zurück nach unten: Das Produkt aller Zahlen wird der Reihe nach modulo dem Quadrat jedes Knotens genommen, was schneller geht als von oben modulo dem Quadrat jeder einzelnen Zahl.</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>A hash function: it turns a message of any length into 256 bits (64 hexadecimal digits), and any change to the message changes them beyond recognition.</source>
+        <translation>Eine Hashfunktion: Sie macht aus einer Nachricht beliebiger Länge 256 Bit (64 hexadezimale Ziffern), und jede Änderung der Nachricht verändert sie bis zur Unkenntlichkeit.</translation>
+    </message>
+    <message>
+        <source>OAEP</source>
+        <translation>OAEP</translation>
+    </message>
+    <message>
+        <source>OAEP</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>OAEP</translation>
+    </message>
+    <message>
+        <source>Optimal Asymmetric Encryption Padding: real RSA&apos;s way of mixing fresh random bytes into a message before encrypting it, so that the same message gives a different cipher each time.</source>
+        <translation>Optimal Asymmetric Encryption Padding: das Verfahren des echten RSA, vor der Verschlüsselung frische Zufallsbytes in eine Nachricht zu mischen, sodass dieselbe Nachricht jedes Mal einen anderen Geheimtext ergibt.</translation>
+    </message>
+    <message>
+        <source>PKCS #1 v1.5</source>
+        <translation>PKCS #1 v1.5</translation>
+    </message>
+    <message>
+        <source>PKCS #1 v1.5|PKCS#1 v1.5</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>PKCS #1 v1.5|PKCS#1 v1.5</translation>
+    </message>
+    <message>
+        <source>An older standard that pads a message with random bytes, or a signature&apos;s hash with fixed bytes, to the length of n before RSA is applied.</source>
+        <translation>Ein älterer Standard, der eine Nachricht mit Zufallsbytes oder den Hashwert einer Signatur mit festen Bytes auf die Länge von n auffüllt, bevor RSA angewandt wird.</translation>
+    </message>
+    <message>
+        <source>PSS</source>
+        <translation>PSS</translation>
+    </message>
+    <message>
+        <source>RSA-PSS|PSS</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>RSA-PSS|PSS</translation>
+    </message>
+    <message>
+        <source>The Probabilistic Signature Scheme: real RSA&apos;s way of mixing a message&apos;s hash with fresh random bytes (a salt) before signing it, so that the same message gets a different signature each time.</source>
+        <translation>Das probabilistische Signaturverfahren PSS: das Verfahren des echten RSA, den Hashwert einer Nachricht vor dem Signieren mit frischen Zufallsbytes (einem Salt) zu mischen, sodass dieselbe Nachricht jedes Mal eine andere Signatur bekommt.</translation>
+    </message>
+    <message>
+        <source>MGF1</source>
+        <translation>MGF1</translation>
+    </message>
+    <message>
+        <source>MGF1</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>MGF1</translation>
+    </message>
+    <message>
+        <source>The mask generation function of OAEP and PSS: it stretches a short value into as many bytes as the padding needs, by hashing it together with a counter 0, 1, 2 and so on.</source>
+        <translation>Die Maskenerzeugungsfunktion von OAEP und PSS: Sie dehnt einen kurzen Wert auf so viele Bytes, wie das Padding braucht, indem sie ihn zusammen mit einem Zähler 0, 1, 2 und so weiter hasht.</translation>
+    </message>
+    <message>
+        <source>Miller–Rabin</source>
+        <translation>Miller-Rabin-Test</translation>
+    </message>
+    <message>
+        <source>Miller–Rabin|Miller-Rabin</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Miller-Rabin-Tests|Miller-Rabin-Test|Miller–Rabin|Miller-Rabin</translation>
+    </message>
+    <message>
+        <source>A quick test for primes: for a few random numbers a it checks, in a stricter form, that a to the power n − 1 leaves the remainder 1 modulo n, as it does for every prime n; a number that passes many rounds is almost certainly prime.</source>
+        <translation>Ein schneller Primzahltest: Für einige zufällige Zahlen a prüft er in strengerer Form, ob a hoch n − 1 modulo n den Rest 1 lässt, wie es für jede Primzahl n gilt; eine Zahl, die viele Runden besteht, ist fast sicher eine Primzahl.</translation>
+    </message>
+    <message>
+        <source>PEM</source>
+        <translation>PEM</translation>
+    </message>
+    <message>
+        <source>PEM</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>PEM</translation>
+    </message>
+    <message>
+        <source>A text form of a key file: its bytes in base64 between a line such as -----BEGIN PUBLIC KEY----- and its END line.</source>
+        <translation>Eine Textform einer Schlüsseldatei: ihre Bytes in Base64 zwischen einer Zeile wie -----BEGIN …----- (etwa für einen öffentlichen Schlüssel) und ihrer END-Zeile.</translation>
+    </message>
+    <message>
+        <source>Words used above</source>
+        <translation>Verwendete Fachbegriffe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>explain/keys</name>
+    <message>
+        <source>Counting them: of the %1 numbers from 1 to %1, %2 are not divisible by %3 (%4 in every %3)</source>
+        <translation>Gezählt: Von den %1 Zahlen von 1 bis %1 sind %2 nicht durch %3 teilbar (%4 von je %3)</translation>
+    </message>
+    <message>
+        <source>; of those, %1 are not divisible by %2 (%3 in every %2)</source>
+        <translation>; davon sind %1 nicht durch %2 teilbar (%3 von je %2)</translation>
+    </message>
+    <message>
+        <source>Generate: the keys of p = %1 and q = %2</source>
+        <translation>Erzeugen: die Schlüssel zu p = %1 und q = %2</translation>
+    </message>
+    <message>
+        <source>%1 is prime</source>
+        <translation>%1 ist eine Primzahl</translation>
+    </message>
+    <message>
+        <source>p and q are not two distinct primes: %1.</source>
+        <translation>p und q sind nicht zwei verschiedene Primzahlen: %1.</translation>
+    </message>
+    <message>
+        <source>A public exponent e is a number from 2 to φ − 1 = %1 that shares no prime with φ = %2: every e divisible by %3 is left out, because it shares that prime with φ and has no inverse modulo φ.</source>
+        <translation>Ein öffentlicher Exponent e ist eine Zahl von 2 bis φ − 1 = %1 ohne gemeinsame Primzahl mit φ = %2: Jedes durch %3 teilbare e fällt weg, weil es diese Primzahl mit φ gemeinsam hat und kein Inverses modulo φ besitzt.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>The lists show the first %1 of them: a list holds no more.</source>
+        <translation>Die Listen zeigen die ersten %1 davon: Mehr fasst eine Liste nicht.</translation>
+    </message>
+    <message>
+        <source>Each e has its private exponent d, the smallest d ≥ 2 with e · d ≡ 1 (mod φ). Select a key under %1 to see how d is found. n is public; p, q and φ stay secret, since whoever knows φ can compute every d.</source>
+        <translation>Zu jedem e gehört sein privater Exponent d, das kleinste d ≥ 2 mit e · d ≡ 1 (mod φ). Wähle unter „%1“ einen Schlüssel, um zu sehen, wie d gefunden wird. n ist öffentlich; p, q und φ bleiben geheim, denn wer φ kennt, kann jedes d berechnen.</translation>
+    </message>
+    <message>
+        <source>The key e = %1, d = %2</source>
+        <translation>Der Schlüssel e = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>%1 is no public exponent of φ = %2: a public exponent is at least 2.</source>
+        <translation>%1 ist kein öffentlicher Exponent zu φ = %2: Ein öffentlicher Exponent ist mindestens 2.</translation>
+    </message>
+    <message>
+        <source>d is the inverse of e = %1 modulo φ = %2: the number with %1 · d ≡ 1 (mod %2). Extended Euclid finds it: divide %2 by %1, then each divisor by its remainder until the remainder is 1, and write each remainder as a combination of %2 and %1. In the last one, 1 = …, the coefficient of %1 is d (plus %2 when it is negative).</source>
+        <translation>d ist das Inverse von e = %1 modulo φ = %2: die Zahl mit %1 · d ≡ 1 (mod %2). Der erweiterte euklidische Algorithmus findet sie: Teile %2 durch %1, dann jeden Teiler durch seinen Rest, bis der Rest 1 ist, und schreibe jeden Rest als Kombination von %2 und %1. In der letzten Zeile, 1 = …, ist der Koeffizient von %1 gleich d (plus %2, wenn er negativ ist).</translation>
+    </message>
+    <message>
+        <source>%1 shares a prime with φ = %2: it is no public exponent, and no d exists.</source>
+        <translation>%1 hat eine Primzahl mit φ = %2 gemeinsam: Es ist kein öffentlicher Exponent, und es gibt kein d.</translation>
+    </message>
+    <message>
+        <source>The %1 list shows d = %2, not %3: press Generate.</source>
+        <translation>Die Liste „%1“ zeigt d = %2, nicht %3: Klicke auf „Erzeugen“.</translation>
+    </message>
+    <message>
+        <source>Public key (n, e) = (%1, %2): give it to everyone. Private key (n, d) = (%1, %3): keep it secret.</source>
+        <translation>Öffentlicher Schlüssel (n, e) = (%1, %2): Gib ihn allen. Privater Schlüssel (n, d) = (%1, %3): Halte ihn geheim.</translation>
+    </message>
+    <message>
+        <source>e = d = %1: the private key equals the public key, so anyone who knows the public key (%2, %1) can decrypt.</source>
+        <translation>e = d = %1: Der private Schlüssel ist gleich dem öffentlichen Schlüssel, daher kann jeder entschlüsseln, der den öffentlichen Schlüssel (%2, %1) kennt.</translation>
+    </message>
+    <message>
+        <source>p and q are not two distinct primes, and this key brings back only %1 of the %2 messages: m = %3 encrypts to %4 and decrypts to %5, not %3.</source>
+        <translation>p und q sind nicht zwei verschiedene Primzahlen, und dieser Schlüssel bringt nur %1 der %2 Nachrichten zurück: m = %3 wird zu %4 verschlüsselt und zu %5 entschlüsselt, nicht zu %3.</translation>
+    </message>
+    <message>
+        <source>p and q are not two distinct primes, yet this key decrypts every number below %1: n has no repeated prime, and e · d − 1 = %2 is a multiple of one less than each of its primes.</source>
+        <translation>p und q sind nicht zwei verschiedene Primzahlen, doch dieser Schlüssel entschlüsselt jede Zahl unter %1: n hat keine mehrfache Primzahl, und e · d − 1 = %2 ist für jede seiner Primzahlen ein Vielfaches der um 1 kleineren Zahl.</translation>
+    </message>
+    <message>
+        <source>Some textbooks take λ = lcm(p − 1, q − 1) = lcm(%1, %2) = %3 in place of φ = %4; they get the smaller d = %5 (= %6 mod %3) for e = %7. Both decrypt every message, since e · d − 1 is a multiple of λ either way; this program lists the d of φ.</source>
+        <translation>Manche Lehrbücher nehmen λ = kgV(p − 1, q − 1) = kgV(%1, %2) = %3 statt φ = %4; sie erhalten das kleinere d = %5 (= %6 mod %3) für e = %7. Beide entschlüsseln jede Nachricht, da e · d − 1 in beiden Fällen ein Vielfaches von λ ist; dieses Programm listet das d zu φ.</translation>
+    </message>
+    <message>
+        <source>Messages this key leaves unchanged (%1 mod n = m): (1 + gcd(e − 1, p − 1)) · (1 + gcd(e − 1, q − 1)) = (1 + gcd(%2, %3)) · (1 + gcd(%2, %4)) = %5 · %6 = %7: %8.</source>
+        <translation>Nachrichten, die dieser Schlüssel unverändert lässt (%1 mod n = m): (1 + ggT(e − 1, p − 1)) · (1 + ggT(e − 1, q − 1)) = (1 + ggT(%2, %3)) · (1 + ggT(%2, %4)) = %5 · %6 = %7: %8.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>Messages this key leaves unchanged (%1 mod n = m): (1 + gcd(e − 1, p − 1)) · (1 + gcd(e − 1, q − 1)) = (1 + gcd(%2, %3)) · (1 + gcd(%2, %4)) = %5 · %6 = %7, too many to list; 0, 1 and n − 1 = %8 are always among them.</source>
+        <translation>Nachrichten, die dieser Schlüssel unverändert lässt (%1 mod n = m): (1 + ggT(e − 1, p − 1)) · (1 + ggT(e − 1, q − 1)) = (1 + ggT(%2, %3)) · (1 + ggT(%2, %4)) = %5 · %6 = %7, zu viele für eine Liste; 0, 1 und n − 1 = %8 sind immer darunter.</translation>
+    </message>
+    <message>
+        <source>Every message is unchanged: e − 1 = %1 is a multiple of both p − 1 and q − 1, so this key encrypts nothing.</source>
+        <translation>Jede Nachricht bleibt unverändert: e − 1 = %1 ist ein Vielfaches von p − 1 und von q − 1, daher verschlüsselt dieser Schlüssel nichts.</translation>
+    </message>
+    <message>
+        <source>Why: %1 ≡ m (mod n) holds exactly when it holds modulo p and modulo q. Modulo the prime p, either m ≡ 0 or %2 ≡ 1. The numbers 1 … p − 1 are the powers %3 of one number g (a primitive root), and %4 ≡ 1 exactly when p − 1 divides k · (e − 1), which holds for gcd(e − 1, p − 1) of the p − 1 values of k. So there are 1 + gcd(e − 1, p − 1) solutions modulo p, likewise modulo q, and each pair of them gives one m below n (Chinese remainder theorem).</source>
+        <translation>Warum: %1 ≡ m (mod n) gilt genau dann, wenn es modulo p und modulo q gilt. Modulo der Primzahl p ist entweder m ≡ 0 oder %2 ≡ 1. Die Zahlen 1 … p − 1 sind die Potenzen %3 einer einzigen Zahl g (einer Primitivwurzel), und %4 ≡ 1 gilt genau dann, wenn p − 1 die Zahl k · (e − 1) teilt, was für ggT(e − 1, p − 1) der p − 1 Werte von k zutrifft. Modulo p gibt es daher 1 + ggT(e − 1, p − 1) Lösungen, ebenso modulo q, und jedes Paar davon ergibt ein m unter n (chinesischer Restsatz).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leaving out e = 1, which changes nothing (%1 = m), gives %Ln key(s).</source>
+        <translation>
+            <numerusform>Ohne e = 1, das nichts ändert (%1 = m), bleibt %Ln Schlüssel.</numerusform>
+            <numerusform>Ohne e = 1, das nichts ändert (%1 = m), bleiben %Ln Schlüssel.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/modpowsteps</name>
+    <message>
+        <source>exponent 0: the result is 1</source>
+        <translation>Exponent 0: Das Ergebnis ist 1</translation>
+    </message>
+    <message>
+        <source>%1, square and multiply from the lowest bit:</source>
+        <translation>%1, Square-and-Multiply vom niedrigsten Bit an:</translation>
+    </message>
+    <message>
+        <source>bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>%1: start with result = %2</source>
+        <translation>%1: beginne mit Ergebnis = %2</translation>
+    </message>
+    <message>
+        <source>b = %1 mod %2 = %3, %4: result = %5 · %6 mod %2 = %7</source>
+        <translation>b = %1 mod %2 = %3, %4: Ergebnis = %5 · %6 mod %2 = %7</translation>
+    </message>
+    <message>
+        <source>b = %1 mod %2 = %3, %4: result stays</source>
+        <translation>b = %1 mod %2 = %3, %4: Ergebnis bleibt</translation>
+    </message>
+</context>
+<context>
+    <name>explain/numbers</name>
+    <message>
+        <source>%1 is a power of two: %2</source>
+        <translation>%1 ist eine Zweierpotenz: %2</translation>
+    </message>
+    <message>
+        <source>%1 in binary: %2 (%3 bits, %4 of them 1)</source>
+        <translation>%1 im Binärsystem: %2 (%3 Bit, davon %4 Einsen)</translation>
+    </message>
+    <message>
+        <source>%1; the sign of %2 is dealt with at the end</source>
+        <translation>%1; das Vorzeichen von %2 wird am Ende berücksichtigt</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = the %3 squares marked ×, multiplied one at a time from the lowest:</source>
+        <translation>%1 mod %2 = die %3 mit × markierten Quadrate, der Reihe nach vom niedrigsten an multipliziert:</translation>
+    </message>
+    <message>
+        <source>%1 is even: the result is positive</source>
+        <translation>%1 ist gerade: Das Ergebnis ist positiv</translation>
+    </message>
+    <message>
+        <source>%1 is odd, but 0 has no sign: the result is 0</source>
+        <translation>%1 ist ungerade, aber 0 hat kein Vorzeichen: Das Ergebnis ist 0</translation>
+    </message>
+    <message>
+        <source>%1 is odd: the result takes the sign of %2: %3</source>
+        <translation>%1 ist ungerade: Das Ergebnis bekommt das Vorzeichen von %2: %3</translation>
+    </message>
+    <message>
+        <source>Encrypting the numbers: c = %1 mod n</source>
+        <translation>Verschlüsseln der Zahlen: c = %1 mod n</translation>
+    </message>
+    <message>
+        <source>Decrypting the numbers: m = %1 mod n</source>
+        <translation>Entschlüsseln der Zahlen: m = %1 mod n</translation>
+    </message>
+    <message>
+        <source>Each Plain Number m becomes the Chiper Number c below it, with the public exponent e of the selected key.</source>
+        <translation>Jede Klarzahl m wird zur Geheimzahl c darunter, mit dem öffentlichen Exponenten e des gewählten Schlüssels.</translation>
+    </message>
+    <message>
+        <source>Each Chiper Number c becomes the Plain Number m above it, with the private exponent d of the selected key.</source>
+        <translation>Jede Geheimzahl c wird zur Klarzahl m darüber, mit dem privaten Exponenten d des gewählten Schlüssels.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the power fails with “%3”</source>
+        <translation>%1 = %2: Die Potenz scheitert mit „%3“</translation>
+    </message>
+    <message>
+        <source>%1: not a valid number</source>
+        <translation>%1: keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>%1: not computed, the command stopped before it</source>
+        <translation>%1: nicht berechnet, der Befehl hat vorher abgebrochen</translation>
+    </message>
+    <message>
+        <source>n = 0: the first squaring takes a remainder by 0, so the command fails with “Division by zero” and no number changes.</source>
+        <translation>n = 0: Das erste Quadrieren nimmt einen Rest durch 0, daher scheitert der Befehl mit „Division durch Null“, und keine Zahl ändert sich.</translation>
+    </message>
+    <message>
+        <source>%1 = 0: every number to the power 0 is 1, and the program gives 1 at once, for every n, even 0.</source>
+        <translation>%1 = 0: Jede Zahl hoch 0 ist 1, und das Programm gibt sofort 1 aus, für jedes n, sogar 0.</translation>
+    </message>
+    <message>
+        <source>%1 = 1: every number to the power 1 is itself, and the program gives it as it is, not even reduced modulo n.</source>
+        <translation>%1 = 1: Jede Zahl hoch 1 ist sie selbst, und das Programm gibt sie unverändert aus, nicht einmal modulo n reduziert.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is negative: the program halves it toward 0 and squares the number at each halving, but a remainder of −1 never multiplies the square in, so every result is 1.</source>
+        <translation>%1 = %2 ist negativ: Das Programm halbiert ihn in Richtung 0 und quadriert die Zahl bei jedem Halbieren, aber ein Rest von −1 multipliziert das Quadrat nie hinein, daher ist jedes Ergebnis 1.</translation>
+    </message>
+    <message>
+        <source>Every number modulo %1 is 0, so every result is 0.</source>
+        <translation>Jede Zahl modulo %1 ist 0, daher ist jedes Ergebnis 0.</translation>
+    </message>
+    <message>
+        <source>n = %1 is negative: the program&apos;s remainders keep the sign of the number divided, so a remainder by %1 is the one by %2.</source>
+        <translation>n = %1 ist negativ: Die Reste des Programms behalten das Vorzeichen der geteilten Zahl, daher ist ein Rest durch %1 derselbe wie einer durch %2.</translation>
+    </message>
+    <message>
+        <source>Square and multiply, as by hand: reduce the number modulo n, write %1 as a sum of powers of two, square again and again (each square modulo n), and multiply the squares that %1 needs. The program does the same from the lowest bit up and reduces only when it multiplies, which gives the same result.</source>
+        <translation>Square-and-Multiply wie von Hand: Reduziere die Zahl modulo n, schreibe %1 als Summe von Zweierpotenzen, quadriere immer wieder (jedes Quadrat modulo n) und multipliziere die Quadrate, die %1 braucht. Das Programm macht dasselbe vom niedrigsten Bit aufwärts und reduziert nur beim Multiplizieren, was dasselbe Ergebnis gibt.</translation>
+    </message>
+    <message>
+        <source>For an exponent of %1 bits the table holds one square per bit.</source>
+        <translation>Für einen Exponenten mit %1 Bit enthält die Tabelle ein Quadrat je Bit.</translation>
+    </message>
+</context>
+<context>
+    <name>explain/sentences</name>
+    <message>
+        <source>%1 is not prime: a prime is a whole number above 1</source>
+        <translation>%1 ist keine Primzahl: Eine Primzahl ist eine ganze Zahl größer als 1</translation>
+    </message>
+    <message>
+        <source>%1 is not prime: a prime has exactly two divisors, 1 and itself</source>
+        <translation>%1 ist keine Primzahl: Eine Primzahl hat genau zwei Teiler, 1 und sich selbst</translation>
+    </message>
+    <message>
+        <source>%1 is not prime (%1 = %2)</source>
+        <translation>%1 ist keine Primzahl (%1 = %2)</translation>
+    </message>
+    <message>
+        <source>No keys: φ = (p − 1)(q − 1) = %1 · %2 = %3.</source>
+        <translation>Keine Schlüssel: φ = (p − 1)(q − 1) = %1 · %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 makes %1 − 1 = 0, so φ = 0.</source>
+        <translation>%1 = %2 macht %1 − 1 = 0, daher ist φ = 0.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is below 1: %1 − 1 = %3 is negative, and so is φ = %4.</source>
+        <translation>%1 = %2 ist kleiner als 1: %1 − 1 = %3 ist negativ, und damit auch φ = %4.</translation>
+    </message>
+    <message>
+        <source>A public exponent e is a number from 2 to φ − 1 = %1 with an inverse modulo φ, and there is no such number.</source>
+        <translation>Ein öffentlicher Exponent e ist eine Zahl von 2 bis φ − 1 = %1 mit einem Inversen modulo φ, und eine solche Zahl gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1, so φ(n) = %2, while the key lists use (p − 1)(q − 1) = %3</source>
+        <translation>%1, daher ist φ(n) = %2, während die Schlüssellisten (p − 1)(q − 1) = %3 verwenden</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 messages come back under this key (e = %3, d = %4).</source>
+        <translation>%1 der %2 Nachrichten kommen mit diesem Schlüssel zurück (e = %3, d = %4).</translation>
+    </message>
+    <message>
+        <source>No key brings back every message: %1 has the repeated prime %2, and a multiple m of %2 that is not a multiple of %3 never comes back, since %4 holds more factors %2 than m, so their difference is no multiple of %3.</source>
+        <translation>Kein Schlüssel bringt jede Nachricht zurück: %1 hat die mehrfache Primzahl %2, und ein Vielfaches m von %2, das kein Vielfaches von %3 ist, kommt nie zurück, denn %4 enthält mehr Faktoren %2 als m, daher ist ihre Differenz kein Vielfaches von %3.</translation>
+    </message>
+    <message>
+        <source>No key brings back every message: %1 has the repeated primes %2, and a multiple m of one of them, r, that is not a multiple of its power in n never comes back, since %3 holds more factors r than m, so their difference is no multiple of its power in n.</source>
+        <translation>Kein Schlüssel bringt jede Nachricht zurück: %1 hat die mehrfachen Primzahlen %2, und ein Vielfaches m einer davon, r, das kein Vielfaches ihrer Potenz in n ist, kommt nie zurück, denn %3 enthält mehr Faktoren r als m, daher ist ihre Differenz kein Vielfaches ihrer Potenz in n.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 messages never come back, whatever the key.</source>
+        <translation>%1 der %2 Nachrichten kommen nie zurück, egal mit welchem Schlüssel.</translation>
+    </message>
+    <message>
+        <source>How many of the others come back depends on the key.</source>
+        <translation>Wie viele der übrigen zurückkommen, hängt vom Schlüssel ab.</translation>
+    </message>
+    <message>
+        <source>lcm(%1) = %2</source>
+        <translation>kgV(%1) = %2</translation>
+    </message>
+    <message>
+        <source>Yet every key decrypts every number: %1 has no repeated prime, and φ = %2 is a multiple of %3 (one less than each prime of n), so every e · d − 1 is one too.</source>
+        <translation>Dennoch entschlüsselt jeder Schlüssel jede Zahl: %1 hat keine mehrfache Primzahl, und φ = %2 ist ein Vielfaches von %3 (eins weniger als jede Primzahl von n), daher ist jedes e · d − 1 auch eines.</translation>
+    </message>
+    <message>
+        <source>Yet every key decrypts every number: %1 has no repeated prime, and φ = %2 is a multiple of %3 (one less than the prime n), so every e · d − 1 is one too.</source>
+        <translation>Dennoch entschlüsselt jeder Schlüssel jede Zahl: %1 hat keine mehrfache Primzahl, und φ = %2 ist ein Vielfaches von %3 (eins weniger als die Primzahl n), daher ist jedes e · d − 1 auch eines.</translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than each prime of %2), and φ = %3 is not one, so that is left to chance (each key&apos;s explanation says).</source>
+        <translation>Nicht jeder Schlüssel entschlüsselt jede Zahl: Ein Schlüssel tut es nur, wenn e · d − 1 ein Vielfaches von %1 ist (eins weniger als jede Primzahl von %2), und φ = %3 ist keines, daher entscheidet der Zufall (das sagt die Erklärung jedes Schlüssels).</translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than the prime %2), and φ = %3 is not one, so that is left to chance (each key&apos;s explanation says).</source>
+        <translation>Nicht jeder Schlüssel entschlüsselt jede Zahl: Ein Schlüssel tut es nur, wenn e · d − 1 ein Vielfaches von %1 ist (eins weniger als die Primzahl %2), und φ = %3 ist keines, daher entscheidet der Zufall (das sagt die Erklärung jedes Schlüssels).</translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than each prime of %2), and φ = %3 is not one, so that is left to chance.</source>
+        <translation>Nicht jeder Schlüssel entschlüsselt jede Zahl: Ein Schlüssel tut es nur, wenn e · d − 1 ein Vielfaches von %1 ist (eins weniger als jede Primzahl von %2), und φ = %3 ist keines, daher entscheidet der Zufall.</translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than the prime %2), and φ = %3 is not one, so that is left to chance.</source>
+        <translation>Nicht jeder Schlüssel entschlüsselt jede Zahl: Ein Schlüssel tut es nur, wenn e · d − 1 ein Vielfaches von %1 ist (eins weniger als die Primzahl %2), und φ = %3 ist keines, daher entscheidet der Zufall.</translation>
+    </message>
+    <message>
+        <source>Plain Numbers %1 to %2</source>
+        <translation>Klarzahlen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Plain Numbers %1</source>
+        <translation>Klarzahlen %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) at least n = %3, so decrypting gives back the remainder(s) modulo %3 (%4): RSA can only bring back numbers below n.</source>
+        <translation>
+            <numerusform>%1 (%2) ist mindestens n = %3, daher gibt das Entschlüsseln ihren Rest modulo %3 (%4) zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+            <numerusform>%1 (%2) sind mindestens n = %3, daher gibt das Entschlüsseln ihre Reste modulo %3 (%4) zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) at least n = %3, so decrypting never gives it (them) back: RSA can only bring back numbers below n.</source>
+        <translation>
+            <numerusform>%1 (%2) ist mindestens n = %3, daher gibt das Entschlüsseln sie nie zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+            <numerusform>%1 (%2) sind mindestens n = %3, daher gibt das Entschlüsseln sie nie zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) larger than n = %3, so decrypting gives back the remainder(s) modulo %3 (%4): RSA can only bring back numbers below n.</source>
+        <translation>
+            <numerusform>%1 (%2) ist größer als n = %3, daher gibt das Entschlüsseln ihren Rest modulo %3 (%4) zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+            <numerusform>%1 (%2) sind größer als n = %3, daher gibt das Entschlüsseln ihre Reste modulo %3 (%4) zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) larger than n = %3, so decrypting never gives it (them) back: RSA can only bring back numbers below n.</source>
+        <translation>
+            <numerusform>%1 (%2) ist größer als n = %3, daher gibt das Entschlüsseln sie nie zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+            <numerusform>%1 (%2) sind größer als n = %3, daher gibt das Entschlüsseln sie nie zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/text</name>
+    <message>
+        <source>Encrypting character by character is a substitution cipher: the same byte always gives the same cipher value, so letter frequencies show through and the text can be read without the key. That is why real RSA pads each message with random bytes (such as OAEP) and encrypts it as one large number, never a character at a time.</source>
+        <translation>Zeichenweises Verschlüsseln ist eine Substitutionschiffre: Dasselbe Byte ergibt immer denselben Geheimwert, daher scheinen die Buchstabenhäufigkeiten durch, und der Klartext lässt sich ohne den Schlüssel lesen. Deshalb füllt echtes RSA jede Nachricht mit Zufallsbytes auf (etwa mit OAEP) und verschlüsselt sie als eine einzige große Zahl, nie zeichenweise.</translation>
+    </message>
+    <message>
+        <source>Encrypting character by character is a substitution cipher: the same byte always gives the same cipher value (highlighted: %1), so letter frequencies show through and the text can be read without the key. That is why real RSA pads each message with random bytes (such as OAEP) and encrypts it as one large number, never a character at a time.</source>
+        <translation>Zeichenweises Verschlüsseln ist eine Substitutionschiffre: Dasselbe Byte ergibt immer denselben Geheimwert (hervorgehoben: %1), daher scheinen die Buchstabenhäufigkeiten durch, und der Klartext lässt sich ohne den Schlüssel lesen. Deshalb füllt echtes RSA jede Nachricht mit Zufallsbytes auf (etwa mit OAEP) und verschlüsselt sie als eine einzige große Zahl, nie zeichenweise.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2 each of the %3 times</source>
+        <translation>%1 ergibt %2, jedes der %3 Male</translation>
+    </message>
+    <message>
+        <source>n = 0: the first squaring takes a remainder by 0, so the command fails with “Division by zero”.</source>
+        <translation>n = 0: Das erste Quadrieren nimmt einen Rest durch 0, daher scheitert der Befehl mit „Division durch Null“.</translation>
+    </message>
+    <message>
+        <source>Encrypting the text byte by byte: c = %1</source>
+        <translation>Verschlüsseln des Textes Byte für Byte: c = %1</translation>
+    </message>
+    <message>
+        <source>Decrypting the text byte by byte: b = %1</source>
+        <translation>Entschlüsseln des Textes Byte für Byte: b = %1</translation>
+    </message>
+    <message>
+        <source>The %1 is empty: nothing to encrypt.</source>
+        <translation>„%1“ ist leer: nichts zu verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>The %1 is empty: nothing to decrypt.</source>
+        <translation>„%1“ ist leer: nichts zu entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Each byte b (a number from 0 to 255) is one message: c = %1, and the cipher character is the byte of that value.</source>
+        <translation>Jedes Byte b (eine Zahl von 0 bis 255) ist eine Nachricht: c = %1, und das Geheimtextzeichen ist das Byte mit diesem Wert.</translation>
+    </message>
+    <message>
+        <source>Each byte c (a number from 0 to 255) is one message: b = %1, and the plain character is the byte of that value.</source>
+        <translation>Jedes Byte c (eine Zahl von 0 bis 255) ist eine Nachricht: b = %1, und das Klartextzeichen ist das Byte mit diesem Wert.</translation>
+    </message>
+    <message>
+        <source>With %1 = 0 every byte gives 1 (%2 = 1).</source>
+        <translation>Mit %1 = 0 ergibt jedes Byte 1 (%2 = 1).</translation>
+    </message>
+    <message>
+        <source>With %1 = %2 every byte gives 1: the program halves a negative exponent toward 0, and a remainder of −1 never multiplies the byte in.</source>
+        <translation>Mit %1 = %2 ergibt jedes Byte 1: Das Programm halbiert einen negativen Exponenten in Richtung 0, und ein Rest von −1 multipliziert das Byte nie hinein.</translation>
+    </message>
+    <message>
+        <source>With %1 = 1 each byte stays as it is, not even reduced.</source>
+        <translation>Mit %1 = 1 bleibt jedes Byte, wie es ist, nicht einmal reduziert.</translation>
+    </message>
+    <message>
+        <source>low 8 bits</source>
+        <translation>niedrigste 8 Bit</translation>
+    </message>
+    <message>
+        <source>The %1 has %2 bytes; the table shows the first %3.</source>
+        <translation>„%1“ hat %2 Bytes; die Tabelle zeigt die ersten %3.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s) at or above n = %1 (marked): %2. Encryption sees only b mod %1, so they come back as b mod %1, not as themselves.</source>
+        <translation>
+            <numerusform>%Ln Byte ist mindestens n = %1 (markiert): %2. Die Verschlüsselung sieht nur b mod %1, daher kommen sie als b mod %1 zurück, nicht als sie selbst.</numerusform>
+            <numerusform>%Ln Bytes sind mindestens n = %1 (markiert): %2. Die Verschlüsselung sieht nur b mod %1, daher kommen sie als b mod %1 zurück, nicht als sie selbst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s) at or above n = %1 (marked): %2. No plain byte encrypts to them modulo %1.</source>
+        <translation>
+            <numerusform>%Ln Byte ist mindestens n = %1 (markiert): %2. Kein Klartextbyte wird modulo %1 zu ihnen verschlüsselt.</numerusform>
+            <numerusform>%Ln Bytes sind mindestens n = %1 (markiert): %2. Kein Klartextbyte wird modulo %1 zu ihnen verschlüsselt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>n = %1 is above 256: Encript and Decript under the memos refuse it, since a value can reach %2 and a character holds 0 … 255. The stored character keeps only the low 8 bits (value mod 256; marked values do not fit), so it cannot be decrypted.</source>
+        <translation>n = %1 ist größer als 256: „Verschlüsseln“ und „Entschlüsseln“ unter den Textfeldern lehnen es ab, da ein Wert %2 erreichen kann und ein Zeichen 0 … 255 fasst. Das gespeicherte Zeichen behält nur die niedrigsten 8 Bit (Wert mod 256; markierte Werte passen nicht), daher lässt es sich nicht entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>In the numbers form the %1 keeps each whole value %2 mod n, so every byte below n decrypts back exactly.</source>
+        <translation>In der Zahlenform behält „%1“ jeden ganzen Wert %2 mod n, daher wird jedes Byte unter n genau zurück entschlüsselt.</translation>
+    </message>
+    <message>
+        <source>Decrypting the numbers: b = %1</source>
+        <translation>Entschlüsseln der Zahlen: b = %1</translation>
+    </message>
+    <message>
+        <source>The Cipher holds no numbers: nothing to decrypt.</source>
+        <translation>Der Geheimtext enthält keine Zahlen: nichts zu entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no numbers: nothing to decrypt.</source>
+        <translation>„%1“ enthält keine Zahlen: nichts zu entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Each number c of the Cipher is one message: b = %1, and b is the byte of the Message; it must be 0 … 255.</source>
+        <translation>Jede Zahl c des Geheimtexts ist eine Nachricht: b = %1, und b ist das Byte der Nachricht; es muss 0 … 255 sein.</translation>
+    </message>
+    <message>
+        <source>Each number c of the %2 is one message: b = %1, and b is the byte of the %3; it must be 0 … 255.</source>
+        <translation>Jede Zahl c in „%2“ ist eine Nachricht: b = %1, und b ist das Byte in „%3“; es muss 0 … 255 sein.</translation>
+    </message>
+    <message>
+        <source>not a byte</source>
+        <translation>kein Byte</translation>
+    </message>
+    <message>
+        <source>The Cipher has %1 numbers; the table shows the first %2.</source>
+        <translation>Der Geheimtext hat %1 Zahlen; die Tabelle zeigt die ersten %2.</translation>
+    </message>
+    <message>
+        <source>The %1 has %2 numbers; the table shows the first %3.</source>
+        <translation>„%1“ hat %2 Zahlen; die Tabelle zeigt die ersten %3.</translation>
+    </message>
+    <message>
+        <source>%1: the reading of the Cipher stops there.</source>
+        <translation>%1: Das Lesen des Geheimtexts endet dort.</translation>
+    </message>
+    <message>
+        <source>%1: the reading of the %2 stops there.</source>
+        <translation>%1: Das Lesen von „%2“ endet dort.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2)</source>
+        <translation>„%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>Nachricht</translation>
+    </message>
+</context>
+<context>
+    <name>explain/warnings</name>
+    <message>
+        <source>%1 = %2: %3. RSA needs two primes.</source>
+        <translation>%1 = %2: %3. RSA braucht zwei Primzahlen.</translation>
+    </message>
+    <message>
+        <source>With this %1 the keys are not sure to decrypt every number.</source>
+        <translation>Mit diesem %1 ist nicht sicher, dass die Schlüssel jede Zahl entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>p = q = %1: n = %2 = %3, whose φ is p(p − 1) = %4, not %5 = %6. RSA needs two different primes.</source>
+        <translation>p = q = %1: n = %2 = %3, dessen φ gleich p(p − 1) = %4 ist, nicht %5 = %6. RSA braucht zwei verschiedene Primzahlen.</translation>
+    </message>
+    <message>
+        <source>p = q = %1: n = %2 = %3 is a square; RSA needs two different primes.</source>
+        <translation>p = q = %1: n = %2 = %3 ist ein Quadrat; RSA braucht zwei verschiedene Primzahlen.</translation>
+    </message>
+    <message>
+        <source>n = 0: every Encript and Decript fails with “Division by zero”.</source>
+        <translation>n = 0: Jedes Verschlüsseln und Entschlüsseln scheitert mit „Division durch Null“.</translation>
+    </message>
+    <message>
+        <source>n = %1: every number modulo 1 is 0, so every encrypted number and byte is 0.</source>
+        <translation>n = %1: Jede Zahl modulo 1 ist 0, daher ist jede verschlüsselte Zahl und jedes verschlüsselte Byte 0.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not p · q = %2: press Generate.</source>
+        <translation>n = %1 ist nicht p · q = %2: Klicke auf „Erzeugen“.</translation>
+    </message>
+    <message>
+        <source>The key lists belong to p = %1 and q = %2, not to the p and q shown: press Generate.</source>
+        <translation>Die Schlüssellisten gehören zu p = %1 und q = %2, nicht zu den angezeigten p und q: Klicke auf „Erzeugen“.</translation>
+    </message>
+    <message>
+        <source>No key is selected: press Generate, then select a key under %1.</source>
+        <translation>Kein Schlüssel gewählt: Klicke auf „Erzeugen“ und wähle dann unter „%1“ einen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>No key is selected, and there is none to select: p = %1 and q = %2 give no keys.</source>
+        <translation>Kein Schlüssel gewählt, und es gibt keinen zur Auswahl: p = %1 und q = %2 ergeben keine Schlüssel.</translation>
+    </message>
+    <message>
+        <source>No key is selected: select a key under %1.</source>
+        <translation>Kein Schlüssel gewählt: Wähle unter „%1“ einen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s) of the %1 at or above n = %2 not coming back: %3. Encryption sees only b mod %2.</source>
+        <translation>
+            <numerusform>%Ln Byte in „%1“ ist mindestens n = %2 und kommt nicht zurück: %3. Die Verschlüsselung sieht nur b mod %2.</numerusform>
+            <numerusform>%Ln Bytes in „%1“ sind mindestens n = %2 und kommen nicht zurück: %3. Die Verschlüsselung sieht nur b mod %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at or below −%2: decrypting gives a number from −%3 to %3, never that one (those).</source>
+        <translation>
+            <numerusform>%1 ist höchstens −%2: Das Entschlüsseln ergibt eine Zahl von −%3 bis %3, nie diese.</numerusform>
+            <numerusform>%1 sind höchstens −%2: Das Entschlüsseln ergibt eine Zahl von −%3 bis %3, nie diese.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>print/document</name>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
@@ -1375,7 +2396,7 @@ verify gibt „valid“ aus und endet mit 0 oder „not valid“ und endet mit 1
     </message>
     <message>
         <source>5. m′ = c′ᵈ mod n in the same way, from b = c′ (as many rows as d has bits).</source>
-        <translation>5. m′ = c′ᵈ mod n ebenso, ab b = c′ (so viele Zeilen, wie d Bits hat).</translation>
+        <translation>5. m′ = c′ᵈ mod n ebenso, ab b = c′ (so viele Zeilen, wie d Binärstellen hat).</translation>
     </message>
     <message>
         <source>RSA worksheets</source>
@@ -1575,6 +2596,1020 @@ von 2 bis 9 oder zwei Ausgaben, die eine Datei sind.
     <message>
         <source>Try &apos;rsa-demo worksheet --help&apos; for more information.</source>
         <translation>Mehr zu den Arbeitsblättern mit „rsa-demo worksheet --help“.</translation>
+    </message>
+</context>
+<context>
+    <name>session/classlink</name>
+    <message>
+        <source>Not in a class: join one on the Class page (Alt+5) to send.</source>
+        <translation>Nicht in einer Klasse: Tritt auf der Seite „Klasse“ (Alt+5) einer bei, um zu schicken.</translation>
+    </message>
+    <message>
+        <source>No member of the class is named &apos;%1&apos;: choose them in the class&apos;s keys.</source>
+        <translation>Niemand in der Klasse heißt &apos;%1&apos;: Wähle die Person unter den Schlüsseln der Klasse.</translation>
+    </message>
+</context>
+<context>
+    <name>session/classlist</name>
+    <message numerus="yes">
+        <source>… and %n more row(s)</source>
+        <translation>
+            <numerusform>… und %n weitere Zeile</numerusform>
+            <numerusform>… und %n weitere Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more key(s) share(s) a factor with another key</source>
+        <translation>
+            <numerusform>… und %n weiterer Schlüssel hat einen gemeinsamen Faktor mit einem anderen Schlüssel</numerusform>
+            <numerusform>… und %n weitere Schlüssel haben einen gemeinsamen Faktor mit einem anderen Schlüssel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more name(s) given twice</source>
+        <translation>
+            <numerusform>… und %n weiterer doppelt angegebener Name</numerusform>
+            <numerusform>… und %n weitere doppelt angegebene Namen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No key in %1:</source>
+        <translation>Kein Schlüssel in %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of %1 do(es) not read and is (are) left out;</source>
+        <translation>
+            <numerusform>%n Zeile von %1 ist nicht lesbar und wird ausgelassen;</numerusform>
+            <numerusform>%n Zeilen von %1 sind nicht lesbar und werden ausgelassen;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> the %n key(s) that read is (are) listed:</source>
+        <translation>
+            <numerusform> der %n lesbare Schlüssel wird aufgeführt:</numerusform>
+            <numerusform> die %n lesbaren Schlüssel werden aufgeführt:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are only %1 primes of %2 digits, and the %n key(s) of this list whose moduli have %3 or %4 digits (the length of a product of two such primes) drew %5 of them. </source>
+        <translation>
+            <numerusform>Es gibt nur %1 Primzahlen mit %2 Stellen, und der %n Schlüssel dieser Liste, dessen Modul %3 oder %4 Stellen hat (die Länge eines Produkts zweier solcher Primzahlen), hat %5 davon gezogen. </numerusform>
+            <numerusform>Es gibt nur %1 Primzahlen mit %2 Stellen, und die %n Schlüssel dieser Liste, deren Moduln %3 oder %4 Stellen haben (die Länge eines Produkts zweier solcher Primzahlen), haben %5 davon gezogen. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 draws among %2 primes cannot all differ: some prime is certain to be drawn twice.</source>
+        <translation>%1 Ziehungen unter %2 Primzahlen können nicht alle verschieden sein: Sicher wird eine Primzahl zweimal gezogen.</translation>
+    </message>
+    <message>
+        <source>When each key is two distinct primes of %1 digits drawn at random (as the Exercise page and Random on the Keys page draw them), some prime is drawn twice with probability %2 (the birthday paradox: %3 draws among %4), so a shared prime is what this class should expect, however good the random generator.</source>
+        <translation>Besteht jeder Schlüssel aus zwei verschiedenen zufällig gezogenen Primzahlen mit %1 Stellen (wie die Seite „Übung“ und „Zufällig“ auf der Seite „Schlüssel“ sie ziehen), wird mit der Wahrscheinlichkeit %2 eine Primzahl zweimal gezogen (das Geburtstagsparadoxon: %3 Ziehungen unter %4). Eine gemeinsame Primzahl ist in dieser Klasse daher zu erwarten, wie gut der Zufallsgenerator auch ist.</translation>
+    </message>
+    <message>
+        <source>When each key is two distinct primes of %1 digits drawn at random (as the Exercise page and Random on the Keys page draw them), some prime is drawn twice with probability %2 (the birthday paradox: %3 draws among %4), so a shared prime by chance is unlikely here: more likely two students typed the same p, or their primes came from a poor random generator.</source>
+        <translation>Besteht jeder Schlüssel aus zwei verschiedenen zufällig gezogenen Primzahlen mit %1 Stellen (wie die Seite „Übung“ und „Zufällig“ auf der Seite „Schlüssel“ sie ziehen), wird mit der Wahrscheinlichkeit %2 eine Primzahl zweimal gezogen (das Geburtstagsparadoxon: %3 Ziehungen unter %4). Eine zufällig gemeinsame Primzahl ist hier daher unwahrscheinlich: Eher haben zwei Schülerinnen oder Schüler dasselbe p eingegeben, oder ihre Primzahlen stammen aus einem schlechten Zufallsgenerator.</translation>
+    </message>
+    <message>
+        <source>The class’s keys: %1</source>
+        <translation>Die Schlüssel der Klasse: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) read. Choose a row (a click, or the arrow keys) to make its key theirs: then Encrypt for them, Verify their signature, or Break their key as Eve.</source>
+        <translation>
+            <numerusform>%n Schlüssel gelesen. Wähle eine Zeile (per Klick oder mit den Pfeiltasten), um ihren Schlüssel zu dem des Gegenübers zu machen: Dann verschlüssele fürs Gegenüber, prüfe seine Signatur oder knacke als Eve seinen Schlüssel.</numerusform>
+            <numerusform>%n Schlüssel gelesen. Wähle eine Zeile (per Klick oder mit den Pfeiltasten), um ihren Schlüssel zu dem des Gegenübers zu machen: Dann verschlüssele fürs Gegenüber, prüfe seine Signatur oder knacke als Eve seinen Schlüssel.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) do(es) not read and is (are) left out; a key line is name,n,e.</source>
+        <translation>
+            <numerusform>%n Zeile ist nicht lesbar und wird ausgelassen; eine Schlüsselzeile ist Name,n,e.</numerusform>
+            <numerusform>%n Zeilen sind nicht lesbar und werden ausgelassen; eine Schlüsselzeile ist Name,n,e.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A name given twice is one key: the later line replaces the earlier one, as a student who appends a new key means.</source>
+        <translation>Ein doppelt angegebener Name ist ein Schlüssel: Die spätere Zeile ersetzt die frühere, so wie es eine Schülerin oder ein Schüler meint, die bzw. der einen neuen Schlüssel anhängt.</translation>
+    </message>
+    <message>
+        <source>Keys that share a prime</source>
+        <translation>Schlüssel mit einer gemeinsamen Primzahl</translation>
+    </message>
+    <message>
+        <source>%1 keys of the list share a factor with another key (batch GCD over all the moduli). Euclid&apos;s algorithm takes a number of steps that grows only with the digits of two moduli, so their gcd is quick however large the primes are, and a gcd above 1 is a factor both share: Eve gets it without factoring anything. This is what the Common factor attack on the Attacks page finds.</source>
+        <translation>%1 Schlüssel der Liste haben einen gemeinsamen Faktor mit einem anderen Schlüssel (Batch-ggT über alle Moduln). Der euklidische Algorithmus braucht eine Zahl von Schritten, die nur mit den Stellen zweier Moduln wächst; ihr ggT ist daher schnell berechnet, wie groß die Primzahlen auch sind, und ein ggT größer als 1 ist ein gemeinsamer Faktor beider: Eve erhält ihn, ohne irgendetwas zu faktorisieren. Genau das findet der Angriff „Gemeinsamer Faktor“ auf der Seite „Angriffe“.</translation>
+    </message>
+    <message>
+        <source>Real keys draw primes of hundreds of digits, among so many primes that two students drawing the same one by chance is out of the question: a shared prime there comes from a poor random generator.</source>
+        <translation>Echte Schlüssel ziehen Primzahlen mit Hunderten von Stellen, unter so vielen Primzahlen, dass zwei Schülerinnen oder Schüler ausgeschlossen zufällig dieselbe ziehen: Eine gemeinsame Primzahl stammt dort aus einem schlechten Zufallsgenerator.</translation>
+    </message>
+    <message>
+        <source>It happens when primes come from a poor random generator, or when two students type the same p.</source>
+        <translation>Das geschieht, wenn Primzahlen aus einem schlechten Zufallsgenerator stammen oder wenn zwei Schülerinnen oder Schüler dasselbe p eingeben.</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, more than a class list holds</source>
+        <translation>mehr als %1 Bytes, mehr als eine Klassenliste fasst</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>less than 0.0000001%</source>
+        <translation>weniger als 0,0000001%</translation>
+    </message>
+    <message>
+        <source>more than 99.9999999%</source>
+        <translation>mehr als 99,9999999%</translation>
+    </message>
+    <message>
+        <source>%1 holds no key: a class list has a line name,n,e for each key</source>
+        <translation>%1 enthält keinen Schlüssel: Eine Klassenliste hat für jeden Schlüssel eine Zeile Name,n,e</translation>
+    </message>
+    <message>
+        <source>%1 holds this key line already, on line %2: nothing is appended</source>
+        <translation>%1 enthält diese Schlüsselzeile schon, in Zeile %2: Nichts wird angehängt</translation>
+    </message>
+    <message>
+        <source>Cannot append to %1: %2</source>
+        <translation>An %1 lässt sich nichts anhängen: %2</translation>
+    </message>
+    <message>
+        <source>My key line, appended to %1</source>
+        <translation>Meine Schlüsselzeile, angehängt an %1</translation>
+    </message>
+    <message>
+        <source>The file held another key for this name, on line %1 (n = %2, e = %3): the line appended replaces it, as a later line of a name replaces an earlier one when the list is opened.</source>
+        <translation>Die Datei enthielt für diesen Namen einen anderen Schlüssel, in Zeile %1 (n = %2, e = %3): Die angehängte Zeile ersetzt ihn, so wie beim Öffnen der Liste eine spätere Zeile eines Namens eine frühere ersetzt.</translation>
+    </message>
+    <message>
+        <source>When every student appends a line to the same file, Open class list shows the whole class’s keys. d is never part of a key line: it stays on this computer, in the Keys page’s row.</source>
+        <translation>Hängen alle Schülerinnen und Schüler eine Zeile an dieselbe Datei an, zeigt „Klassenliste öffnen“ die Schlüssel der ganzen Klasse. d ist nie Teil einer Schlüsselzeile: Es bleibt auf diesem Computer, in der Zeile der Seite „Schlüssel“.</translation>
+    </message>
+    <message>
+        <source>With %1 keys of primes of %2 digits (%3 primes), a shared prime comes with probability %4: what the Common factor attack finds.</source>
+        <translation>Bei %1 Schlüsseln aus Primzahlen mit %2 Stellen (%3 Primzahlen) gibt es mit der Wahrscheinlichkeit %4 eine gemeinsame Primzahl: Das findet der Angriff „Gemeinsamer Faktor“.</translation>
+    </message>
+    <message>
+        <source>%1 (left out).</source>
+        <translation>%1 (ausgelassen).</translation>
+    </message>
+</context>
+<context>
+    <name>session/exchange</name>
+    <message>
+        <source>No key of mine is selected: press Generate on the Keys page (Alt+1) and select a key under %1</source>
+        <translation>Kein eigener Schlüssel gewählt: Klicke auf der Seite „Schlüssel“ (Alt+1) auf „Erzeugen“ und wähle einen Schlüssel unter „%1“</translation>
+    </message>
+    <message>
+        <source>Their n</source>
+        <translation>n des Gegenübers</translation>
+    </message>
+    <message>
+        <source>Their e</source>
+        <translation>e des Gegenübers</translation>
+    </message>
+    <message>
+        <source>n = %1 is below 2: an RSA modulus is the product of two distinct primes, 6 or more.</source>
+        <translation>n = %1 ist kleiner als 2: Ein RSA-Modul ist das Produkt zweier verschiedener Primzahlen, 6 oder mehr.</translation>
+    </message>
+    <message>
+        <source>n = %1 is prime, not a product of two primes: anyone computes φ(n) = n − 1, and d from it, without factoring anything.</source>
+        <translation>n = %1 ist eine Primzahl, kein Produkt zweier Primzahlen: Jeder berechnet φ(n) = n − 1 und daraus d, ohne etwas zu faktorisieren.</translation>
+    </message>
+    <message>
+        <source>n = %1 = %2 is not the product of two distinct primes, as an RSA modulus is.</source>
+        <translation>n = %1 = %2 ist nicht das Produkt zweier verschiedener Primzahlen, wie es ein RSA-Modul ist.</translation>
+    </message>
+    <message>
+        <source>n = %1 = %2 is not the product of two distinct primes, as an RSA modulus is: it holds the prime %3 more than once, so the message %3 never comes back, whatever e ≥ 2 and d.</source>
+        <translation>n = %1 = %2 ist nicht das Produkt zweier verschiedener Primzahlen, wie es ein RSA-Modul ist: Es enthält die Primzahl %3 mehr als einmal, daher kommt die Nachricht %3 nie zurück, welche e ≥ 2 und d auch immer.</translation>
+    </message>
+    <message>
+        <source>n = 255 is below 256: the byte 255 is at or above n, and each cipher number is below n, so they cannot come back.</source>
+        <translation>n = 255 ist kleiner als 256: Das Byte 255 ist mindestens n, und jede Geheimzahl ist kleiner als n, daher kann es nicht zurückkommen.</translation>
+    </message>
+    <message>
+        <source>n = %1 is below 256: the bytes %1 to 255 are at or above n, and each cipher number is below n, so they cannot come back.</source>
+        <translation>n = %1 ist kleiner als 256: Die Bytes %1 bis 255 sind mindestens n, und jede Geheimzahl ist kleiner als n, daher können sie nicht zurückkommen.</translation>
+    </message>
+    <message>
+        <source>e = 1: each byte is its own cipher number, so the cipher hides nothing.</source>
+        <translation>e = 1: Jedes Byte ist seine eigene Geheimzahl, der Geheimtext verbirgt daher nichts.</translation>
+    </message>
+    <message>
+        <source>e = %1 is below 2: every byte encrypts to 1, so the cipher carries nothing.</source>
+        <translation>e = %1 ist kleiner als 2: Jedes Byte wird zu 1 verschlüsselt, der Geheimtext trägt daher nichts.</translation>
+    </message>
+    <message>
+        <source>e = %1 is a multiple of n = %2.</source>
+        <translation>e = %1 ist ein Vielfaches von n = %2.</translation>
+    </message>
+    <message>
+        <source>e = %1 shares the factor %2 with n: gcd(e, n) = %2 splits n = %2 · %3 for anyone.</source>
+        <translation>e = %1 hat mit n den gemeinsamen Faktor %2: ggT(e, n) = %2 zerlegt n = %2 · %3 für jeden.</translation>
+    </message>
+    <message>
+        <source>e = %1 shares the factor %2 with n: gcd(e, n) = %2 splits n = %2 · %3 for anyone, who then computes φ and d from the two primes.</source>
+        <translation>e = %1 hat mit n den gemeinsamen Faktor %2: ggT(e, n) = %2 zerlegt n = %2 · %3 für jeden, der dann aus den beiden Primzahlen φ und d berechnet.</translation>
+    </message>
+    <message>
+        <source>e = %1 shares the factor %2 with n: gcd(e, n) = %2 splits n = %2 · %3 for anyone, who then computes φ from the two primes.</source>
+        <translation>e = %1 hat mit n den gemeinsamen Faktor %2: ggT(e, n) = %2 zerlegt n = %2 · %3 für jeden, der dann aus den beiden Primzahlen φ berechnet.</translation>
+    </message>
+    <message>
+        <source>e = %1 shares the factor %2 with φ = (p − 1)(q − 1) = %3: no d undoes it, and some different messages get the same cipher number.</source>
+        <translation>e = %1 hat mit φ = (p − 1)(q − 1) = %3 den gemeinsamen Faktor %2: Kein d macht das rückgängig, und manche verschiedenen Nachrichten bekommen dieselbe Geheimzahl.</translation>
+    </message>
+    <message>
+        <source>e = %1 shares the factor %2 with φ(n) = %3: no d undoes it, and some different messages get the same cipher number.</source>
+        <translation>e = %1 hat mit φ(n) = %3 den gemeinsamen Faktor %2: Kein d macht das rückgängig, und manche verschiedenen Nachrichten bekommen dieselbe Geheimzahl.</translation>
+    </message>
+    <message>
+        <source>Their public key: (n, e) = (%1, %2)</source>
+        <translation>Öffentlicher Schlüssel des Gegenübers: (n, e) = (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Their public key: %1’s (n, e) = (%2, %3)</source>
+        <translation>Öffentlicher Schlüssel des Gegenübers: (n, e) von %1 = (%2, %3)</translation>
+    </message>
+    <message>
+        <source>With this key anyone may encrypt for them (Encrypt for them), and only their private exponent d decrypts. Verify checks a signature made with that d. Eve has this key too: Break their key shows what she does with it.</source>
+        <translation>Mit diesem Schlüssel darf jeder für das Gegenüber verschlüsseln („Fürs Gegenüber verschlüsseln“), und nur sein privater Exponent d entschlüsselt. „Mit dem des Gegenübers prüfen“ prüft eine mit diesem d gemachte Signatur. Auch Eve hat diesen Schlüssel: „Schlüssel des Gegenübers knacken“ zeigt, was sie damit macht.</translation>
+    </message>
+    <message>
+        <source>With this key anyone may encrypt for %1 (Encrypt for them), and only %1’s private exponent d decrypts. Verify checks a signature made with that d. Eve has this key too: Break their key shows what she does with it.</source>
+        <translation>Mit diesem Schlüssel darf jeder für %1 verschlüsseln („Fürs Gegenüber verschlüsseln“), und nur der private Exponent d von %1 entschlüsselt. „Mit dem des Gegenübers prüfen“ prüft eine mit diesem d gemachte Signatur. Auch Eve hat diesen Schlüssel: „Schlüssel des Gegenübers knacken“ zeigt, was sie damit macht.</translation>
+    </message>
+    <message>
+        <source>Type my name under My key first: a key line without a name does not read as a key</source>
+        <translation>Gib zuerst bei „Mein Name“ deinen Namen ein: Eine Schlüsselzeile ohne Namen ist als Schlüssel nicht lesbar</translation>
+    </message>
+    <message>
+        <source>My name does not make a key line: %1</source>
+        <translation>Mein Name ergibt keine Schlüsselzeile: %1</translation>
+    </message>
+    <message>
+        <source>Open on Keys page (beside Break their key) puts p = %1 and q = %2 there and generates, with e = %3 selected: its row shows the d that Eve found.</source>
+        <translation>„Auf der Schlüsselseite öffnen“ (neben „Schlüssel des Gegenübers knacken“) setzt dort p = %1 und q = %2 ein und erzeugt die Schlüssel, mit e = %3 gewählt: Seine Zeile zeigt das d, das Eve gefunden hat.</translation>
+    </message>
+    <message>
+        <source>Open on Keys page (beside Break their key) puts p = %1 and q = %2 there and generates: e = %3 is not among its %4, the exponents from 2 to φ − 1 = %5 that share no factor with φ = %6.</source>
+        <translation>„Auf der Schlüsselseite öffnen“ (neben „Schlüssel des Gegenübers knacken“) setzt dort p = %1 und q = %2 ein und erzeugt die Schlüssel: e = %3 ist nicht unter ihren „%4“, den Exponenten von 2 bis φ − 1 = %5 ohne gemeinsamen Faktor mit φ = %6.</translation>
+    </message>
+    <message>
+        <source>From the key line %1, pasted: a key line holds a name and the public key (n, e), never d.</source>
+        <translation>Aus der eingefügten Schlüsselzeile %1: Eine Schlüsselzeile enthält einen Namen und den öffentlichen Schlüssel (n, e), nie d.</translation>
+    </message>
+    <message>
+        <source>From line %1 of the class list %2.</source>
+        <translation>Aus Zeile %1 der Klassenliste %2.</translation>
+    </message>
+    <message>
+        <source>My key line, copied</source>
+        <translation>Meine Schlüsselzeile, kopiert</translation>
+    </message>
+    <message>
+        <source>Paste it into Their public key in another window (into any of the three fields, Ctrl+V): the name, n and e are filled at once. The line holds only the public key (n, e); d never leaves this window.</source>
+        <translation>Füge sie in einem anderen Fenster bei „Öffentlicher Schlüssel des Gegenübers“ ein (in eines der drei Felder, Strg+V): Name, n und e werden auf einmal ausgefüllt. Die Zeile enthält nur den öffentlichen Schlüssel (n, e); d verlässt dieses Fenster nie.</translation>
+    </message>
+    <message>
+        <source>My key (n = %1, d = %2) cannot sign: a signature is a number modulo n &gt;= 1</source>
+        <translation>Mein Schlüssel (n = %1, d = %2) kann nicht signieren: Eine Signatur ist eine Zahl modulo n &gt;= 1</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signatur</translation>
+    </message>
+    <message>
+        <source>Their n = %1 is no modulus: a signature is checked modulo n &gt;= 1</source>
+        <translation>n des Gegenübers = %1 ist kein Modul: Eine Signatur wird modulo n &gt;= 1 geprüft</translation>
+    </message>
+    <message>
+        <source>Their e = %1 is negative: no signature is checked with it</source>
+        <translation>e des Gegenübers = %1 ist negativ: Damit wird keine Signatur geprüft</translation>
+    </message>
+    <message>
+        <source>Not a valid signature: s = %1 is negative, and a signature is a number from 0 to n − 1</source>
+        <translation>Keine gültige Signatur: s = %1 ist negativ, und eine Signatur ist eine Zahl von 0 bis n − 1</translation>
+    </message>
+    <message>
+        <source>from the class list or a key line</source>
+        <translation>aus der Klassenliste oder einer Schlüsselzeile</translation>
+    </message>
+    <message>
+        <source>the Cipher</source>
+        <translation>„Geheimtext“</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 is a key line: paste it (Ctrl+V) into any of the three fields to fill them all.</source>
+        <translation>%1 ist eine Schlüsselzeile: Füge sie (Strg+V) in eines der drei Felder ein, um alle auszufüllen.</translation>
+    </message>
+    <message>
+        <source>%1 is no number, nor a key line name,n,e: %2.</source>
+        <translation>%1 ist keine Zahl und auch keine Schlüsselzeile Name,n,e: %2.</translation>
+    </message>
+    <message>
+        <source>A name holds at most %1 characters, and this one has that many: a longer text is cut there.</source>
+        <translation>Ein Name hat höchstens %1 Zeichen, und dieser hat so viele: Was länger ist, wird dort abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>No key of mine is selected: decrypting and signing use my d. Select a key under %1 on the Keys page (Alt+1).</source>
+        <translation>Kein eigener Schlüssel gewählt: Entschlüsseln und Signieren brauchen mein d. Wähle einen Schlüssel unter „%1“ auf der Seite „Schlüssel“ (Alt+1).</translation>
+    </message>
+    <message>
+        <source>s = %1 is negative: a signature is a number from 0 to n − 1.</source>
+        <translation>s = %1 ist negativ: Eine Signatur ist eine Zahl von 0 bis n − 1.</translation>
+    </message>
+    <message>
+        <source>s = %1 is not below their n = %2: a signature is a number modulo n, so Verify calls it not valid.</source>
+        <translation>s = %1 ist nicht kleiner als n des Gegenübers = %2: Eine Signatur ist eine Zahl modulo n, daher nennt die Prüfung sie ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>session/exercise</name>
+    <message>
+        <source>an exercise needs two distinct primes below 2^32</source>
+        <translation>eine Übung braucht zwei verschiedene Primzahlen unter 2^32</translation>
+    </message>
+    <message>
+        <source>an exercise&apos;s e is from 2 to φ − 1 and shares no factor with φ</source>
+        <translation>das e einer Übung liegt zwischen 2 und φ − 1 und hat keinen gemeinsamen Faktor mit φ</translation>
+    </message>
+    <message>
+        <source>an exercise&apos;s m and c′ are below n</source>
+        <translation>m und c′ einer Übung sind kleiner als n</translation>
+    </message>
+</context>
+<context>
+    <name>session/practice</name>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Your numbers for %1, primes of %2 digits: your worksheet&apos;s, if it shows this name and digits.</source>
+        <translation>Deine Zahlen für %1, Primzahlen mit %2 Stellen: die deines Arbeitsblatts, wenn es diesen Namen und diese Stellenzahl zeigt.</translation>
+    </message>
+    <message>
+        <source>Your numbers for %1 in class %2, primes of %3 digits: your worksheet&apos;s, if it shows this name, class code and digits.</source>
+        <translation>Deine Zahlen für %1 in der Klasse %2, Primzahlen mit %3 Stellen: die deines Arbeitsblatts, wenn es diesen Namen, Klassencode und diese Stellenzahl zeigt.</translation>
+    </message>
+    <message>
+        <source>Type %1 as well, or clear %2 to take the primes from your name.</source>
+        <translation>Gib auch %1 ein, oder lösche %2, um die Primzahlen aus deinem Namen zu nehmen.</translation>
+    </message>
+    <message>
+        <source>p and q are both %1: RSA needs two distinct primes.</source>
+        <translation>p und q sind beide %1: RSA braucht zwei verschiedene Primzahlen.</translation>
+    </message>
+    <message>
+        <source>%1: take larger primes.</source>
+        <translation>%1: Nimm größere Primzahlen.</translation>
+    </message>
+    <message>
+        <source>Your numbers for p = %1 and q = %2.</source>
+        <translation>Deine Zahlen für p = %1 und q = %2.</translation>
+    </message>
+    <message>
+        <source>Your numbers for p = %1 and q = %2, e, m and c′ drawn from %3.</source>
+        <translation>Deine Zahlen für p = %1 und q = %2, e, m und c′ aus %3 gezogen.</translation>
+    </message>
+    <message>
+        <source>Reveal is locked for the worksheets of class %1 until your teacher gives the release code: type it beside Reveal</source>
+        <translation>„Aufdecken“ ist für die Arbeitsblätter der Klasse %1 gesperrt, bis deine Lehrkraft den Freigabecode nennt: Gib ihn neben „Aufdecken“ ein</translation>
+    </message>
+    <message>
+        <source>Revealed: %1 = %2; its working is in the explanation.</source>
+        <translation>Aufgedeckt: %1 = %2; der Rechenweg steht in der Erklärung.</translation>
+    </message>
+    <message>
+        <source>“%1” is not the release code of class %2: six letters and digits from the answer key.</source>
+        <translation>„%1“ ist nicht der Freigabecode der Klasse %2: sechs Buchstaben und Ziffern vom Lösungsblatt.</translation>
+    </message>
+    <message>
+        <source>Released: Reveal shows the answers of class %1.</source>
+        <translation>Freigegeben: „Aufdecken“ zeigt die Lösungen der Klasse %1.</translation>
+    </message>
+    <message>
+        <source>Reveal is locked for the worksheets of class %1 until your teacher gives the release code; Check works as ever.</source>
+        <translation>„Aufdecken“ ist für die Arbeitsblätter der Klasse %1 gesperrt, bis deine Lehrkraft den Freigabecode nennt; „Prüfen“ funktioniert wie immer.</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Type your name for the numbers of your worksheet, or your own primes p and q.</source>
+        <translation>Gib deinen Namen für die Zahlen deines Arbeitsblatts ein oder deine eigenen Primzahlen p und q.</translation>
+    </message>
+    <message>
+        <source>There is no exercise yet: type your name, or your own primes p and q</source>
+        <translation>Es gibt noch keine Übung: Gib deinen Namen ein oder deine eigenen Primzahlen p und q</translation>
+    </message>
+    <message>
+        <source>Reveal is locked for a class&apos;s worksheet: your teacher gives the release code from the answer key when the answers may be shown. Check works as ever.</source>
+        <translation>„Aufdecken“ ist für das Arbeitsblatt einer Klasse gesperrt: Deine Lehrkraft nennt den Freigabecode vom Lösungsblatt, wenn die Lösungen gezeigt werden dürfen. „Prüfen“ funktioniert wie immer.</translation>
+    </message>
+</context>
+<context>
+    <name>session/randomprimes</name>
+    <message>
+        <source>Random takes primes of %1 to %2 digits, not %3</source>
+        <translation>„Zufällig“ nimmt Primzahlen mit %1 bis %2 Stellen, nicht %3</translation>
+    </message>
+</context>
+<context>
+    <name>session/realkeys</name>
+    <message>
+        <source>textbook</source>
+        <translation>Lehrbuch</translation>
+    </message>
+    <message>
+        <source>not hexadecimal: &apos;%1&apos; at position %2</source>
+        <translation>nicht hexadezimal: &apos;%1&apos; an Stelle %2</translation>
+    </message>
+    <message>
+        <source>an odd number of hexadecimal digits</source>
+        <translation>eine ungerade Zahl von Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>No private key: press Generate, or import a private key.</source>
+        <translation>Kein privater Schlüssel: Klicke auf „Erzeugen“ oder importiere einen privaten Schlüssel.</translation>
+    </message>
+    <message>
+        <source>No key: press Generate, or import a key.</source>
+        <translation>Kein Schlüssel: Klicke auf „Erzeugen“ oder importiere einen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Generated in %1 ms</source>
+        <translation>Erzeugt in %1 ms</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>the message has %1 bytes; this key takes at most %2 without padding</source>
+        <translation>die Nachricht hat %1 Bytes; dieser Schlüssel nimmt ohne Padding höchstens %2</translation>
+    </message>
+    <message>
+        <source>As a number the message is not below n: shorten it.</source>
+        <translation>Als Zahl ist die Nachricht nicht kleiner als n: Kürze sie.</translation>
+    </message>
+    <message>
+        <source>The cipher has %1 bytes; a cipher of this key has %2.</source>
+        <translation>Der Geheimtext hat %1 Bytes; ein Geheimtext dieses Schlüssels hat %2.</translation>
+    </message>
+    <message>
+        <source>The cipher is not below n.</source>
+        <translation>Der Geheimtext ist nicht kleiner als n.</translation>
+    </message>
+    <message>
+        <source>The padding is wrong.</source>
+        <translation>Das Padding ist falsch.</translation>
+    </message>
+    <message>
+        <source>Valid signature (%1)</source>
+        <translation>Gültige Signatur (%1)</translation>
+    </message>
+    <message>
+        <source>Not a valid signature (%1)</source>
+        <translation>Keine gültige Signatur (%1)</translation>
+    </message>
+    <message>
+        <source>I owe you 10 euros</source>
+        <translation>Ich schulde dir 10 Euro</translation>
+    </message>
+    <message>
+        <source>Cannot import &apos;%1&apos;: %2.</source>
+        <translation>&apos;%1&apos; lässt sich nicht importieren: %2.</translation>
+    </message>
+    <message>
+        <source>Imported a public key: encrypt and verify only</source>
+        <translation>Öffentlicher Schlüssel importiert: nur verschlüsseln und prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>session/session</name>
+    <message>
+        <source>%1: the cipher text stays in the numbers form</source>
+        <translation>%1: Der Geheimtext bleibt in der Zahlenform</translation>
+    </message>
+    <message>
+        <source>The alphabet %1 has capitals only: convert the lowercase letters of the %2 to capitals and encrypt again?</source>
+        <translation>Das Alphabet %1 hat nur Großbuchstaben: Die Kleinbuchstaben im „%2“ in Großbuchstaben umwandeln und erneut verschlüsseln?</translation>
+    </message>
+    <message>
+        <source>Convert to Capitals</source>
+        <translation>In Großbuchstaben umwandeln</translation>
+    </message>
+    <message>
+        <source>decimal pairs</source>
+        <translation>Dezimalpaare</translation>
+    </message>
+    <message>
+        <source>b-adic</source>
+        <translation>b-adisch</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, %3</source>
+        <translation>Block %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, %3, exact padding</source>
+        <translation>Block %1, %2, %3, exaktes Padding</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, %3, textbook padding</source>
+        <translation>Block %1, %2, %3, Lehrbuch-Padding</translation>
+    </message>
+    <message>
+        <source>Did the sender use blocks? No preset form (A–Z, Space, A–Z or Bytes, b-adic or decimal pairs, any block length this n takes) reads these numbers cleanly either: check the key.</source>
+        <translation>Hat der Absender Blöcke benutzt? Auch keine voreingestellte Form (A–Z, Space, A–Z oder Bytes, b-adisch oder Dezimalpaare, jede Blocklänge, die dieses n zulässt) liest diese Zahlen sauber: Prüfe den Schlüssel.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Did the sender use blocks? The first %1 numbers read cleanly as %2.</source>
+        <translation>Hat der Absender Blöcke benutzt? Die ersten %1 Zahlen lesen sich sauber als %2.</translation>
+    </message>
+    <message>
+        <source>Did the sender use blocks? The numbers read cleanly as %2.</source>
+        <translation>Hat der Absender Blöcke benutzt? Die Zahlen lesen sich sauber als %2.</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 verwenden</translation>
+    </message>
+    <message>
+        <source>Generate needs p and q as whole numbers: see the message, mend the field and press Generate again.</source>
+        <translation>„Erzeugen“ braucht p und q als ganze Zahlen: Lies die Meldung, berichtige das Feld und klicke erneut auf „Erzeugen“.</translation>
+    </message>
+    <message>
+        <source>Encrypting the numbers stopped: %1.</source>
+        <translation>Das Verschlüsseln der Zahlen wurde abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>Decrypting the numbers stopped: %1.</source>
+        <translation>Das Entschlüsseln der Zahlen wurde abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>The numbers form writes each cipher value whole, so it takes any modulus.</source>
+        <translation>Die Zahlenform schreibt jeden Geheimwert ganz, sie nimmt daher jeden Modul.</translation>
+    </message>
+    <message>
+        <source>Switch to Numbers</source>
+        <translation>Auf „Zahlen“ umschalten</translation>
+    </message>
+    <message>
+        <source>%1. Check Numbers beside %2 to encrypt and decrypt with this modulus</source>
+        <translation>%1. Kreuze „Zahlen“ neben „%2“ an, um mit diesem Modul zu verschlüsseln und zu entschlüsseln</translation>
+    </message>
+    <message>
+        <source>Encrypting the text stopped: %1.</source>
+        <translation>Das Verschlüsseln des Textes wurde abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>Decrypting the text stopped: %1.</source>
+        <translation>Das Entschlüsseln des Textes wurde abgebrochen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>text/alphabet</name>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>The alphabet %1 names %2 twice (symbols %3 and %4)</source>
+        <translation>Das Alphabet %1 nennt %2 zweimal (Symbole %3 und %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The alphabet %1 has %n symbol(s): an alphabet needs 2 or more</source>
+        <translation>
+            <numerusform>Das Alphabet %1 hat %n Symbol: Ein Alphabet braucht 2 oder mehr</numerusform>
+            <numerusform>Das Alphabet %1 hat %n Symbole: Ein Alphabet braucht 2 oder mehr</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at position %2 is not in the alphabet %3</source>
+        <translation>%1 an Stelle %2 ist nicht im Alphabet %3</translation>
+    </message>
+    <message>
+        <source>Byte %1 at position %2 is not in the alphabet %3</source>
+        <translation>Byte %1 an Stelle %2 ist nicht im Alphabet %3</translation>
+    </message>
+</context>
+<context>
+    <name>text/cipher</name>
+    <message>
+        <source>Block length %1 is too large for n = %2: each block must be below |n|, and not even one symbol is (the alphabet %3 goes up to %4); use block length 1, one number per symbol</source>
+        <translation>Blocklänge %1 ist zu groß für n = %2: Jeder Block muss kleiner als |n| sein, und nicht einmal ein Symbol ist es (das Alphabet %3 geht bis %4); nimm Blocklänge 1, eine Zahl je Symbol</translation>
+    </message>
+    <message>
+        <source>Block length %1 is too large for n = %2: each block must be below n, and not even one symbol is (the alphabet %3 goes up to %4); use block length 1, one number per symbol</source>
+        <translation>Blocklänge %1 ist zu groß für n = %2: Jeder Block muss kleiner als n sein, und nicht einmal ein Symbol ist es (das Alphabet %3 geht bis %4); nimm Blocklänge 1, eine Zahl je Symbol</translation>
+    </message>
+    <message numerus="yes">
+        <source>the greatest block of %n symbol(s) is %1</source>
+        <translation>
+            <numerusform>der größte Block aus %n Symbol ist %1</numerusform>
+            <numerusform>der größte Block aus %n Symbolen ist %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n symbol(s) %1</source>
+        <translation>
+            <numerusform>aus %n Symbol %1</numerusform>
+            <numerusform>aus %n Symbolen %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Block length %1 is too large for n = %2: at most %3, since each block must be below |n| (%4, %5)</source>
+        <translation>Blocklänge %1 ist zu groß für n = %2: höchstens %3, da jeder Block kleiner als |n| sein muss (%4, %5)</translation>
+    </message>
+    <message>
+        <source>Block length %1 is too large for n = %2: at most %3, since each block must be below n (%4, %5)</source>
+        <translation>Blocklänge %1 ist zu groß für n = %2: höchstens %3, da jeder Block kleiner als n sein muss (%4, %5)</translation>
+    </message>
+    <message>
+        <source>Modulus %1 is too large for text: a cipher character holds values up to 255</source>
+        <translation>Modul %1 ist zu groß für die Byteform: Ein Geheimtextzeichen fasst Werte bis 255</translation>
+    </message>
+    <message>
+        <source>Base %1 is too small for the alphabet %2: its %3 symbols need a base of %3 or more</source>
+        <translation>Basis %1 ist zu klein für das Alphabet %2: Seine %3 Symbole brauchen eine Basis von %3 oder mehr</translation>
+    </message>
+    <message>
+        <source>Block length %1 is too small: a block holds 1 symbol or more</source>
+        <translation>Blocklänge %1 ist zu klein: Ein Block fasst 1 Symbol oder mehr</translation>
+    </message>
+    <message>
+        <source>The bytes form writes one character per byte: blocks and alphabets need the numbers form</source>
+        <translation>Die Byteform schreibt ein Zeichen je Byte: Blöcke und Alphabete brauchen die Zahlenform</translation>
+    </message>
+    <message>
+        <source>a byte (0 to 255)</source>
+        <translation>kein Byte (0 bis 255)</translation>
+    </message>
+    <message>
+        <source>a symbol of the alphabet %1 (0 to %2)</source>
+        <translation>kein Symbol des Alphabets %1 (0 bis %2)</translation>
+    </message>
+    <message>
+        <source>a block is 0 or more</source>
+        <translation>ein Block ist 0 oder größer</translation>
+    </message>
+    <message numerus="yes">
+        <source>blocks of %n symbol(s) in base %1 are below %2</source>
+        <translation>
+            <numerusform>Blöcke aus %n Symbol zur Basis %1 sind kleiner als %2</numerusform>
+            <numerusform>Blöcke aus %n Symbolen zur Basis %1 sind kleiner als %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its digit %1 in base %2 is no symbol</source>
+        <translation>seine Ziffer %1 zur Basis %2 ist kein Symbol</translation>
+    </message>
+    <message>
+        <source>a block of the alphabet %1 (%2)</source>
+        <translation>kein Block des Alphabets %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Number %1, %2, decrypts to %3, which is not %4</source>
+        <translation>Zahl %1, %2, wird zu %3 entschlüsselt, und das ist %4</translation>
+    </message>
+</context>
+<context>
+    <name>text/classlist</name>
+    <message>
+        <source>a quote opens field %1 and is never closed</source>
+        <translation>ein Anführungszeichen öffnet Feld %1 und wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote of field %1</source>
+        <translation>nach dem schließenden Anführungszeichen von Feld %1 folgen noch Zeichen</translation>
+    </message>
+    <message>
+        <source>too few fields: %1 where a key has 3 (name, n, e)</source>
+        <translation>zu wenige Felder: %1, wo ein Schlüssel 3 hat (Name, n, e)</translation>
+    </message>
+    <message>
+        <source>too many fields: %1 where a key has 3 (name, n, e); a name with a separator in it goes in double quotes</source>
+        <translation>zu viele Felder: %1, wo ein Schlüssel 3 hat (Name, n, e); ein Name mit einem Trennzeichen gehört in doppelte Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>the name holds a line break or another control character</source>
+        <translation>der Name enthält einen Zeilenumbruch oder ein anderes Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the name has %1 characters, more than the %2 a name may have</source>
+        <translation>der Name hat %1 Zeichen, mehr als die %2, die ein Name haben darf</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as CSV (UTF-8 or comma separated) instead</source>
+        <translation>die Datei ist in UTF-16 kodiert; speichere sie stattdessen als CSV (UTF-8 oder durch Kommas getrennt)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2’s key again, as on line %3 (listed once)</source>
+        <translation>Zeile %1: der Schlüssel von %2 noch einmal, wie in Zeile %3 (einmal aufgeführt)</translation>
+    </message>
+    <message>
+        <source>Line %1: a new key for %2 replaces the one on line %3</source>
+        <translation>Zeile %1: ein neuer Schlüssel für %2 ersetzt den in Zeile %3</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>a key line is one line: name,n,e</source>
+        <translation>eine Schlüsselzeile ist eine Zeile: Name,n,e</translation>
+    </message>
+    <message>
+        <source>no key: a key line is name,n,e</source>
+        <translation>kein Schlüssel: Eine Schlüsselzeile ist Name,n,e</translation>
+    </message>
+</context>
+<context>
+    <name>text/failuretext</name>
+    <message>
+        <source>. Select a key under Public Keys (press Generate first if the list is empty).</source>
+        <translation>. Wähle einen Schlüssel unter „Öffentliche Schlüssel“ (klicke zuerst auf „Erzeugen“, wenn die Liste leer ist).</translation>
+    </message>
+    <message>
+        <source> The key lists hold their first 2,147,483,647 rows; the rest are not shown.</source>
+        <translation> Die Schlüssellisten zeigen ihre ersten 2.147.483.647 Zeilen; die übrigen werden nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex überschreitet das Maximum (%1)</translation>
+    </message>
+    <message>
+        <source>Unable to insert a line</source>
+        <translation>Zeile konnte nicht eingefügt werden</translation>
+    </message>
+</context>
+<context>
+    <name>text/fileio</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ist kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr frei</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Der zugewiesene Plattenplatz (Quota) ist überschritten</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein- oder Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Das Gerät oder die Ressource ist belegt</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Die Programmdatei ist belegt</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Die Pipe ist unterbrochen</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Gerät oder Adresse nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Ungültige Verknüpfung über Gerätegrenzen hinweg</translation>
+    </message>
+    <message>
+        <source>not a regular file (of an unknown kind)</source>
+        <translation>keine gewöhnliche Datei (unbekannter Art)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder)</source>
+        <translation>keine gewöhnliche Datei (ein Ordner)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a FIFO)</source>
+        <translation>keine gewöhnliche Datei (ein FIFO)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a character device)</source>
+        <translation>keine gewöhnliche Datei (ein zeichenorientiertes Gerät)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a block device)</source>
+        <translation>keine gewöhnliche Datei (ein blockorientiertes Gerät)</translation>
+    </message>
+    <message>
+        <source>not a regular file (a socket)</source>
+        <translation>keine gewöhnliche Datei (ein Socket)</translation>
+    </message>
+    <message>
+        <source>no program is reading from the FIFO</source>
+        <translation>kein Programm liest aus dem FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>text/keyfile</name>
+    <message>
+        <source>an EC key, not an RSA key</source>
+        <translation>ein EC-Schlüssel, kein RSA-Schlüssel</translation>
+    </message>
+    <message>
+        <source>an Ed25519 key, not an RSA key</source>
+        <translation>ein Ed25519-Schlüssel, kein RSA-Schlüssel</translation>
+    </message>
+    <message>
+        <source>an Ed448 key, not an RSA key</source>
+        <translation>ein Ed448-Schlüssel, kein RSA-Schlüssel</translation>
+    </message>
+    <message>
+        <source>an X25519 key, not an RSA key</source>
+        <translation>ein X25519-Schlüssel, kein RSA-Schlüssel</translation>
+    </message>
+    <message>
+        <source>an X448 key, not an RSA key</source>
+        <translation>ein X448-Schlüssel, kein RSA-Schlüssel</translation>
+    </message>
+    <message>
+        <source>a DSA key, not an RSA key</source>
+        <translation>ein DSA-Schlüssel, kein RSA-Schlüssel</translation>
+    </message>
+    <message>
+        <source>an RSASSA-PSS key (one bound to PSS), not an RSA key</source>
+        <translation>ein RSASSA-PSS-Schlüssel (an PSS gebunden), kein RSA-Schlüssel</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>the DER ends early</source>
+        <translation>das DER endet zu früh</translation>
+    </message>
+    <message>
+        <source>the DER has another element than an RSA key has</source>
+        <translation>das DER hat ein anderes Element, als ein RSA-Schlüssel hat</translation>
+    </message>
+    <message>
+        <source>a DER length does not read</source>
+        <translation>eine DER-Länge ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>a DER element is longer than the file</source>
+        <translation>ein DER-Element ist länger als die Datei</translation>
+    </message>
+    <message>
+        <source>an INTEGER of the key is not positive</source>
+        <translation>ein INTEGER des Schlüssels ist nicht positiv</translation>
+    </message>
+    <message>
+        <source>a key of another type, not an RSA key</source>
+        <translation>ein Schlüssel anderer Art, kein RSA-Schlüssel</translation>
+    </message>
+    <message>
+        <source>an RSA key with more than two primes: this program reads two</source>
+        <translation>ein RSA-Schlüssel mit mehr als zwei Primzahlen: Dieses Programm liest zwei</translation>
+    </message>
+    <message>
+        <source>the key does not hold together (%1)</source>
+        <translation>der Schlüssel passt nicht zusammen (%1)</translation>
+    </message>
+    <message>
+        <source>the base64 does not read</source>
+        <translation>das Base64 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>no PEM key: no line -----BEGIN …-----</source>
+        <translation>kein PEM-Schlüssel: keine Zeile -----BEGIN …-----</translation>
+    </message>
+    <message>
+        <source>the BEGIN line does not end</source>
+        <translation>die BEGIN-Zeile endet nicht</translation>
+    </message>
+    <message>
+        <source>no line %1</source>
+        <translation>keine Zeile %1</translation>
+    </message>
+    <message>
+        <source>an encrypted private key: this program reads only unencrypted ones (openssl pkey -in KEY -out PLAIN.pem decrypts it)</source>
+        <translation>ein verschlüsselter privater Schlüssel: Dieses Programm liest nur unverschlüsselte (openssl pkey -in KEY -out PLAIN.pem entschlüsselt ihn)</translation>
+    </message>
+    <message>
+        <source>a certificate, not a key</source>
+        <translation>ein Zertifikat, kein Schlüssel</translation>
+    </message>
+    <message>
+        <source>the key&apos;s BIT STRING does not read</source>
+        <translation>der BIT STRING des Schlüssels ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>a PEM &quot;%1&quot;, not an RSA key</source>
+        <translation>ein PEM „%1“, kein RSA-Schlüssel</translation>
+    </message>
+    <message>
+        <source>n or e is zero</source>
+        <translation>n oder e ist null</translation>
+    </message>
+</context>
+<context>
+    <name>text/memotext</name>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>Der Inhalt überschreitet die Kapazität des Memofelds</translation>
+    </message>
+</context>
+<context>
+    <name>text/numberstext</name>
+    <message>
+        <source>Number %1, &apos;%2&apos;, is not a decimal number</source>
+        <translation>Zahl %1, &apos;%2&apos;, ist keine Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>Number %1, %2, is not a byte (0 to 255)</source>
+        <translation>Zahl %1, %2, ist kein Byte (0 bis 255)</translation>
+    </message>
+</context>
+<context>
+    <name>text/numbertext</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist kein gültiger Integerwert</translation>
+    </message>
+</context>
+<context>
+    <name>text/plainfile</name>
+    <message>
+        <source>byte %1 is NUL (0x00), where the plain memo&apos;s text would end; open the file in the cipher memo, which keeps every byte</source>
+        <translation>Byte %1 ist NUL (0x00), wo der Inhalt des Klartextfelds enden würde; öffne die Datei im Geheimtextfeld, das jedes Byte behält</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2, a character without a Windows-1252 byte, which the plain memo cannot hold; open the file in the cipher memo, which keeps every byte</source>
+        <translation>Zeile %1 enthält %2, ein Zeichen ohne Windows-1252-Byte, das das Klartextfeld nicht fassen kann; öffne die Datei im Geheimtextfeld, das jedes Byte behält</translation>
     </message>
 </context>
 </TS>
