@@ -111,3 +111,8 @@ std::string TryHelp(const std::string& command) {
       i18n::translate("cli/arguments", "Try 'rsa-demo %1--help' for more information."),
       command.empty() ? command : command + ' ');
 }
+
+Escape UserBytesEscape() {
+  return i18n::CurrentLanguage() == i18n::Language::English ? Escape::ControlsAndHigh
+                                                            : Escape::ControlsAndInvalid;
+}

@@ -286,7 +286,7 @@ std::int64_t Number(const std::string& text, Read read) {
   try {
     return read(text);
   } catch (const EConvertError& failure) {
-    Usage(ForTerminal(failure.what()));
+    Usage(Escaped(ShortForBox(failure.what()), UserBytesEscape()));
   }
 }
 

@@ -116,7 +116,7 @@ CheckedBlockForm Form(const Command& command) {
 // written (with blocks, an empty text's padding block too).
 void RunCipher(const Command& command) {
   const CheckedBlockForm form = Form(command);
-  const Escape escape = HasBlocks(command) ? Escape::ControlsAndInvalid : Escape::ControlsAndHigh;
+  const Escape escape = HasBlocks(command) ? Escape::ControlsAndInvalid : UserBytesEscape();
   const bool lines = form.Writing() == CipherWriting::Numbers;
   if (command.kind == CommandKind::Encrypt) {
     TextEncryptor encryptor(form, *command.key);

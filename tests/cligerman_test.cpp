@@ -5,8 +5,6 @@
 // the command line's one form.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "cli/keylist.h"
 #include "process.h"
 #include "tests/commandprose.h"
+#include "tests/germanfixture.h"
 #include "tests/germantext.h"
 #include "text/translate.h"
 
@@ -23,23 +22,13 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// German for the test's time, English again after it.
-class CommandGermanTest : public ::testing::Test {
- protected:
-  void SetUp() override { i18n::SetLanguage(i18n::Language::German); }
-  void TearDown() override { i18n::SetLanguage(i18n::Language::English); }
-};
+using CommandGermanTest = germantext::GermanTest;
 
-// A German text: no English word in its prose, no place unfilled. The
-// system's reason for a failed file ("No such file or directory") is the C
-// library's, in the language of its locale, English on a test machine.
-void ExpectGerman(std::string text, const std::string& what) {
+// A German text: no English word in its prose, no place unfilled, and its
+// letters shown as they are (never escaped as bytes: "entschl\xC3\xBCsselt").
+void ExpectGerman(const std::string& text, const std::string& what) {
   EXPECT_FALSE(text.empty()) << what;
-  for (const int error : {ENOENT, EISDIR}) {
-    const std::string reason = std::strerror(error);
-    for (std::size_t at; (at = text.find(reason)) != std::string::npos;)
-      text.erase(at, reason.size());
-  }
+  EXPECT_EQ(text.find("\\xC3"), std::string::npos) << what << "\n" << text;
   EXPECT_EQ(commandprose::EnglishIn(text), std::vector<std::string>{}) << what << "\n" << text;
   EXPECT_EQ(germantext::UnfilledPlaces(text), std::vector<std::string>{}) << what << "\n" << text;
 }
@@ -122,6 +111,7 @@ TEST(CommandLineGermanTest, MessagesOfTheCommandsRun) {
   process::Folder folder;
   process::WriteFile(folder.Path("plain"), "Hallo");
   process::WriteFile(folder.Path("wide"), std::string(300, 'x'));
+  process::WriteFile(folder.Path("numbers"), "2790 3300");
   process::WriteFile(
       folder.Path("class.csv"),
       "name,n,e\nTrio,30,7\nPair,33,7\nZero,0,7\nTwin,221,5\nTwin2,221,7\nLone,11,3\n");
@@ -161,6 +151,8 @@ TEST(CommandLineGermanTest, MessagesOfTheCommandsRun) {
       {"encrypt", "--pubkey", folder.Path("pub.pem"), "--padding", "none", folder.Path("wide")},
       {"verify", "--pubkey", folder.Path("pub.pem"), folder.Path("plain")},
       {"decrypt", "--padding", "none", folder.Path("plain")},
+      {"keys", "12x", "3"},
+      {"decrypt", "--numbers", "--key", "3", "--modulus", "3233", folder.Path("numbers")},
   };
   for (const Words& words : cases) {
     const process::Result run = German(words);
@@ -188,6 +180,18 @@ TEST(CommandLineGermanTest, MessagesOfTheCommandsRun) {
                 "zerlegt ihn\n" +
                 warning +
                 "2, Trio: n = 30 = 2 * 3 * 5 ist kein Produkt zweier Primzahlen (ausgelassen)\n");
+  // The user's bytes escaped, the German letters around them not.
+  EXPECT_EQ(German({"keys",
+                    "1\x01"
+                    "2",
+                    "3"})
+                .err,
+            "rsa-demo: '1\\x01"
+            "2' ist kein gültiger Integerwert\nMehr dazu mit „rsa-demo keys --help“.\n");
+  EXPECT_TRUE(
+      German({"decrypt", "--numbers", "--key", "2753", "--modulus", "3233", folder.Path("numbers")})
+          .err.ends_with(
+              ": Zahl 2, 3300, wird zu 340 entschlüsselt, und das ist kein Byte (0 bis 255)\n"));
   EXPECT_EQ(German({"keys", "23"}).err,
             "rsa-demo: keys braucht P und Q\nMehr dazu mit „rsa-demo keys --help“.\n");
   // The machine's output stays as it is: the key list's CSV, verify's "valid".

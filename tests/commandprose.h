@@ -11,15 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "tests/germantext.h"
+#include "tests/germanfixture.h"
 
 namespace commandprose {
 
 // Prose(text): the words of the text that are prose: not in „…“ quotes of
 // ASCII only („valid“, „rsa-demo --help“), not joined with anything but
 // letters ("--key", "name,p,q,d", "rsa-demo", "A-Z", "x.pdf"), not in capitals
-// (FILE, CSV), not one of the commands and their arguments' words, and not a
-// German word that English spells alike ("Block", "Text", "private", "also").
+// (FILE, CSV) and not one of the commands and their arguments' words.
 inline std::string Prose(std::string_view text) {
   std::string unquoted;
   for (std::size_t i = 0; i < text.size();) {
@@ -40,10 +39,7 @@ inline std::string Prose(std::string_view text) {
   static const std::set<std::string> commands = {
       "keys",   "encrypt", "decrypt", "sign",   "verify",   "primes",    "break",
       "attack", "wiener",  "genkey",  "pubkey", "class",    "worksheet", "host",
-      "join",   "command", "none",    "plain",  "textbook", "exact",     "letter"};
-  // German words spelled as English ones are: nouns (capitalised), "private" and "also".
-  static const std::set<std::string> shared = {"Bits", "Block",   "Blocks",  "Text", "Exponent",
-                                               "Name", "private", "Private", "also"};
+      "join",   "command", "none",    "plain",  "textbook", "exact"};
   std::istringstream words(unquoted);
   std::string prose, word;
   while (words >> word) {
@@ -56,7 +52,7 @@ inline std::string Prose(std::string_view text) {
       letters = letters && (std::isalpha(u) || u >= 0x80);
       capitals = capitals && (std::isupper(u) || std::isdigit(u) || c == '#');
     }
-    if (!letters || capitals || commands.count(word) != 0 || shared.count(word) != 0) continue;
+    if (!letters || capitals || commands.count(word) != 0) continue;
     prose += word + ' ';
   }
   return prose;
@@ -64,7 +60,7 @@ inline std::string Prose(std::string_view text) {
 
 // EnglishIn(text): the English words of the text's prose.
 inline std::vector<std::string> EnglishIn(std::string_view text) {
-  return germantext::EnglishWordsIn(Prose(text));
+  return germantext::EnglishIn(Prose(text));
 }
 
 }  // namespace commandprose

@@ -16,8 +16,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <cerrno>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -405,7 +403,7 @@ TEST(WorksheetTest, PagesOfTheKey) {
     EXPECT_EQ(AnswerKeyPathFor(sheetsPath), keyPath);
 }
 
-// German for the test's time, English again after it.
+// German for the test's time (the library in process), English again after it.
 class WorksheetGermanTest : public WorksheetCommandTest {
  protected:
   void SetUp() override { i18n::SetLanguage(i18n::Language::German); }
@@ -416,11 +414,9 @@ class WorksheetGermanTest : public WorksheetCommandTest {
   }
 };
 
-// A German text: no English word in its prose, no place unfilled; the
-// system's reason for a failed file left out (the C library's, English here).
-void ExpectGerman(QString text, const std::string& what) {
+// A German text: no English word in its prose, no place unfilled.
+void ExpectGerman(const QString& text, const std::string& what) {
   EXPECT_FALSE(text.isEmpty()) << what;
-  text.remove(QString::fromLocal8Bit(std::strerror(ENOENT)));
   const std::string bytes = text.toStdString();
   EXPECT_EQ(commandprose::EnglishIn(bytes), std::vector<std::string>{}) << what << "\n" << bytes;
   EXPECT_EQ(germantext::UnfilledPlaces(bytes), std::vector<std::string>{}) << what << "\n" << bytes;
@@ -540,9 +536,9 @@ TEST_F(WorksheetGermanTest, HelpAndMessages) {
     SaveDocument(QTextDocument("n = 253"), nowhere);
     ADD_FAILURE() << "saved";
   } catch (const EDocumentFile& failure) {
-    EXPECT_EQ(
-        std::string(failure.what()),
-        "„" + nowhere.toStdString() + "“ lässt sich nicht schreiben: " + std::strerror(ENOENT));
+    EXPECT_EQ(std::string(failure.what()),
+              "„" + nowhere.toStdString() +
+                  "“ lässt sich nicht schreiben: Datei oder Verzeichnis nicht gefunden");
   }
 }
 
