@@ -247,14 +247,16 @@ void RunWiener(const Command& command) {
                                        "e = %1 is not between 2 and n - 1 = %2, where the "
                                        "exponents of a key lie"),
                        e, result.n - 1));
-    case WienerFailure::NoConvergentFactorsN:
+    case WienerFailure::NoConvergentFactorsN: {
+      const std::uint64_t convergents = result.steps.size();
       throw EResult(i18n::Format(
           i18n::translate("cli/numbercommands",
                           "none of the %n convergents of e/n factors n = %1: d is above "
                           "n^(1/4)/3 (above %2 here), or the primes of n are far apart in size, "
                           "or (n, e) is no RSA key",
-                          nullptr, result.steps.size()),
+                          nullptr, convergents),
           n, WienerBound(result.n)));
+    }
   }
   PrintOut("d: " + U(result.d) + "\np: " + U(std::min(result.p, result.q)) +
            "\nq: " + U(std::max(result.p, result.q)) + "\n");
