@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "text/failuretext.h"
+#include "text/translate.h"
 
 std::optional<std::size_t> Arguments::Find(std::string_view name) const {
   for (std::size_t i = 0; i < options_.size(); ++i) {
@@ -34,7 +35,8 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::vector<Op
         unknown.push_back(name);
         continue;
       }
-      if (set_[*option] && error.empty()) error = "Option '--" + name + "' given twice.";
+      if (set_[*option] && error.empty())
+        error = i18n::Format(i18n::translate("cli/arguments", "Option '--%1' given twice."), name);
       set_[*option] = true;
       const bool takesValue = !options_[*option].value.empty();
       if (takesValue && assign != std::string::npos) {
@@ -42,9 +44,10 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::vector<Op
       } else if (takesValue && i + 1 < words.size()) {
         values_[*option].push_back(words[++i]);
       } else if (takesValue) {
-        error = "Missing value after '" + word + "'.";
+        error = i18n::Format(i18n::translate("cli/arguments", "Missing value after '%1'."), word);
       } else if (assign != std::string::npos) {
-        error = "Unexpected value after '" + word.substr(0, assign) + "'.";
+        error = i18n::Format(i18n::translate("cli/arguments", "Unexpected value after '%1'."),
+                             word.substr(0, assign));
       }
     } else {
       // -abc: one-letter options; one with a value takes the rest of the word or the next word.
@@ -55,7 +58,8 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::vector<Op
           unknown.push_back(name);
           continue;
         }
-        if (set_[*option] && error.empty()) error = "Option '-" + name + "' given twice.";
+        if (set_[*option] && error.empty())
+          error = i18n::Format(i18n::translate("cli/arguments", "Option '-%1' given twice."), name);
         set_[*option] = true;
         if (options_[*option].value.empty()) continue;
         if (at + 1 < word.size()) {
@@ -63,7 +67,7 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::vector<Op
         } else if (i + 1 < words.size()) {
           values_[*option].push_back(words[++i]);
         } else {
-          error = "Missing value after '" + word + "'.";
+          error = i18n::Format(i18n::translate("cli/arguments", "Missing value after '%1'."), word);
         }
         break;
       }
@@ -72,18 +76,19 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::vector<Op
   // Unknown names are the user's words: their control bytes escaped, so that
   // they cannot drive the terminal.
   if (unknown.size() == 1) {
-    error = "Unknown option '" + Escaped(unknown.front(), Escape::ControlsAndInvalid) + "'.";
+    error = i18n::Format(i18n::translate("cli/arguments", "Unknown option '%1'."),
+                         Escaped(unknown.front(), Escape::ControlsAndInvalid));
   } else if (!unknown.empty()) {
-    error = "Unknown options: ";
+    std::string names;
     for (std::size_t i = 0; i < unknown.size(); ++i) {
-      error += (i ? ", " : "") + Escaped(unknown[i], Escape::ControlsAndInvalid);
+      names += (i ? ", " : "") + Escaped(unknown[i], Escape::ControlsAndInvalid);
     }
-    error += ".";
+    error = i18n::Format(i18n::translate("cli/arguments", "Unknown options: %1."), names);
   }
   if (error.empty()) return;
   for (const std::string& word : words) {
     if (word.size() > 1 && word[0] == '-' && std::isdigit(static_cast<unsigned char>(word[1]))) {
-      error += " (A negative number goes after \"--\".)";
+      error += i18n::translate("cli/arguments", " (A negative number goes after \"--\".)");
       break;
     }
   }
@@ -99,4 +104,15 @@ std::optional<std::string> Arguments::Value(std::string_view name) const {
   const std::optional<std::size_t> option = Find(name);
   if (!option || values_[*option].empty()) return std::nullopt;
   return values_[*option].back();
+}
+
+std::string TryHelp(const std::string& command) {
+  return i18n::Format(
+      i18n::translate("cli/arguments", "Try 'rsa-demo %1--help' for more information."),
+      command.empty() ? command : command + ' ');
+}
+
+Escape UserBytesEscape() {
+  return i18n::CurrentLanguage() == i18n::Language::English ? Escape::ControlsAndHigh
+                                                            : Escape::ControlsAndInvalid;
 }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/failuretext.h"
+
 // Arguments that name no command, or name one wrongly: the usage error.
 class EUsage : public std::runtime_error {
  public:
@@ -56,5 +58,16 @@ class Arguments {
   std::vector<bool> set_;
   std::vector<std::string> positional_;
 };
+
+// UserBytesEscape(): how a message that may quote the user's bytes escapes
+// those above ASCII: as their codes ("\xC3\xA9") in English, whose messages
+// are ASCII; where they are valid UTF-8 kept in a language whose messages have
+// letters beyond ASCII (German "entschlüsselt"). Control bytes always escaped.
+Escape UserBytesEscape();
+
+// TryHelp(command): the line after a usage error that points to the help of
+// the command ("Try 'rsa-demo keys --help' for more information."), or to the
+// program's for an empty command.
+std::string TryHelp(const std::string& command);
 
 #endif

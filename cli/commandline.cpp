@@ -18,6 +18,7 @@
 #include "text/failuretext.h"
 #include "text/fileio.h"
 #include "text/numberstext.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void PrintError(const std::string& message) {
 }
 
 void PrintWarning(const std::string& message) {
-  std::fprintf(stderr, "rsa-demo: warning: %s\n", message.c_str());
+  PrintError(i18n::Format(i18n::translate("cli/commandline", "warning: %1"), message));
 }
 
 void RunKeys(const Command& command) {
@@ -92,8 +93,10 @@ CheckedBlockForm Form(const Command& command) {
     try {
       return CheckedBlockForm::Bytes(command.modulus, CipherWriting::Characters);
     } catch (const ETextModulus& failure) {
-      throw ETextModulus(failure.what() +
-                         std::string(". Use --numbers to encrypt and decrypt with this modulus"));
+      throw ETextModulus(i18n::Format(
+          i18n::translate("cli/commandline",
+                          "%1. Use --numbers to encrypt and decrypt with this modulus"),
+          failure.what()));
     }
   }
   try {
@@ -113,7 +116,7 @@ CheckedBlockForm Form(const Command& command) {
 // written (with blocks, an empty text's padding block too).
 void RunCipher(const Command& command) {
   const CheckedBlockForm form = Form(command);
-  const Escape escape = HasBlocks(command) ? Escape::ControlsAndInvalid : Escape::ControlsAndHigh;
+  const Escape escape = HasBlocks(command) ? Escape::ControlsAndInvalid : UserBytesEscape();
   const bool lines = form.Writing() == CipherWriting::Numbers;
   if (command.kind == CommandKind::Encrypt) {
     TextEncryptor encryptor(form, *command.key);
@@ -184,8 +187,7 @@ int RunCommandLine(int argc, char* argv[]) {
     const std::vector<std::string>& known = CommandNames();
     const bool named = std::find(known.begin(), known.end(), name) != known.end();
     PrintError(usage.what());
-    std::fprintf(stderr, "Try 'rsa-demo %s--help' for more information.\n",
-                 named ? (name + ' ').c_str() : "");
+    std::fprintf(stderr, "%s\n", TryHelp(named ? name : "").c_str());
     return 2;
   }
   // A file being written when Ctrl+C or a kill ends the program goes with it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "text/failuretext.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ FileReader OpenInput(const std::string& path) {
   try {
     return FileReader(path, Opening::Wait);
   } catch (const EFileSystem& failure) {
-    throw EFile("cannot open " + Quoted(path) + ": " + failure.what());
+    throw EFile(i18n::Format(i18n::translate("cli/files", "cannot open %1: %2"), Quoted(path),
+                             failure.what()));
   }
 }
 
@@ -28,7 +30,8 @@ FileWriter OpenOutput(const std::string& path) {
   try {
     return FileWriter(path, Opening::Wait);
   } catch (const EFileSystem& failure) {
-    throw EFile("cannot write " + Quoted(path) + ": " + failure.what());
+    throw EFile(i18n::Format(i18n::translate("cli/files", "cannot write %1: %2"), Quoted(path),
+                             failure.what()));
   }
 }
 
@@ -39,18 +42,23 @@ bool IsStandardStream(const std::string& path) { return path.empty() || path == 
 Input::Input(const std::string& path)
     : path_(IsStandardStream(path) ? std::string() : path), file_(OpenInput(path)) {}
 
-std::string Input::Name() const { return path_.empty() ? "standard input" : Quoted(path_); }
+std::string Input::Name() const {
+  return path_.empty() ? i18n::translate("cli/files", "standard input") : Quoted(path_);
+}
 
 std::size_t Input::Read(char* buffer, std::size_t size) {
   try {
     return file_.Read(buffer, size);
   } catch (const EFileSystem& failure) {
-    throw EFile("cannot read " + Name() + ": " + failure.what());
+    throw EFile(
+        i18n::Format(i18n::translate("cli/files", "cannot read %1: %2"), Name(), failure.what()));
   }
 }
 
 void Input::RefuseAsOutput() const {
-  if (file_.IsRegularFileOf(STDOUT_FILENO)) throw EFile(Name() + ": input file is output file");
+  if (file_.IsRegularFileOf(STDOUT_FILENO))
+    throw EFile(
+        i18n::Format(i18n::translate("cli/files", "%1: input file is output file"), Name()));
 }
 
 std::string Input::All() {
@@ -65,8 +73,11 @@ Output::Output(const std::string& path)
     : path_(IsStandardStream(path) ? std::string() : path), file_(OpenOutput(path)) {}
 
 void Output::Fail(const std::string& reason) const {
-  throw EFile(path_.empty() ? "cannot write to standard output: " + reason
-                            : "cannot write " + Quoted(path_) + ": " + reason);
+  throw EFile(path_.empty()
+                  ? i18n::Format(
+                        i18n::translate("cli/files", "cannot write to standard output: %1"), reason)
+                  : i18n::Format(i18n::translate("cli/files", "cannot write %1: %2"), Quoted(path_),
+                                 reason));
 }
 
 void Output::Write(std::string_view bytes) {

@@ -15,6 +15,7 @@
 
 #include "arith/keypairs.h"
 #include "arith/primes.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -253,26 +254,25 @@ namespace {
 // "9 is not prime (9 = 3 * 3)", or "1 is not prime" below 2; none for a prime.
 std::string NotPrime(std::int64_t value) {
   if (value >= 2 && IsPrime(static_cast<std::uint64_t>(value))) return {};
-  std::string text = std::to_string(value) + " is not prime";
-  if (value >= 4) {
-    text += " (" + std::to_string(value) + " =";
-    const char* separator = " ";
-    for (const std::uint64_t factor : PrimeFactors(static_cast<std::uint64_t>(value))) {
-      text += separator + std::to_string(factor);
-      separator = " * ";
-    }
-    text += ")";
+  if (value < 4) return i18n::Format(i18n::translate("cli/keylist", "%1 is not prime"), value);
+  std::string factors;
+  for (const std::uint64_t factor : PrimeFactors(static_cast<std::uint64_t>(value))) {
+    factors += (factors.empty() ? "" : " * ") + std::to_string(factor);
   }
-  return text;
+  return i18n::Format(i18n::translate("cli/keylist", "%1 is not prime (%1 = %2)"), value, factors);
 }
 
 }  // namespace
 
 std::vector<std::string> KeyListWarnings(std::int64_t p, std::int64_t q) {
   std::vector<std::string> warnings;
-  for (const std::string& text : {NotPrime(p), p == q ? std::string() : NotPrime(q),
-                                  p == q ? "p = q = " + std::to_string(p) : std::string()}) {
-    if (!text.empty()) warnings.push_back(text + "; RSA needs two distinct primes");
+  for (const std::string& text :
+       {NotPrime(p), p == q ? std::string() : NotPrime(q),
+        p == q ? i18n::Format(i18n::translate("cli/keylist", "p = q = %1"), p) : std::string()}) {
+    if (!text.empty()) {
+      warnings.push_back(
+          i18n::Format(i18n::translate("cli/keylist", "%1; RSA needs two distinct primes"), text));
+    }
   }
   return warnings;
 }

@@ -15,13 +15,13 @@
 #include "text/classlist.h"
 #include "text/failuretext.h"
 #include "text/seedtext.h"
+#include "text/translate.h"
 
 namespace {
 
 using u64 = std::uint64_t;
 
 std::string U(u64 value) { return std::to_string(value); }
-std::string S(std::int64_t value) { return std::to_string(value); }
 
 // |value|, exact for the most negative value too.
 u64 Magnitude(std::int64_t value) {
@@ -58,16 +58,23 @@ std::string Product(const std::vector<PrimePower>& powers) {
 // The two distinct primes of m, p < q, or EResult with why there are none.
 std::pair<u64, u64> TwoPrimes(std::int64_t n, u64 m) {
   if (m < 2) {
-    throw EResult("n = " + S(n) + " has no prime factors: there is no key to break");
+    throw EResult(
+        i18n::Format(i18n::translate("cli/numbercommands",
+                                     "n = %1 has no prime factors: there is no key to break"),
+                     n));
   }
   const std::vector<PrimePower> powers = Factorize(m);
   if (powers.size() == 1 && powers.front().exponent == 1) {
-    throw EResult("n = " + S(n) + " is prime, no product of two primes: phi = " + U(m - 1) +
-                  " and d follow without factoring");
+    throw EResult(i18n::Format(i18n::translate("cli/numbercommands",
+                                               "n = %1 is prime, no product of two primes: "
+                                               "phi = %2 and d follow without factoring"),
+                               n, m - 1));
   }
   if (powers.size() != 2 || powers[0].exponent != 1 || powers[1].exponent != 1) {
-    throw EResult("n = " + S(n) + " = " + Product(powers) +
-                  " is not the product of two distinct primes");
+    throw EResult(
+        i18n::Format(i18n::translate("cli/numbercommands",
+                                     "n = %1 = %2 is not the product of two distinct primes"),
+                     n, Product(powers)));
   }
   return {powers[0].prime, powers[1].prime};
 }
@@ -77,8 +84,11 @@ std::pair<u64, u64> TwoPrimes(std::int64_t n, u64 m) {
 void RunSign(const Command& command) {
   const std::int64_t n = command.modulus, d = command.key.value_or(0);
   if (n < 1 || d < 0) {
-    throw EResult("The key (n = " + S(n) + ", d = " + S(d) +
-                  ") cannot sign: a signature is a number modulo n >= 1 and d is 0 or more");
+    throw EResult(
+        i18n::Format(i18n::translate("cli/numbercommands",
+                                     "The key (n = %1, d = %2) cannot sign: a signature is a "
+                                     "number modulo n >= 1 and d is 0 or more"),
+                     n, d));
   }
   const u64 h = HashOfInput(command, static_cast<u64>(n));
   PrintOut(U(SignHash(h, static_cast<u64>(d), static_cast<u64>(n))) + "\n");
@@ -87,25 +97,40 @@ void RunSign(const Command& command) {
 void RunVerify(const Command& command) {
   const std::int64_t n = command.modulus, e = command.key.value_or(0), s = command.signature;
   if (n < 1) {
-    throw EResult("n = " + S(n) + " is no modulus: a signature is checked modulo n >= 1");
+    throw EResult(
+        i18n::Format(i18n::translate("cli/numbercommands",
+                                     "n = %1 is no modulus: a signature is checked modulo n >= 1"),
+                     n));
   }
-  if (e < 0) throw EResult("e = " + S(e) + " is negative: no signature is checked with it");
+  if (e < 0) {
+    throw EResult(
+        i18n::Format(i18n::translate("cli/numbercommands",
+                                     "e = %1 is negative: no signature is checked with it"),
+                     e));
+  }
   const u64 h = HashOfInput(command, static_cast<u64>(n));
   if (s < 0) {
-    throw EResult("not valid: s = " + S(s) +
-                  " is negative, and a signature is a number from 0 to n - 1 (the message's h = " +
-                  U(h) + ")");
+    throw EResult(
+        i18n::Format(i18n::translate("cli/numbercommands",
+                                     "not valid: s = %1 is negative, and a signature is a "
+                                     "number from 0 to n - 1 (the message's h = %2)"),
+                     s, h));
   }
   const Verification verification =
       VerifyHash(h, static_cast<u64>(s), static_cast<u64>(e), static_cast<u64>(n));
   if (!verification.inRange) {
-    throw EResult("not valid: s = " + S(s) + " is not below n = " + S(n) +
-                  ", and a signature is a number from 0 to n - 1 (s^e mod n = " +
-                  U(verification.power) + ", h = " + U(h) + ")");
+    throw EResult(
+        i18n::Format(i18n::translate("cli/numbercommands",
+                                     "not valid: s = %1 is not below n = %2, and a signature "
+                                     "is a number from 0 to n - 1 (s^e mod n = %3, "
+                                     "h = %4)"),
+                     s, n, verification.power, h));
   }
   if (!verification.valid) {
-    throw EResult("not valid: s^e mod n = " + U(verification.power) +
-                  ", but the message's hash is h = " + U(h));
+    throw EResult(
+        i18n::Format(i18n::translate("cli/numbercommands",
+                                     "not valid: s^e mod n = %1, but the message's hash is h = %2"),
+                     verification.power, h));
   }
   PrintOut("valid\n");
 }
@@ -135,8 +160,10 @@ void RunBreak(const Command& command) {
     const u64 reduced = Modulo(e, phi);
     const u64 d = InverseMod(reduced, phi);
     if (d == 0) {
-      throw EResult("e = " + S(e) + " has no inverse modulo phi = " + U(phi) + " (their gcd is " +
-                    U(std::gcd(reduced, phi)) + "): there is no d");
+      throw EResult(i18n::Format(
+          i18n::translate("cli/numbercommands",
+                          "e = %1 has no inverse modulo phi = %2 (their gcd is %3): there is no d"),
+          e, phi, std::gcd(reduced, phi)));
     }
     out.Write("d: " + U(d) + "\n");
     if (!command.ciphers.empty()) {
@@ -153,7 +180,8 @@ void RunCommonFactor(const Command& command, const std::function<void(const std:
   const std::string file = in.Name();
   const ClassList list = ReadClassList(in.All());
   for (const ClassListError& error : list.errors) {
-    warn(file + ": " + Escaped(error.Text(), Escape::ControlsAndInvalid) + " (left out)");
+    warn(i18n::Format(i18n::translate("cli/numbercommands", "%1: %2 (left out)"), file,
+                      Escaped(error.Text(), Escape::ControlsAndInvalid)));
   }
   std::vector<PublicKey> keys;
   keys.reserve(list.keys.size());
@@ -161,25 +189,38 @@ void RunCommonFactor(const Command& command, const std::function<void(const std:
     keys.push_back({Magnitude(key.n), key.e > 0 ? static_cast<u64>(key.e) : 0});
   }
   const CommonFactorResult result = CommonFactorAttack(keys);
-  // "'file': line 4, Anna: n = 3233", where a note about a key begins.
-  const auto where = [&](std::size_t index) {
+  // A note about a key: the pattern with %1 the file, %2 the key's line, %3
+  // its name, %4 its n and %5 the factors given, as "'file': line 4, Anna: n =
+  // 3233 is no modulus".
+  const auto note = [&](const std::string& pattern, std::size_t index,
+                        const std::string& factors = {}) {
     const ClassKey& key = list.keys[index];
-    return file + ": line " + std::to_string(key.line) + ", " +
-           Escaped(key.name, Escape::ControlsAndInvalid) + ": n = " + S(key.n);
+    return i18n::Format(pattern, file, key.line, Escaped(key.name, Escape::ControlsAndInvalid),
+                        key.n, factors);
   };
-  for (const std::size_t index : result.invalid) warn(where(index) + " is no modulus (left out)");
+  for (const std::size_t index : result.invalid) {
+    warn(note(
+        i18n::translate("cli/numbercommands", "%1: line %2, %3: n = %4 is no modulus (left out)"),
+        index));
+  }
   for (const UnsplitKey& key : result.unsplit) {
-    warn(where(key.index) + (key.kind == UnsplitKey::Kind::SameModulus
-                                 ? " occurs again in the list and shares no prime with another "
-                                   "modulus: no gcd splits it"
-                                 : " is prime or divides another modulus: no gcd splits it"));
+    warn(note(key.kind == UnsplitKey::Kind::SameModulus
+                  ? i18n::translate("cli/numbercommands",
+                                    "%1: line %2, %3: n = %4 occurs again in the list "
+                                    "and shares no prime with another modulus: no gcd splits it")
+                  : i18n::translate("cli/numbercommands",
+                                    "%1: line %2, %3: n = %4 is prime or divides another "
+                                    "modulus: no gcd splits it"),
+              key.index));
   }
   std::string csv = "name,p,q,d\n";
   for (const BrokenKey& key : result.broken) {
     if (!key.twoPrimes) {
       // Its "p" and "q" would not both be primes: named instead of listed.
-      warn(where(key.index) + " = " + Product(Factorize(key.n)) +
-           " is not a product of two primes (left out)");
+      warn(note(i18n::translate("cli/numbercommands",
+                                "%1: line %2, %3: n = %4 = %5 is not a product of two primes "
+                                "(left out)"),
+                key.index, Product(Factorize(key.n))));
       continue;
     }
     csv += CsvField(list.keys[key.index].name) + "," + U(key.p) + "," + U(key.q) + "," +
@@ -196,15 +237,26 @@ void RunWiener(const Command& command) {
     case WienerFailure::None:
       break;
     case WienerFailure::ModulusTooSmall:
-      throw EResult("n = " + S(n) + " is below 6: no product of two distinct primes to factor");
+      throw EResult(i18n::Format(
+          i18n::translate("cli/numbercommands",
+                          "n = %1 is below 6: no product of two distinct primes to factor"),
+          n));
     case WienerFailure::ExponentOutOfRange:
-      throw EResult("e = " + S(e) + " is not between 2 and n - 1 = " + U(result.n - 1) +
-                    ", where the exponents of a key lie");
-    case WienerFailure::NoConvergentFactorsN:
-      throw EResult("none of the " + std::to_string(result.steps.size()) +
-                    " convergents of e/n factors n = " + S(n) + ": d is above n^(1/4)/3 (above " +
-                    U(WienerBound(result.n)) +
-                    " here), or the primes of n are far apart in size, or (n, e) is no RSA key");
+      throw EResult(
+          i18n::Format(i18n::translate("cli/numbercommands",
+                                       "e = %1 is not between 2 and n - 1 = %2, where the "
+                                       "exponents of a key lie"),
+                       e, result.n - 1));
+    case WienerFailure::NoConvergentFactorsN: {
+      const std::uint64_t convergents = result.steps.size();
+      throw EResult(i18n::Format(
+          i18n::translate("cli/numbercommands",
+                          "none of the %n convergents of e/n factors n = %1: d is above "
+                          "n^(1/4)/3 (above %2 here), or the primes of n are far apart in size, "
+                          "or (n, e) is no RSA key",
+                          nullptr, convergents),
+          n, WienerBound(result.n)));
+    }
   }
   PrintOut("d: " + U(result.d) + "\np: " + U(std::min(result.p, result.q)) +
            "\nq: " + U(std::max(result.p, result.q)) + "\n");

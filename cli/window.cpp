@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "text/translate.h"
+
 std::optional<std::string> WindowProgram(const std::string& folder) {
   for (const std::string& candidate :
        {folder + "/" + kWindowProgram, folder + "/../libexec/rsa-demo/" + kWindowProgram}) {
@@ -25,21 +27,28 @@ int RunWindow(char* argv[]) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) {
-    std::fprintf(stderr, "rsa-demo: cannot find its own program file (/proc/self/exe): %s\n",
-                 error.message().c_str());
+    const std::string message = i18n::Format(
+        i18n::translate("cli/window", "cannot find its own program file (/proc/self/exe): %1"),
+        error.message());
+    std::fprintf(stderr, "rsa-demo: %s\n", message.c_str());
     return 1;
   }
   const std::string folder = self.parent_path().string();
   const std::optional<std::string> window = WindowProgram(folder);
   if (!window) {
-    std::fprintf(stderr,
-                 "rsa-demo: cannot find the window program %s, neither in %s nor in "
-                 "%s/../libexec/rsa-demo; reinstall rsa-demo, or give it a command (see "
-                 "'rsa-demo --help')\n",
-                 kWindowProgram, folder.c_str(), folder.c_str());
+    const std::string message = i18n::Format(
+        i18n::translate("cli/window",
+                        "cannot find the window program %1, neither in %2 nor in "
+                        "%2/../libexec/rsa-demo; reinstall rsa-demo, or give it a command (see "
+                        "'rsa-demo --help')"),
+        kWindowProgram, folder);
+    std::fprintf(stderr, "rsa-demo: %s\n", message.c_str());
     return 1;
   }
   ::execv(window->c_str(), argv);
-  std::fprintf(stderr, "rsa-demo: cannot run '%s': %s\n", window->c_str(), std::strerror(errno));
+  const int failure = errno;
+  const std::string message = i18n::Format(i18n::translate("cli/window", "cannot run '%1': %2"),
+                                           *window, std::strerror(failure));
+  std::fprintf(stderr, "rsa-demo: %s\n", message.c_str());
   return 1;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "text/fileio.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -51,14 +52,16 @@ void SaveDocument(const QTextDocument& document, const QString& path) {
     file.Write(std::string_view(bytes.constData(), bytes.size()));
     file.Commit();
   } catch (const EFileSystem& failure) {
-    throw EDocumentFile("cannot write '" + path.toStdString() + "': " + failure.what());
+    throw EDocumentFile(i18n::Format(i18n::translate("print/document", "cannot write '%1': %2"),
+                                     path.toStdString(), failure.what()));
   }
 }
 
 bool PrintDocument(const QTextDocument& document, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle("Print the explanation");
+  dialog.setWindowTitle(
+      QString::fromStdString(i18n::translate("print/document", "Print the explanation")));
   if (dialog.exec() != QDialog::Accepted) return false;
   PaperCopy(document)->print(&printer);
   return true;

@@ -7,16 +7,20 @@
 
 #include "session/practice.h"
 #include "text/classlist.h"
+#include "text/translate.h"
 
 namespace {
 
-std::string Line(std::size_t number) { return "line " + std::to_string(number) + ": "; }
+// The reason for a line of the file: "line 5: " and the reason.
+std::string Line(std::size_t number, const std::string& reason) {
+  return i18n::Format(i18n::translate("print/names", "line %1: %2"), number, reason);
+}
 
 // Checks one trimmed name: no control character (a tab or line break within it too).
 void CheckName(const std::string& name, std::size_t line) {
   for (const QChar c : QString::fromStdString(name)) {
     if (c.category() == QChar::Other_Control)
-      throw ENamesFile(Line(line) + "a control character in a name");
+      throw ENamesFile(Line(line, i18n::translate("print/names", "a control character in a name")));
   }
 }
 
@@ -39,20 +43,25 @@ std::optional<std::size_t> NameColumn(const CsvRow& row) {
 
 // The name of a row: the header's column, or the row's one field.
 std::string NameOf(CsvRow& row, std::optional<std::size_t> column) {
-  if (!row.error.empty()) throw ENamesFile(Line(row.line) + row.error);
+  if (!row.error.empty()) throw ENamesFile(Line(row.line, row.error));
   if (column) {
     if (*column >= row.fields.size() || session::TrimmedName(row.fields[*column]).empty()) {
-      throw ENamesFile(Line(row.line) + "no name in column " + std::to_string(*column + 1) +
-                       ", which the header names");
+      throw ENamesFile(Line(
+          row.line, i18n::Format(i18n::translate("print/names",
+                                                 "no name in column %1, which the header names"),
+                                 *column + 1)));
     }
     return session::TrimmedName(row.fields[*column]);
   }
   while (row.fields.size() > 1 && row.fields.back().empty()) row.fields.pop_back();
   if (row.fields.size() > 1) {
-    throw ENamesFile(Line(row.line) + std::to_string(row.fields.size()) +
-                     " fields where a line holds one name: write a name with a comma in "
-                     "double quotes (\"Nguyen, Thi Lan\"), or begin the file with a header "
-                     "such as name,class");
+    throw ENamesFile(Line(
+        row.line, i18n::Format(i18n::translate("print/names",
+                                               "%1 fields where a line holds one name: write a "
+                                               "name with a comma in double quotes (\"Nguyen, "
+                                               "Thi Lan\"), or begin the file with a header such "
+                                               "as name,class"),
+                               row.fields.size())));
   }
   return session::TrimmedName(row.fields.front());
 }
@@ -61,7 +70,7 @@ std::string NameOf(CsvRow& row, std::optional<std::size_t> column) {
 
 std::vector<std::string> ReadNames(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    throw ENamesFile("UTF-16 text; save the file as UTF-8");
+    throw ENamesFile(i18n::translate("print/names", "UTF-16 text; save the file as UTF-8"));
   }
   std::vector<CsvRow> rows = ReadCsvRows(bytes);
   const std::optional<std::size_t> column = rows.empty() ? std::nullopt : NameColumn(rows.front());
@@ -73,11 +82,14 @@ std::vector<std::string> ReadNames(std::string_view bytes) {
     CheckName(name, rows[i].line);
     const auto [first, added] = firstLine.emplace(name, rows[i].line);
     if (!added) {
-      throw ENamesFile(Line(rows[i].line) + "'" + name + "' is named again (first on line " +
-                       std::to_string(first->second) + ")");
+      throw ENamesFile(Line(
+          rows[i].line,
+          i18n::Format(i18n::translate("print/names", "'%1' is named again (first on line %2)"),
+                       name, first->second)));
     }
     names.push_back(std::move(name));
   }
-  if (names.empty()) throw ENamesFile("names no student (one name a line)");
+  if (names.empty())
+    throw ENamesFile(i18n::translate("print/names", "names no student (one name a line)"));
   return names;
 }

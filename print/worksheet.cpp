@@ -26,6 +26,7 @@
 #include "print/names.h"
 #include "session/exercise.h"
 #include "session/practice.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ class Steps {
   // Step(): one more done; fails with EWorksheetCancelled when the progress says stop.
   void Step() {
     ++done_;
-    if (progress_ && !progress_(done_, total_)) throw EWorksheetCancelled("cancelled");
+    if (progress_ && !progress_(done_, total_))
+      throw EWorksheetCancelled(i18n::translate("print/worksheet", "cancelled"));
   }
 
  private:
@@ -55,21 +57,39 @@ QString Escaped(const std::string& text) { return QString::fromStdString(text).t
 
 QString Number(std::uint64_t value) { return QString::number(value); }
 
+// A text of the sheets in the current language, as Qt's text.
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The parts of a translated pattern before and after its place %1, for a
+// value drawn in a type of its own (raised, or bold).
+std::pair<QString, QString> AroundPlace(const std::string& pattern) {
+  const QString text = Text(pattern);
+  const qsizetype place = text.indexOf("%1");
+  if (place < 0) return {text, QString()};
+  return {text.left(place), text.mid(place + 2)};
+}
+
 // Where a file is said to be in a message: 'path', or standard input or output.
-std::string Quoted(const std::string& path, const char* standard) {
+std::string Quoted(const std::string& path, const std::string& standard) {
   return path == "-" ? standard : "'" + path + "'";
 }
 
 // The line under the numbers that tells the student how to check her work.
 QString CheckHint(const WorksheetSetting& setting) {
-  return QString(
-             "Check your answers in rsa-demo: on its Exercise page, type your name exactly as "
-             "above%1 and choose %2 digits. It gives you the same numbers and checks each "
-             "answer, with a hint when one is wrong.")
-      .arg(setting.classSeed.empty()
-               ? QString()
-               : QString(", the class code %1").arg(QString::fromStdString(setting.classSeed)))
-      .arg(setting.digits);
+  if (setting.classSeed.empty()) {
+    return Text(i18n::Format(
+        i18n::translate("print/worksheet",
+                        "Check your answers in rsa-demo: on its Exercise page, type your name "
+                        "exactly as above and choose %1 digits. It gives you the same numbers and "
+                        "checks each answer, with a hint when one is wrong."),
+        setting.digits));
+  }
+  return Text(i18n::Format(
+      i18n::translate("print/worksheet",
+                      "Check your answers in rsa-demo: on its Exercise page, type your name "
+                      "exactly as above, the class code %1 and choose %2 digits. It gives you the "
+                      "same numbers and checks each answer, with a hint when one is wrong."),
+      setting.classSeed, setting.digits));
 }
 
 // A PDF writer of the setting's page size into bytes, at the layout's
@@ -225,16 +245,18 @@ void DrawSheet(QPainter& painter, Shapes& shapes, QSizeF page, const Sheet& shee
   painter.setPen(Qt::black);
 
   double y = metrics(title).ascent();
-  shapes.Line(painter, title, QPointF(0, y), "RSA by hand");
+  shapes.Line(painter, title, QPointF(0, y),
+              Text(i18n::translate("print/worksheet", "RSA by hand")));
   painter.setFont(plain);
   painter.setPen(QColor(0x55, 0x55, 0x55));
-  const QString of = QString("Sheet %1 of %2").arg(index + 1).arg(count);
+  const QString of =
+      Text(i18n::Format(i18n::translate("print/worksheet", "Sheet %1 of %2"), index + 1, count));
   painter.drawText(QPointF(page.width() - metrics(plain).horizontalAdvance(of), y), of);
   painter.setPen(Qt::black);
   y += metrics(title).descent() + gap;
 
-  const double nameX =
-      shapes.Line(painter, large, QPointF(0, y + metrics(large).ascent()), "Name: ");
+  const double nameX = shapes.Line(painter, large, QPointF(0, y + metrics(large).ascent()),
+                                   Text(i18n::translate("print/worksheet", "Name: ")));
   painter.save();
   painter.translate(nameX, 0);
   y += DrawParagraph(painter, largeBold, y, page.width() - nameX,
@@ -244,17 +266,23 @@ void DrawSheet(QPainter& painter, Shapes& shapes, QSizeF page, const Sheet& shee
 
   y += metrics(plain).ascent();
   if (setting.classSeed.empty()) {
-    shapes.Line(painter, plain, QPointF(0, y), QString("Primes of %1 digits").arg(setting.digits));
+    shapes.Line(painter, plain, QPointF(0, y),
+                Text(i18n::Format(i18n::translate("print/worksheet", "Primes of %1 digits"),
+                                  setting.digits)));
   } else {
     const QString code = metrics(bold).elidedText(QString::fromStdString(setting.classSeed),
                                                   Qt::ElideRight, page.width() / 2);
-    const double at = shapes.Line(painter, plain, QPointF(0, y), "Class code: ");
+    // The code in bold at its place in the line.
+    const auto [before, rest] = AroundPlace(
+        i18n::Format(i18n::translate("print/worksheet", "Class code: %1  ·  primes of %2 digits"),
+                     "%1", setting.digits));
+    const double at = shapes.Line(painter, plain, QPointF(0, y), before);
     const double after = at + shapes.Line(painter, bold, QPointF(at, y), code);
-    shapes.Line(painter, plain, QPointF(after, y),
-                QString::fromUtf8("  ·  primes of %1 digits").arg(setting.digits));
+    shapes.Line(painter, plain, QPointF(after, y), rest);
   }
   y += metrics(plain).descent() + gap + metrics(plain).ascent();
-  shapes.Line(painter, plain, QPointF(0, y), "Your numbers:");
+  shapes.Line(painter, plain, QPointF(0, y),
+              Text(i18n::translate("print/worksheet", "Your numbers:")));
   y += metrics(plain).descent();
 
   const std::pair<const char*, std::uint64_t> given[] = {
@@ -269,15 +297,25 @@ void DrawSheet(QPainter& painter, Shapes& shapes, QSizeF page, const Sheet& shee
   }
   y += metrics(numbers).descent() + gap + metrics(plain).ascent();
   painter.setFont(plain);
-  shapes.Line(painter, plain, QPointF(0, y), "Work out, with pencil, paper and a calculator:");
+  shapes.Line(
+      painter, plain, QPointF(0, y),
+      Text(i18n::translate("print/worksheet", "Work out, with pencil, paper and a calculator:")));
   y += metrics(plain).descent();
 
+  // A task with a power: its exponent raised at the place %1.
+  const auto power = [](const std::string& pattern, const char* exponent) {
+    const auto [before, after] = AroundPlace(pattern);
+    return RichLine{{before, false}, {exponent, true}, {after, false}};
+  };
   const RichLine tasks[] = {
-      {{"The modulus n = p · q.", false}},
-      {{"φ = (p − 1)(q − 1).", false}},
-      {{"The private exponent d, the inverse of e modulo φ: e · d ≡ 1 (mod φ), 1 < d < φ.", false}},
-      {{"Encrypt m: c = m", false}, {"e", true}, {" mod n.", false}},
-      {{"Decrypt c′: m′ = c′", false}, {"d", true}, {" mod n.", false}},
+      {{Text(i18n::translate("print/worksheet", "The modulus n = p · q.")), false}},
+      {{Text(i18n::translate("print/worksheet", "φ = (p − 1)(q − 1).")), false}},
+      {{Text(i18n::translate(
+            "print/worksheet",
+            "The private exponent d, the inverse of e modulo φ: e · d ≡ 1 (mod φ), 1 < d < φ.")),
+        false}},
+      power(i18n::translate("print/worksheet", "Encrypt m: c = m%1 mod n."), "e"),
+      power(i18n::translate("print/worksheet", "Decrypt c′: m′ = c′%1 mod n."), "d"),
   };
   const char* const answers[] = {"n", "φ", "d", "c", "m′"};
   const double taskX = page.width() * 0.04, line = metrics(plain).lineSpacing();
@@ -294,7 +332,7 @@ void DrawSheet(QPainter& painter, Shapes& shapes, QSizeF page, const Sheet& shee
   y += shapes.Wrapped(painter, small, y, page.width(), CheckHint(setting)) + gap;
   painter.setPen(Qt::black);
   y += metrics(bold).ascent();
-  shapes.Line(painter, bold, QPointF(0, y), "Working");
+  shapes.Line(painter, bold, QPointF(0, y), Text(i18n::translate("print/worksheet", "Working")));
   y += metrics(bold).descent();
 
   // The room to write: ruled lines from below the text to the foot of the page.
@@ -420,9 +458,11 @@ QStringList Counting(int from, int count) {
 // A square-and-multiply table for a power mod n, a row for each bit of its
 // exponent, lowest first as the pane works it, with its partial products
 // b · b and b · result (each below 10^10 at the sizes for hand work).
-void PowerTable(HandWorkPainter& draw, const QString& exponent, int rows) {
-  draw.Grid({"bit", "bit of " + exponent, "b · b", "b = b · b mod n", "b · result",
-             "result = b · result mod n"},
+void PowerTable(HandWorkPainter& draw, const char* exponent, int rows) {
+  draw.Grid({Text(i18n::translate("print/worksheet", "bit")),
+             Text(i18n::Format(i18n::translate("print/worksheet", "bit of %1"), exponent)), "b · b",
+             "b = b · b mod n", Text(i18n::translate("print/worksheet", "b · result")),
+             Text(i18n::translate("print/worksheet", "result = b · result mod n"))},
             {8, 12, 18, 20, 18, 24}, Counting(0, rows));
 }
 
@@ -440,25 +480,32 @@ void DrawHandWork(QPainter& painter, QPdfWriter& writer, const Sheet& sheet,
   writer.newPage();
   painter.save();
   HandWorkPainter draw(painter, writer);
-  draw.Heading("The method, to fill in: " + QString::fromStdString(sheet.name),
-               QString("Sheet %1 of %2, back").arg(index + 1).arg(count));
-  draw.Text(QString::fromUtf8(
+  draw.Heading(Text(i18n::Format(i18n::translate("print/worksheet", "The method, to fill in: %1"),
+                                 sheet.name)),
+               Text(i18n::Format(i18n::translate("print/worksheet", "Sheet %1 of %2, back"),
+                                 index + 1, count)));
+  draw.Text(Text(i18n::translate(
+                "print/worksheet",
                 "3. d by extended Euclid. Divide φ by e, then each divisor by the remainder "
                 "(a = q · b + r) until the remainder is 1; write each remainder as a combination "
-                "of φ and e. The coefficient of e in the last is d (add φ if it is negative)."),
+                "of φ and e. The coefficient of e in the last is d (add φ if it is negative).")),
             draw.Plain());
-  draw.Grid({"step", "a", "q", "b", "r", QString::fromUtf8("r = … · φ + … · e")},
+  draw.Grid({Text(i18n::translate("print/worksheet", "step")), "a", "q", "b", "r",
+             QString::fromUtf8("r = … · φ + … · e")},
             {8, 16, 12, 16, 16, 32}, Counting(1, EuclidDivisions(phi, x.e)));
-  draw.Text(QString::fromUtf8("d = ____________     check: e · d mod φ = ____________"),
+  draw.Text(Text(i18n::translate("print/worksheet",
+                                 "d = ____________     check: e · d mod φ = ____________")),
             draw.Plain(), 4);
-  draw.Text(QString::fromUtf8(
+  draw.Text(Text(i18n::translate(
+                "print/worksheet",
                 "4. c = mᵉ mod n by square and multiply. Start with b = m and result = 1. For each "
                 "bit of e from the lowest (bit 0): from bit 1 on, b = b · b mod n; where the bit "
-                "is 1, result = b · result mod n. The last result is c."),
+                "is 1, result = b · result mod n. The last result is c.")),
             draw.Plain());
   PowerTable(draw, "e", Bits(x.e));
-  draw.Text(QString::fromUtf8("5. m′ = c′ᵈ mod n in the same way, from b = c′ (as many rows as d "
-                              "has bits)."),
+  draw.Text(Text(i18n::translate("print/worksheet",
+                                 "5. m′ = c′ᵈ mod n in the same way, from b = c′ (as many rows as "
+                                 "d has bits).")),
             draw.Plain());
   PowerTable(draw, "d", Bits(phi - 1));
   painter.restore();
@@ -466,7 +513,8 @@ void DrawHandWork(QPainter& painter, QPdfWriter& writer, const Sheet& sheet,
 
 QByteArray SheetsPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& setting,
                      Steps& steps) {
-  PdfPages pdf(setting, "RSA worksheets", QPageLayout::Portrait);
+  PdfPages pdf(setting, Text(i18n::translate("print/worksheet", "RSA worksheets")),
+               QPageLayout::Portrait);
   QPainter painter(&pdf.Writer());
   const QSizeF page = PaintSize(pdf.Writer());
   Shapes shapes(&pdf.Writer());
@@ -482,7 +530,6 @@ QByteArray SheetsPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& s
 
 // --- the answer key -------------------------------------------------------------
 
-constexpr const char* kKeyTitle = "ANSWER KEY – for the teacher only: do not hand out";
 constexpr std::size_t kKeyColumns = 11;
 constexpr double kLargestKeyPoints = 9, kSmallestKeyPoints = 5;
 
@@ -494,7 +541,8 @@ constexpr qsizetype kLongestName = 40;
 KeyRow KeyHeadings() {
   KeyRow row;
   std::size_t i = 0;
-  for (const char* heading : {"Name", "p", "q", "n", "φ", "e", "d", "m", "c", "c′", "m′"})
+  row[i++] = Text(i18n::translate("print/worksheet", "Name"));
+  for (const char* heading : {"p", "q", "n", "φ", "e", "d", "m", "c", "c′", "m′"})
     row[i++] = QString::fromUtf8(heading);
   return row;
 }
@@ -575,26 +623,36 @@ KeyTable FitKey(const std::vector<KeyRow>& rows, QPaintDevice* device, double wi
 QString ReleaseHtml(const WorksheetSetting& setting) {
   const std::string release = session::ReleaseCode(setting.classSeed);
   if (release.empty()) return {};
-  return QString(
-             "<p style=\"font-size:9pt\">Release code: <b>%1</b> &nbsp; Give it to the class "
-             "when the answers may be shown: typed beside Reveal on the Exercise page, it "
-             "unlocks Reveal.</p>")
-      .arg(QString::fromStdString(release));
+  return Text(i18n::Format(
+      i18n::translate("print/worksheet",
+                      "<p style=\"font-size:9pt\">Release code: <b>%1</b> &nbsp; Give it to the "
+                      "class when the answers may be shown: typed beside Reveal on the Exercise "
+                      "page, it unlocks Reveal.</p>"),
+      release));
 }
 
 QString KeyIntroHtml(std::size_t count, const WorksheetSetting& setting) {
-  return QString(
-             "<p style=\"font-size:9pt\">%1 worksheets, primes of %2 digits%3. The students' "
-             "sheets are in a file of their own.</p>"
-             "<p style=\"font-size:9pt\">n = p · q, φ = (p − 1)(q − 1), d the inverse "
-             "of e modulo φ (the smallest d ≥ 2 with e · d ≡ 1 mod φ; the program also "
-             "takes a d with e · d ≡ 1 modulo λ = lcm(p − 1, q − 1)), c = m<sup>e</sup> "
-             "mod n, m′ = c′<sup>d</sup> mod n.</p>")
-             .arg(count)
-             .arg(setting.digits)
-             .arg(setting.classSeed.empty()
-                      ? QString()
-                      : QString(", class code %1").arg(Escaped(setting.classSeed))) +
+  const std::string sheets =
+      setting.classSeed.empty()
+          ? i18n::Format(i18n::translate("print/worksheet",
+                                         "<p style=\"font-size:9pt\">%n worksheets, primes of %1 "
+                                         "digits. The students' sheets are in a file of their "
+                                         "own.</p>",
+                                         nullptr, count),
+                         setting.digits)
+          : i18n::Format(i18n::translate("print/worksheet",
+                                         "<p style=\"font-size:9pt\">%n worksheets, primes of %1 "
+                                         "digits, class code %2. The students' sheets are in a "
+                                         "file of their own.</p>",
+                                         nullptr, count),
+                         setting.digits, Escaped(setting.classSeed).toStdString());
+  return Text(sheets) +
+         Text(i18n::translate(
+             "print/worksheet",
+             "<p style=\"font-size:9pt\">n = p · q, φ = (p − 1)(q − 1), d the inverse of e "
+             "modulo φ (the smallest d ≥ 2 with e · d ≡ 1 mod φ; the program also takes a d with "
+             "e · d ≡ 1 modulo λ = lcm(p − 1, q − 1)), c = m<sup>e</sup> mod n, m′ = "
+             "c′<sup>d</sup> mod n.</p>")) +
          ReleaseHtml(setting);
 }
 
@@ -630,7 +688,12 @@ void DrawKeyRules(QPainter& painter, const KeyTable& table, double top, std::siz
 
 QByteArray AnswerKeyPdf(const std::vector<Sheet>& sheets, const WorksheetSetting& setting,
                         Steps& steps) {
-  PdfPages pdf(setting, "RSA worksheets: ANSWER KEY, for the teacher only", QPageLayout::Landscape);
+  PdfPages pdf(
+      setting,
+      Text(i18n::translate("print/worksheet", "RSA worksheets: ANSWER KEY, for the teacher only")),
+      QPageLayout::Landscape);
+  const QString keyTitle = Text(
+      i18n::translate("print/worksheet", "ANSWER KEY – for the teacher only: do not hand out"));
   QPdfWriter& writer = pdf.Writer();
   const QSizeF page = PaintSize(writer);
   std::vector<KeyRow> rows;
@@ -660,10 +723,11 @@ QByteArray AnswerKeyPdf(const std::vector<Sheet>& sheets, const WorksheetSetting
     painter.setFont(title);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignTop,
-                     QString::fromUtf8(kKeyTitle));
+                     keyTitle);
     painter.setFont(small);
-    painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignRight | Qt::AlignTop,
-                     QString("Page %1 of %2").arg(number + 1).arg(pages));
+    painter.drawText(
+        QRectF(0, 0, page.width(), titleHeight), Qt::AlignRight | Qt::AlignTop,
+        Text(i18n::Format(i18n::translate("print/worksheet", "Page %1 of %2"), number + 1, pages)));
     painter.save();
     painter.translate(0, titleHeight);
     intro.drawContents(&painter);
@@ -700,7 +764,7 @@ std::string ReadAll(FileReader& reader) {
 }
 
 std::vector<std::string> ReadNamesFile(const std::string& path, Opening opening) {
-  const std::string where = Quoted(path, "standard input");
+  const std::string where = Quoted(path, i18n::translate("print/worksheet", "standard input"));
   std::string bytes;
   try {
     std::optional<FileReader> reader;
@@ -711,7 +775,8 @@ std::vector<std::string> ReadNamesFile(const std::string& path, Opening opening)
     }
     bytes = ReadAll(*reader);
   } catch (const EFileSystem& failure) {
-    throw EWorksheet("cannot open " + where + ": " + failure.what());
+    throw EWorksheet(i18n::Format(i18n::translate("print/worksheet", "cannot open %1: %2"), where,
+                                  failure.what()));
   }
   try {
     return ReadNames(bytes);
@@ -721,7 +786,15 @@ std::vector<std::string> ReadNamesFile(const std::string& path, Opening opening)
 }
 
 // Where an output is said to be in a message.
-std::string Output(const std::string& path) { return Quoted(path, "standard output"); }
+std::string Output(const std::string& path) {
+  return Quoted(path, i18n::translate("print/worksheet", "standard output"));
+}
+
+// The failure to write an output, naming it.
+EWorksheet CannotWrite(const std::string& path, const char* reason) {
+  return EWorksheet(i18n::Format(i18n::translate("print/worksheet", "cannot write %1: %2"),
+                                 Output(path), reason));
+}
 
 // Whether an output is written directly (standard output, a device, a FIFO)
 // rather than to a new file beside it.
@@ -779,7 +852,7 @@ void WriteAllOrNone(const std::vector<Written>& outputs, Opening opening, Steps&
     try {
       writers.emplace_back(output.path, opening);
     } catch (const EFileSystem& failure) {
-      throw EWorksheet("cannot write " + Output(output.path) + ": " + failure.what());
+      throw CannotWrite(output.path, failure.what());
     }
   }
   const auto each = [&](bool directly, const auto& step) {
@@ -788,7 +861,7 @@ void WriteAllOrNone(const std::vector<Written>& outputs, Opening opening, Steps&
       try {
         step(writers[i], outputs[i].bytes);
       } catch (const EFileSystem& failure) {
-        throw EWorksheet("cannot write " + Output(outputs[i].path) + ": " + failure.what());
+        throw CannotWrite(outputs[i].path, failure.what());
       }
     }
   };
@@ -871,14 +944,18 @@ void CheckWorksheetFiles(const WorksheetFiles& files, const WorksheetRoles& role
       {&files.sheets, roles.sheets}, {&files.key, roles.key}, {&files.answers, roles.answers}};
   for (const auto& [path, role] : outputs) {
     if (!path->empty() && *path != "-" && files.names != "-" && SameFile(*path, files.names))
-      throw EWorksheetFiles("'" + *path + "' is the names file: choose another output");
+      throw EWorksheetFiles(i18n::Format(
+          i18n::translate("print/worksheet", "'%1' is the names file: choose another output"),
+          *path));
   }
   for (std::size_t i = 0; i < std::size(outputs); ++i) {
     for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
       if (!outputs[i].first->empty() && !outputs[j].first->empty() &&
           SameFile(*outputs[i].first, *outputs[j].first)) {
-        throw EWorksheetFiles(std::string(outputs[i].second) + " and " + outputs[j].second +
-                              " name the same file");
+        throw EWorksheetFiles(
+            i18n::Format(i18n::translate("print/worksheet", "%1 and %2 name the same file"),
+                         i18n::translate("print/worksheet", outputs[i].second),
+                         i18n::translate("print/worksheet", outputs[j].second)));
       }
     }
   }

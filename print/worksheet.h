@@ -25,6 +25,7 @@
 
 #include "arith/seedstream.h"
 #include "text/fileio.h"
+#include "text/translate.h"
 
 // A worksheet that cannot be made or written: the reason, naming the file
 // ("cannot open 'class.txt': No such file or directory").
@@ -105,11 +106,12 @@ struct WorksheetFiles {
 // "x.pdf" "x-ANSWERS-teacher-only.pdf"; empty for "-" or an empty path.
 std::string AnswerKeyPathFor(const std::string& sheets);
 
-// How the outputs are called in a message: options, or words of a dialog.
+// How the outputs are called in a message: options, or words of a dialog
+// (translated in context "print/worksheet" where they are said).
 struct WorksheetRoles {
-  const char* sheets = "the worksheets (PDF)";
-  const char* key = "the answer key (PDF)";
-  const char* answers = "the answer key (CSV)";
+  const char* sheets = QT_TRANSLATE_NOOP("print/worksheet", "the worksheets (PDF)");
+  const char* key = QT_TRANSLATE_NOOP("print/worksheet", "the answer key (PDF)");
+  const char* answers = QT_TRANSLATE_NOOP("print/worksheet", "the answer key (CSV)");
 };
 
 // CheckWorksheetFiles(files, roles): fails with EWorksheetFiles when an

@@ -2,7 +2,9 @@
 // Runs a program as a user runs it from a shell, without Qt: its arguments,
 // bytes on its standard input, and what it writes to standard output and
 // error; without any display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
-// removed), where a window or a GUI application would fail.
+// removed), where a window or a GUI application would fail; and in the C
+// locale (LC_ALL=C.UTF-8, LANGUAGE removed) whatever the developer's, unless
+// the test names the variables of another.
 #ifndef TESTS_PROCESS_H
 #define TESTS_PROCESS_H
 
@@ -33,10 +35,12 @@ struct Result {
   std::string err;
 };
 
-// Run(program, arguments, input): the program (a path, or a name looked up on
-// PATH) run to its end; -1 as the status when it cannot be started.
+// Run(program, arguments, input, environment): the program (a path, or a
+// name looked up on PATH) run to its end; -1 as the status when it cannot be
+// started. Each "NAME=value" of `environment` sets a variable in place of the
+// inherited one or the C locale's ("LC_ALL=" and "LANG=de_DE.UTF-8" for German).
 inline Result Run(const std::string& program, const std::vector<std::string>& arguments,
-                  std::string_view input = {}) {
+                  std::string_view input = {}, const std::vector<std::string>& environment = {}) {
   ::signal(SIGPIPE, SIG_IGN);  // a program that does not read all its input closes the pipe
   int in[2], out[2], err[2];
   if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
@@ -52,18 +56,33 @@ inline Result Run(const std::string& program, const std::vector<std::string>& ar
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  std::vector<char*> environment;
+  std::vector<std::string> set = {"LC_ALL=C.UTF-8"};
+  set.insert(set.end(), environment.begin(), environment.end());
+  const auto name = [](std::string_view entry) { return entry.substr(0, entry.find('=') + 1); };
+  const auto replaced = [&](std::string_view entry) {
+    return std::any_of(set.begin(), set.end(),
+                       [&](const std::string& own) { return name(own) == name(entry); });
+  };
+  std::vector<char*> variables;
   for (char** variable = environ; *variable; ++variable) {
     const std::string_view entry(*variable);
     if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-        !entry.starts_with("QT_QPA_PLATFORM=")) {
-      environment.push_back(*variable);
+        !entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("LANGUAGE=") &&
+        !replaced(entry)) {
+      variables.push_back(*variable);
     }
   }
-  environment.push_back(nullptr);
+  // The test's own, the last of a name winning.
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    const bool later =
+        std::any_of(set.begin() + static_cast<std::ptrdiff_t>(i) + 1, set.end(),
+                    [&](const std::string& own) { return name(own) == name(set[i]); });
+    if (!later) variables.push_back(set[i].data());
+  }
+  variables.push_back(nullptr);
   pid_t child = 0;
   const int spawned =
-      ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environment.data());
+      ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), variables.data());
   ::posix_spawn_file_actions_destroy(&actions);
   for (const int end : {in[0], out[1], err[1]}) ::close(end);
   Result result;

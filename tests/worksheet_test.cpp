@@ -22,7 +22,10 @@
 
 #include "print/document.h"
 #include "print/names.h"
+#include "tests/commandprose.h"
 #include "tests/contains.h"
+#include "tests/germantext.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -52,13 +55,16 @@ struct Ran {
   QString out, err;
 };
 
-// The built program, run with these arguments in `folder` (and these
-// variables of the environment set, an empty value removing one).
+// The built program, run with these arguments in `folder`, in the C locale
+// whatever the developer's (and these variables of the environment set, an
+// empty value removing one: {"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"} for German).
 Ran Program(const QStringList& arguments, const QString& folder,
             const std::map<QString, QString>& environment = {}) {
   QProcess process;
   process.setWorkingDirectory(folder);
   QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+  variables.insert("LC_ALL", "C.UTF-8");
+  variables.remove("LANGUAGE");
   for (const auto& [name, value] : environment) {
     if (value.isEmpty()) {
       variables.remove(name);
@@ -395,6 +401,145 @@ TEST(WorksheetTest, PagesOfTheKey) {
         {"notes", "notes-ANSWERS-teacher-only.pdf"},
         {"-", ""}})
     EXPECT_EQ(AnswerKeyPathFor(sheetsPath), keyPath);
+}
+
+// German for the test's time (the library in process), English again after it.
+class WorksheetGermanTest : public WorksheetCommandTest {
+ protected:
+  void SetUp() override { i18n::SetLanguage(i18n::Language::German); }
+  void TearDown() override { i18n::SetLanguage(i18n::Language::English); }
+  // The built program under a German locale: LANG=de_DE.UTF-8.
+  Ran German(const QStringList& arguments) const {
+    return Program(arguments, folder_.path(), {{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}});
+  }
+};
+
+// A German text: no English word in its prose, no place unfilled.
+void ExpectGerman(const QString& text, const std::string& what) {
+  EXPECT_FALSE(text.isEmpty()) << what;
+  const std::string bytes = text.toStdString();
+  EXPECT_EQ(commandprose::EnglishIn(bytes), std::vector<std::string>{}) << what << "\n" << bytes;
+  EXPECT_EQ(germantext::UnfilledPlaces(bytes), std::vector<std::string>{}) << what << "\n" << bytes;
+}
+
+// The text of a PDF with its ligatures ("ﬀ") written out.
+QString PdfWords(const QString& path) {
+  QString text = PdfText(path);
+  for (const auto& [ligature, letters] :
+       {std::pair{u'\uFB00', "ff"}, {u'\uFB01', "fi"}, {u'\uFB02', "fl"}, {u'\uFB03', "ffi"}})
+    text.replace(QChar(ligature), QString(letters));
+  return text;
+}
+
+// The sheets and their key in German, with a class code and without, at the
+// sizes by hand and above: every word German, the numbers as before.
+TEST_F(WorksheetGermanTest, SheetsAndKey) {
+  WriteFile(Path("class.txt"), QString::fromUtf8("Anna\nBen\nZoë\n").toUtf8());
+  WriteFile(Path("one.txt"), "Anna\n");
+  for (const QString& seed : {QString("7b"), QString()}) {
+    for (const QString& digits : {QString("3"), QString("9")}) {
+      QStringList arguments = {"--names", "class.txt", "--digits", digits};
+      if (!seed.isEmpty()) arguments << "--seed" << seed;
+      const Ran run = German(arguments);
+      ASSERT_EQ(run.status, 0) << run.err.toStdString();
+      const QString sheets = PdfWords(Path("worksheets.pdf"));
+      const QString key = PdfWords(Path("worksheets-ANSWERS-teacher-only.pdf"));
+      const std::string what = arguments.join(' ').toStdString();
+      ExpectGerman(sheets, what);
+      ExpectGerman(key, what);
+      EXPECT_TRUE(sheets.contains("Blatt 3 von 3")) << what;
+      EXPECT_TRUE(sheets.contains("Primzahlen mit " + digits + " Ziffern")) << what;
+      EXPECT_TRUE(sheets.contains("Verschlüssele m: c = m")) << what;
+      EXPECT_EQ(sheets.contains("Blatt 1 von 3, Rückseite"), digits == "3") << what;
+      EXPECT_TRUE(key.startsWith(QString::fromUtf8("Lösungsblatt – nur für die Lehrkraft")))
+          << what;
+      EXPECT_TRUE(key.contains("Seite 1 von 1")) << what;
+      EXPECT_TRUE(key.contains("3 Arbeitsblätter, Primzahlen mit " + digits + " Ziffern" +
+                               (seed.isEmpty() ? "." : ", Klassencode 7b.")))
+          << what;
+      EXPECT_EQ(key.contains("Freigabecode: U9JJW7"), !seed.isEmpty()) << what;
+    }
+  }
+  // One sheet: the singular, and the same numbers as in English.
+  ASSERT_EQ(German({"--names", "one.txt", "--digits", "4", "--answers", "de.csv"}).status, 0);
+  EXPECT_TRUE(PdfWords(Path("worksheets-ANSWERS-teacher-only.pdf"))
+                  .contains("1 Arbeitsblatt, Primzahlen mit 4 Ziffern."));
+  ASSERT_EQ(Program({"--names", "one.txt", "--digits", "4", "--answers", "en.csv"}, folder_.path())
+                .status,
+            0);
+  EXPECT_EQ(FileBytes(Path("de.csv")), FileBytes(Path("en.csv")));
+}
+
+// The command's help and messages in German, and the names file's reasons.
+TEST_F(WorksheetGermanTest, HelpAndMessages) {
+  WriteFile(Path("twice.txt"), "Anna\nBen\nAnna\n");
+  WriteFile(Path("class.txt"), "Anna\n");
+  const QStringList cases[] = {
+      {"--help"},
+      {"--names", "none.txt"},
+      {"--names", "twice.txt"},
+      {"--names", "class.txt", "--digits", "10"},
+      {"--names", "class.txt", "--page-size", "a3"},
+      {"--digits", "3"},
+      {"--names", "class.txt", "--colour"},
+      {"--names", "class.txt", "--colour", "-x"},
+      {"--names"},
+      {"--names", "class.txt", "extra"},
+      {"--names", "class.txt", "--output", "-"},
+      {"--names", "class.txt", "--output", "class.txt"},
+      {"--names", "class.txt", "--output", "a.pdf", "--answers", "a.pdf"},
+      {"--names", "class.txt", "--answers", "none/key.csv"},
+  };
+  for (const QStringList& arguments : cases) {
+    const Ran run = German(arguments);
+    ExpectGerman(run.status == 0 ? run.out : run.err, arguments.join(' ').toStdString());
+  }
+  EXPECT_EQ(German({"--names", "twice.txt"}).err,
+            QString::fromUtf8("rsa-demo: 'twice.txt': Zeile 3: „Anna“ steht noch einmal da "
+                              "(zuerst in Zeile 1)\n"));
+  EXPECT_EQ(German({"--names", "class.txt", "--digits", "10"}).err,
+            QString::fromUtf8("rsa-demo: --digits nimmt eine Zahl von 2 bis 9, nicht „10“\n"
+                              "Mehr zu den Arbeitsblättern mit „rsa-demo worksheet --help“.\n"));
+  EXPECT_TRUE(German({"--names"})
+                  .err.startsWith(QString::fromUtf8("rsa-demo: Nach „--names“ fehlt ein Wert.\n")));
+  EXPECT_TRUE(German({"--names", "class.txt", "--colour", "-x"})
+                  .err.startsWith("rsa-demo: Unbekannte Optionen: colour, x.\n"));
+  // Qt's own reason for an option without its value, in English as Qt words it.
+  EXPECT_TRUE(Program({"--names"}, folder_.path())
+                  .err.startsWith("rsa-demo: Missing value after '--names'.\n"));
+
+  // The library's reasons, in process.
+  for (const std::string& bytes : {std::string(""), std::string("Anna\nAnna\n"),
+                                   std::string("\xFF\xFE"
+                                               "A",
+                                               3),
+                                   std::string("Anna\nB\x01n\n"), std::string("Anna\nAlice,7b\n"),
+                                   std::string("class,name\n7b,Anna\n7b\n")}) {
+    try {
+      ReadNames(bytes);
+      ADD_FAILURE() << "read: " << bytes;
+    } catch (const ENamesFile& failure) {
+      ExpectGerman(QString::fromUtf8(failure.what()), bytes);
+    }
+  }
+  try {
+    CheckWorksheetFiles(
+        {"class.txt", Path("a.pdf").toStdString(), Path("a.pdf").toStdString(), ""});
+    ADD_FAILURE() << "checked";
+  } catch (const EWorksheetFiles& same) {
+    EXPECT_EQ(std::string(same.what()),
+              "die Arbeitsblätter (PDF) und das Lösungsblatt (PDF) nennen dieselbe Datei");
+  }
+  // The explanation that cannot be saved.
+  const QString nowhere = Path("none/a.pdf");
+  try {
+    SaveDocument(QTextDocument("n = 253"), nowhere);
+    ADD_FAILURE() << "saved";
+  } catch (const EDocumentFile& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "„" + nowhere.toStdString() +
+                  "“ lässt sich nicht schreiben: Datei oder Verzeichnis nicht gefunden");
+  }
 }
 
 TEST(DocumentTest, SavedAsHtmlOrPdf) {
