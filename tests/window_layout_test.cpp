@@ -39,6 +39,7 @@
 #include "controls/listaccessible.h"
 #include "controls/listbox.h"
 #include "controls/memo.h"
+#include "controls/translator.h"
 #include "controls/warningmark.h"
 #include "rsa/exchangepage.h"
 #include "rsa/rsa.h"
@@ -234,6 +235,11 @@ class LayoutTest : public QObject, private WindowDriver {
   }
 
  private slots:
+  // RSA_DEMO_TEST_LANGUAGE=de: the window in German, whose words are longer.
+  void initTestCase() {
+    const QByteArray code = qgetenv("RSA_DEMO_TEST_LANGUAGE");
+    if (const auto language = i18n::LanguageFromCode(code.toStdString())) UseLanguage(*language);
+  }
   void init() { Open(); }
   void cleanup() { Close(); }
 
