@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -129,8 +130,14 @@ int main(int argc, char* argv[]) {
        {std::pair{std::string(kMemoCapacity, 'x'), "one line"}, std::pair{lines, "lines of 70"}}) {
     const QString path = folder.filePath("capacity.txt");
     WriteFile(path, text);
+    QElapsedTimer whole;
+    whole.start();
     Row((std::string("Plain Text, 16 MiB (its capacity) in ") + label + ": opened").c_str(),
-        Measure(form, [&] { plain->OpenFile(path); }));
+        Measure(
+            form, [&] { plain->OpenFile(path); }, 50, [&] { return !plain->Showing(); }));
+    std::printf("%52s shown whole after %.0f ms, reads back %s\n", "",
+                static_cast<double>(whole.elapsed()),
+                plain->Text() == text && plain->toPlainText().size() > 0 ? "exactly" : "CHANGED");
     plain->Clear();
   }
   return 0;

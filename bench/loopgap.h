@@ -18,8 +18,11 @@ struct Timing {
   double longestGapMs;  // the longest stretch without the event loop running
 };
 
-// Measure(window, action, settle): the action's time and the longest loop gap.
-inline Timing Measure(QWidget& window, const std::function<void()>& action, int settle = 50) {
+// Measure(window, action, settle, done): the action's time and the longest
+// loop gap, until `done` holds (work the action goes on with in later turns
+// of the loop, such as a long text shown in parts) and settle ms more.
+inline Timing Measure(QWidget& window, const std::function<void()>& action, int settle = 50,
+                      const std::function<bool()>& done = {}) {
   QElapsedTimer clock;
   clock.start();
   qint64 last = clock.nsecsElapsed(), longest = 0;
@@ -38,8 +41,16 @@ inline Timing Measure(QWidget& window, const std::function<void()>& action, int 
     action();
     window.repaint();  // what the user sees is part of the cost
     commandMs = static_cast<double>(command.nsecsElapsed()) / 1e6;
-    QTimer::singleShot(settle, &loop, &QEventLoop::quit);
+    if (!done) QTimer::singleShot(settle, &loop, &QEventLoop::quit);
   });
+  QTimer finished;
+  if (done) {
+    finished.setInterval(settle);
+    QObject::connect(&finished, &QTimer::timeout, [&] {
+      if (done()) loop.quit();
+    });
+    finished.start();
+  }
   watcher.start();
   loop.exec();
   return {commandMs, static_cast<double>(longest) / 1e6};

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 
 #include "controls/failure.h"
@@ -48,6 +49,14 @@ std::size_t RowEnd(std::string_view bytes, std::size_t start) {
   const std::size_t end = start + kPerRow;
   const std::size_t blank = bytes.substr(end - kReach, kReach).rfind(' ');
   return blank == std::string_view::npos ? end : end - kReach + blank + 1;
+}
+
+// RowsEnd(line, from, least): the first row end of the line (RowEnd) at
+// least `least` bytes on from `from`, a row's start; the line's end when none is.
+std::size_t RowsEnd(std::string_view line, std::size_t from, std::size_t least) {
+  std::size_t end = from;
+  while (end < line.size() && end - from < least) end = RowEnd(line, end);
+  return end;
 }
 
 }  // namespace
@@ -99,7 +108,10 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
-  connect(this, &QPlainTextEdit::textChanged, this, [this] { bytesKnown_ = false; });
+  // While a long text is shown in parts, the display is not yet all of it.
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!showing_) bytesKnown_ = false;
+  });
   SetUpFiles();
 }
 
@@ -119,14 +131,53 @@ void TMemo::SetText(std::string_view text) {
 }
 
 void TMemo::Show(std::string text) {
-  // Through the undo history, one step, so that Ctrl+Z takes back what a command wrote.
+  FinishShowing();
+  if (text.size() <= kPartBytes) {
+    // Through the undo history, one step, so that Ctrl+Z takes back what a command wrote.
+    QTextCursor all(document());
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    Replace(all, Shown(text));
+    all.endEditBlock();
+    bytes_ = std::move(text);
+    bytesKnown_ = true;
+    return;
+  }
+  // The whole text is the memo's from now on, while its display follows.
+  bytes_ = std::move(text);
+  bytesKnown_ = true;
+  showing_ = true;
+  readOnlyBefore_ = isReadOnly();
+  setReadOnly(true);
+  shownTo_ = PartEnd(bytes_, 0);
   QTextCursor all(document());
   all.beginEditBlock();
   all.select(QTextCursor::Document);
-  Replace(all, Shown(text));
+  Replace(all, ShownPart(bytes_, 0, shownTo_));
   all.endEditBlock();
-  bytes_ = std::move(text);
-  bytesKnown_ = true;
+  QTimer::singleShot(0, this, &TMemo::ShowNextPart);
+}
+
+void TMemo::ShowNextPart() {
+  if (!Showing()) return;
+  const std::size_t end = PartEnd(bytes_, shownTo_);
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.joinPreviousEditBlock();
+  Replace(cursor, ShownPart(bytes_, shownTo_, end));
+  cursor.endEditBlock();
+  shownTo_ = end;
+  if (shownTo_ < bytes_.size()) {
+    QTimer::singleShot(0, this, &TMemo::ShowNextPart);
+    return;
+  }
+  showing_ = false;
+  shownTo_ = 0;
+  setReadOnly(readOnlyBefore_);
+}
+
+void TMemo::FinishShowing() {
+  while (Showing()) ShowNextPart();
 }
 
 void TMemo::Replace(QTextCursor& cursor, const QString& shown) {
@@ -178,16 +229,25 @@ QString TMemo::Rows(std::string_view bytes, QChar between) {
   QString shown;
   const std::size_t rows = bytes.size() / (kBytesPerRow - kRowEndReach) + 1;
   shown.reserve(static_cast<qsizetype>(bytes.size() + rows));
-  for (std::size_t start = 0; start < bytes.size();) {
-    const std::size_t end = RowEnd(bytes, start);
-    if (start != 0) shown += between;
-    shown += ShownText(bytes.substr(start, end - start));
-    start = end;
-  }
+  AppendRows(shown, bytes, between);
   return shown;
 }
 
+void TMemo::AppendRows(QString& shown, std::string_view bytes, QChar between) {
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = RowEnd(bytes, start);
+    if (start != 0) shown += between;
+    AppendShownText(shown, bytes.substr(start, end - start));
+    start = end;
+  }
+}
+
 void TMemo::keyPressEvent(QKeyEvent* event) {
+  // While a long text is being shown the memo is read-only: keys move and select only.
+  if (Showing()) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
   QTextCursor cursor = textCursor();
   if (event->matches(QKeySequence::InsertParagraphSeparator)) {
     // A new line, never a row of the line it was typed in.
@@ -224,6 +284,7 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
   if (InsertFile(source) || !source->hasText()) return;
+  FinishShowing();
   const QString text = source->text();
   if (static_cast<std::size_t>(document()->characterCount()) +
           static_cast<std::size_t>(text.size()) >
@@ -272,14 +333,35 @@ std::string TLinesMemo::Kept(std::string_view text) const { return MemoLines(tex
 
 QString TLinesMemo::Shown(std::string_view bytes) const {
   QString shown;
-  shown.reserve(static_cast<qsizetype>(bytes.size()));
+  shown.reserve(
+      static_cast<qsizetype>(bytes.size() + bytes.size() / (kBytesPerRow - kRowEndReach)));
   for (std::size_t start = 0;;) {
     const std::size_t end = bytes.find("\r\n", start);
-    shown += Rows(bytes.substr(start, end - start), QChar(kParagraph));
+    AppendRows(shown, bytes.substr(start, end - start), QChar(kParagraph));
     if (end == std::string_view::npos) break;
     shown += QChar(u'\n');
     start = end + 2;
   }
+  return shown;
+}
+
+std::size_t TLinesMemo::PartEnd(std::string_view bytes, std::size_t from) const {
+  if (bytes.size() - from <= kPartBytes) return bytes.size();
+  // After the last line break within the part, else at a row's end of the
+  // line, else after that line's break.
+  const std::size_t reach = from + kPartBytes;
+  const std::size_t lastBreak = bytes.substr(0, reach).rfind("\r\n");
+  if (lastBreak != std::string_view::npos && lastBreak >= from) return lastBreak + 2;
+  const std::size_t lineEnd = std::min(bytes.find("\r\n", from), bytes.size());
+  const std::size_t end = RowsEnd(bytes.substr(0, lineEnd), from, kPartBytes);
+  return end == lineEnd && lineEnd < bytes.size() ? lineEnd + 2 : end;
+}
+
+QString TLinesMemo::ShownPart(std::string_view bytes, std::size_t from, std::size_t to) const {
+  // A part that starts inside a line continues it with a new row.
+  const bool inLine = from != 0 && bytes.substr(from - 2, 2) != "\r\n";
+  QString shown = inLine ? QString(QChar(kParagraph)) : QString();
+  shown += Shown(bytes.substr(from, to - from));
   return shown;
 }
 
@@ -309,6 +391,16 @@ QMimeData* TLinesMemo::createMimeDataFromSelection() const {
 
 QString TBytesMemo::Shown(std::string_view bytes) const { return Rows(bytes, QChar(u'\n')); }
 
+std::size_t TBytesMemo::PartEnd(std::string_view bytes, std::size_t from) const {
+  return RowsEnd(bytes, from, kPartBytes);
+}
+
+QString TBytesMemo::ShownPart(std::string_view bytes, std::size_t from, std::size_t to) const {
+  QString shown = from != 0 ? QString(QChar(u'\n')) : QString();
+  shown += Shown(bytes.substr(from, to - from));
+  return shown;
+}
+
 bool TBytesMemo::Continues(const QTextBlock& block) const { return block.blockNumber() > 0; }
 
 std::string TBytesMemo::Read(QStringView displayed) const {
@@ -335,7 +427,7 @@ QString TBytesMemo::Pasted(QString text) const {
 }
 
 void TBytesMemo::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  if (!Showing() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
     textCursor().insertText(QString(QChar(ShownChar('\r'))) + QChar(ShownChar('\n')));
     return;
   }

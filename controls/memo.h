@@ -37,9 +37,13 @@ class TMemo : public QPlainTextEdit {
  public:
   static constexpr std::size_t kBytesPerRow = 1024;
   static constexpr std::size_t kRowEndReach = 64;
+  // The most bytes of a text one turn of the event loop shows (Show).
+  static constexpr std::size_t kPartBytes = 1 << 17;
 
   // Text(): the whole text; no line break is added at the end.
   const std::string& Text() const;
+  // Showing(): whether the display is still taking a long text in parts (Show).
+  bool Showing() const { return showing_; }
   // SetText(text): the memo takes Kept(text); fails with "Text exceeds memo
   // capacity" when that is longer than the capacity, and changes nothing.
   void SetText(std::string_view text);
@@ -70,6 +74,12 @@ class TMemo : public QPlainTextEdit {
   // The display of kept bytes: paragraphs separated by '\n', and by U+2029
   // where a paragraph is a row that continues the line before (Displayed).
   virtual QString Shown(std::string_view bytes) const = 0;
+  // PartEnd(bytes, from): where the part of the display from `from` (a
+  // line's or a row's start) ends: at a line's or a row's end at least
+  // kPartBytes on, or at the end. ShownPart(bytes, from, to): the display of
+  // that part, so that the parts' displays make Shown(bytes).
+  virtual std::size_t PartEnd(std::string_view bytes, std::size_t from) const = 0;
+  virtual QString ShownPart(std::string_view bytes, std::size_t from, std::size_t to) const = 0;
   // The bytes of what the display holds (Displayed: '\n' or U+2028 between
   // lines, U+2029 between the rows of one line).
   virtual std::string Read(QStringView displayed) const = 0;
@@ -85,6 +95,8 @@ class TMemo : public QPlainTextEdit {
 
   // Rows(bytes, between): the display of one line, its rows separated by `between`.
   static QString Rows(std::string_view bytes, QChar between);
+  // AppendRows(shown, bytes, between): Rows(bytes, between) appended to shown.
+  static void AppendRows(QString& shown, std::string_view bytes, QChar between);
   // Continues(block): whether the paragraph is a row that continues the line before.
   virtual bool Continues(const QTextBlock& block) const;
 
@@ -101,7 +113,18 @@ class TMemo : public QPlainTextEdit {
   QAction* openAction_ = nullptr;
   QAction* saveAction_ = nullptr;
 
+  // Show(text): the display takes the text as one step of the undo history.
+  // A text of more than kPartBytes is shown a part at each turn of the event
+  // loop, each joined to the first part's undo step, so that no turn takes
+  // long; the memo is read-only meanwhile, and Text() is the whole text from
+  // the start.
   void Show(std::string text);
+  void ShowNextPart();
+  // FinishShowing(): the rest of a text being shown, at once; nothing when none is.
+  void FinishShowing();
+  bool showing_ = false;
+  std::size_t shownTo_ = 0;  // the bytes of bytes_ shown so far
+  bool readOnlyBefore_ = false;
   // Replace(cursor, shown): what the cursor selects replaced by the shown
   // text, its rows marked as such (Displayed).
   void Replace(QTextCursor& cursor, const QString& shown);
@@ -130,6 +153,8 @@ class TLinesMemo : public TMemo {
  protected:
   std::string Kept(std::string_view text) const override;
   QString Shown(std::string_view bytes) const override;
+  std::size_t PartEnd(std::string_view bytes, std::size_t from) const override;
+  QString ShownPart(std::string_view bytes, std::size_t from, std::size_t to) const override;
   std::string Read(QStringView raw) const override;
   QMimeData* createMimeDataFromSelection() const override;
   void TakeFile(std::string_view bytes) override;
@@ -148,6 +173,8 @@ class TBytesMemo : public TMemo {
  protected:
   std::string Kept(std::string_view text) const override { return std::string(text); }
   QString Shown(std::string_view bytes) const override;
+  std::size_t PartEnd(std::string_view bytes, std::size_t from) const override;
+  QString ShownPart(std::string_view bytes, std::size_t from, std::size_t to) const override;
   std::string Read(QStringView raw) const override;
   QString Pasted(QString text) const override;
   // Every paragraph after the first is a row: the text holds no line of its own.

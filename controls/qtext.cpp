@@ -1,23 +1,49 @@
 // SPDX-License-Identifier: MIT
 #include "controls/qtext.h"
 
+#include <array>
+
 #include "text/ansi.h"
 
 namespace {
 
-// One character for each byte, by `map`.
-QString Characters(std::string_view bytes, char16_t (*map)(unsigned char)) {
+// The characters of `map` for the 256 bytes, looked up without a call per byte.
+using Table = std::array<char16_t, 256>;
+Table TableOf(char16_t (*map)(unsigned char)) {
+  Table table{};
+  for (int byte = 0; byte < 256; ++byte) table[byte] = map(static_cast<unsigned char>(byte));
+  return table;
+}
+
+const Table& ShownTable() {
+  static const Table table = TableOf(ShownChar);
+  return table;
+}
+
+// One character for each byte, by the table.
+QString Characters(std::string_view bytes, const Table& table) {
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   QChar* out = text.data();
-  for (const char byte : bytes) *out++ = QChar(map(static_cast<unsigned char>(byte)));
+  for (const char byte : bytes) *out++ = QChar(table[static_cast<unsigned char>(byte)]);
   return text;
 }
 
 }  // namespace
 
-QString ShownText(std::string_view bytes) { return Characters(bytes, ShownChar); }
+QString ShownText(std::string_view bytes) { return Characters(bytes, ShownTable()); }
 
-QString RealText(std::string_view bytes) { return Characters(bytes, RealChar); }
+void AppendShownText(QString& text, std::string_view bytes) {
+  const qsizetype at = text.size();
+  text.resize(at + static_cast<qsizetype>(bytes.size()));
+  QChar* out = text.data() + at;
+  const Table& table = ShownTable();
+  for (const char byte : bytes) *out++ = QChar(table[static_cast<unsigned char>(byte)]);
+}
+
+QString RealText(std::string_view bytes) {
+  static const Table table = TableOf(RealChar);
+  return Characters(bytes, table);
+}
 
 std::string AnsiText(QStringView shown) {
   std::string bytes;

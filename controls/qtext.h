@@ -9,6 +9,8 @@
 
 // ShownText(bytes): one character of the table for each byte.
 QString ShownText(std::string_view bytes);
+// AppendShownText(text, bytes): ShownText(bytes) appended to the text.
+void AppendShownText(QString& text, std::string_view bytes);
 
 // RealText(bytes): one character for each byte as a plain text has it
 // (RealChar): tabs and line breaks as themselves, for copying elsewhere.

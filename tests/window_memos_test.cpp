@@ -157,6 +157,66 @@ class MemosTest : public QObject, private WindowDriver {
     QCOMPARE(memo->Text(), expected);
   }
 
+  // A text longer than a part is shown a part at each turn of the event loop:
+  // the memo holds the whole text at once and is read-only until its display
+  // is complete; then the display reads back exactly, in rows of at most
+  // kBytesPerRow, and one Ctrl+Z takes the whole text back.
+  void longTextsShowInParts_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QByteArray>("text");
+    constexpr std::size_t kPart = TMemo::kPartBytes;
+    std::string lines;
+    while (lines.size() < 3 * kPart) lines += std::string(70, 'x') + "\r\n";
+    std::string words;
+    while (words.size() < 3 * kPart + 7) words += "word ";
+    // Line breaks just before, at and after the parts' ends, and a line
+    // longer than a part between them.
+    std::string edges = std::string(kPart - 1, 'a') + "\r\n" + std::string(kPart, 'b') + "\r\n" +
+                        std::string(2 * kPart + 3, 'c') + "\r\n\r\nd";
+    const QByteArray lineBytes = QByteArray::fromStdString(lines);
+    QTest::newRow("plain, lines of 70") << "Memo1" << lineBytes;
+    QTest::newRow("plain, one line of words") << "Memo1" << QByteArray::fromStdString(words);
+    QTest::newRow("plain, breaks at the parts' edges")
+        << "Memo1" << QByteArray::fromStdString(edges);
+    QTest::newRow("cipher, bytes with CR LF") << "Memo2" << lineBytes;
+    QTest::newRow("cipher, one run of words") << "Memo2" << QByteArray::fromStdString(words);
+  }
+  void longTextsShowInParts() {
+    QFETCH(QString, memo);
+    QFETCH(QByteArray, text);
+    TMemo* target = Memo(qPrintable(memo));
+    const std::string before = "before";
+    target->SetText(before);
+    const std::string whole = text.toStdString();
+    target->setFocus();
+    target->SetText(whole);
+    QCOMPARE(target->Text(), whole);
+    QVERIFY(target->Showing());
+    QVERIFY(target->isReadOnly());
+    target->moveCursor(QTextCursor::End);
+    QTest::keyClick(target, Qt::Key_Q);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(target->Text(), whole);
+    QTRY_VERIFY_WITH_TIMEOUT(!target->Showing(), 20000);
+    QVERIFY(!target->isReadOnly());
+    for (const QString& row : DisplayRows(qPrintable(memo)))
+      QVERIFY(row.size() <= static_cast<qsizetype>(TMemo::kBytesPerRow));
+    TouchMemo(qPrintable(memo));  // read back from the display
+    QCOMPARE(target->Text(), whole);
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);  // the touch
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(target->Text(), before);
+
+    // A text set while another is being shown replaces it whole.
+    target->SetText(whole);
+    QVERIFY(target->Showing());
+    target->SetText(whole + "!");
+    QTRY_VERIFY_WITH_TIMEOUT(!target->Showing(), 20000);
+    TouchMemo(qPrintable(memo));
+    QCOMPARE(target->Text(), whole + "!");
+  }
+
   // A long line of the plain memo shows in rows of at most kBytesPerRow
   // symbols that are not part of its text: set, opened, pasted or edited at a
   // row's edge, it reads back exactly, and Enter in a row types a line break there.

@@ -1,21 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "text/memotext.h"
 
+#include <algorithm>
+#include <cstring>
+
 std::string MemoLines(std::string_view text) {
   text = text.substr(0, text.find('\0'));
   std::string lines;
   lines.reserve(text.size() + text.size() / 32);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      lines += "\r\n";
-      ++i;
-    } else if (c == '\r' || c == '\n') {
-      lines += "\r\n";
-    } else {
-      lines += c;
+  // The runs between line breaks are copied whole, found with memchr.
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* start = begin;
+  const char* nextCr = static_cast<const char*>(std::memchr(start, '\r', text.size()));
+  const char* nextLf = static_cast<const char*>(std::memchr(start, '\n', text.size()));
+  while (nextCr != nullptr || nextLf != nullptr) {
+    const char* at = nextCr == nullptr   ? nextLf
+                     : nextLf == nullptr ? nextCr
+                                         : std::min(nextCr, nextLf);
+    lines.append(start, at);
+    lines += "\r\n";
+    start = at + 1;
+    if (*at == '\r' && start != end && *start == '\n') ++start;
+    const auto left = static_cast<std::size_t>(end - start);
+    if (nextCr != nullptr && nextCr < start) {
+      nextCr = static_cast<const char*>(std::memchr(start, '\r', left));
+    }
+    if (nextLf != nullptr && nextLf < start) {
+      nextLf = static_cast<const char*>(std::memchr(start, '\n', left));
     }
   }
+  lines.append(start, end);
   return lines;
 }
 

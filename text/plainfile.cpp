@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "text/ansi.h"
@@ -77,22 +78,40 @@ PlainFile ReadPlainFile(std::string_view file) {
   // The first character without a byte fails the file only once the whole
   // file has proved to be UTF-8.
   std::optional<char32_t> missing;
-  std::size_t missingLine = 0;
-  std::size_t line = 1;
+  std::size_t missingAt = 0;
   for (std::size_t at = 0; at < body.size();) {
+    // A run of ASCII is its own bytes in both encodings.
+    std::size_t run = at;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    for (std::uint64_t eight = 0; run + 8 <= body.size(); run += 8) {
+      std::memcpy(&eight, body.data() + run, 8);
+      if ((eight & kHighBits) != 0) break;
+    }
+    while (run < body.size() && static_cast<unsigned char>(body[run]) < 0x80) ++run;
+    if (run != at) {
+      plain.text.append(body, at, run - at);
+      at = run;
+      continue;
+    }
     const std::optional<Decoded> decoded = DecodeUtf8(body, at);
     if (!decoded) return PlainFile{std::string(file), PlainEncoding::Windows1252};
     const char32_t c = decoded->c;
-    if (c == '\r' || (c == '\n' && (at == 0 || body[at - 1] != '\r'))) ++line;
     if (const int byte = Windows1252Byte(c); byte >= 0) {
       plain.text += static_cast<char>(byte);
     } else if (!missing) {
       missing = c;
-      missingLine = line;
+      missingAt = at;
     }
     at += decoded->length;
   }
   if (missing) {
+    // Its line: one more than the line breaks before it (CR LF, CR or LF).
+    std::size_t missingLine = 1;
+    for (std::size_t at = 0; at < missingAt; ++at) {
+      if (body[at] == '\r' || (body[at] == '\n' && (at == 0 || body[at - 1] != '\r'))) {
+        ++missingLine;
+      }
+    }
     throw EPlainFile("line " + std::to_string(missingLine) + " holds " + CodeOf(*missing) +
                      ", a character without a Windows-1252 byte, which the plain memo cannot "
                      "hold; open the file in the cipher memo, which keeps every byte");

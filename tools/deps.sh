@@ -32,6 +32,10 @@ RSA_PACKAGES=(
   libunistring-dev      # NFC and case folding, so that a name looks and seeds the same however typed
   qt6-websockets-dev    # Qt WebSockets: the class on the local network (host and members)
   nlohmann-json3-dev    # JSON for the class's frames, read and written without Qt
+  qt6-l10n-tools        # Qt Linguist's lupdate and lrelease: translations/*.ts kept current
+  qt6-tools-dev         # the CMake functions of Qt Linguist's tools (qt_add_translations)
+  qt6-translations-l10n # Qt's own dialogs in German
+  python3               # tools/ts_fill.py, and the references some tests compare with
   fonts-dejavu-core     # a font for the offscreen window tests and screenshots
   fonts-freefont-ttf    # the Control Pictures that show control bytes in the memos
   fonts-droid-fallback  # glyphs for names in Chinese, Japanese, Korean and more on the worksheets
