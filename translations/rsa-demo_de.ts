@@ -1030,7 +1030,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>The cipher as raw bytes, as openssl pkeyutl -decrypt -in reads it</source>
-        <translation>Den Geheimtext als rohe Bytes, wie openssl pkeyutl -decrypt -in ihn liest</translation>
+        <translation>Den Geheimtext als rohe Bytes, wie ihn openssl pkeyutl -decrypt -in zum Entschlüsseln liest</translation>
     </message>
     <message>
         <source>Open cipher…</source>
@@ -1042,7 +1042,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>A cipher of raw bytes, as openssl pkeyutl -encrypt writes it</source>
-        <translation>Einen Geheimtext aus rohen Bytes, wie openssl pkeyutl -encrypt ihn schreibt</translation>
+        <translation>Einen Geheimtext aus rohen Bytes, wie ihn openssl pkeyutl -encrypt beim Verschlüsseln schreibt</translation>
     </message>
     <message>
         <source>Save signature…</source>
