@@ -120,16 +120,11 @@ const FieldSpec kResults[] = {
 const char* const kAlphabets[] = {QT_TRANSLATE_NOOP("TAttacksPage", "Bytes"), "A–Z",
                                   QT_TRANSLATE_NOOP("TAttacksPage", "Space, A–Z")};
 
-// Shown(attack, text): a text of the attack's descriptor in the language
-// shown, translated in the context of the file that defines it (in the order
-// of AttackKind).
-QString Shown(const session::AttackDescriptor& attack, const char* text) {
-  static const char* const kContexts[] = {
-      "session/attacks/factor", "session/attacks/dictionary",   "session/attacks/commonfactor",
-      "session/attacks/smalle", "session/attacks/broadcast",    "session/attacks/commonmodulus",
-      "session/attacks/wiener", "session/attacks/malleability", "session/attacks/forgery"};
-  const auto kind = static_cast<std::size_t>(attack.kind);
-  return QString::fromStdString(i18n::translate(kContexts[kind], text));
+// Shown(text): a text of an attack's descriptor (its title, summary, the
+// caption of its found message, its key maker's caption and tip), marked in
+// session/attacks, in the language shown.
+QString Shown(const char* text) {
+  return QString::fromStdString(i18n::translate("session/attacks", text));
 }
 
 // Shows(name, attack): the attack reads or writes the control of that object name.
@@ -235,7 +230,7 @@ void TAttacksPage::SetUp() {
 
   kind_ = Named(new QComboBox(this), "AttackKind", tr("Attack"),
                 tr("Which attack Eve plays: the page shows the inputs it needs."));
-  for (const auto* attack : session::AllAttacks()) kind_->addItem(Shown(*attack, attack->title));
+  for (const auto* attack : session::AllAttacks()) kind_->addItem(Shown(attack->title));
   summary_ = new QLabel(this);
   summary_->setObjectName("AttackSummary");
   summary_->setWordWrap(true);
@@ -554,9 +549,9 @@ void TAttacksPage::KindChosen() {
     inputs_->setRowVisible(control, Shows(control->objectName().toStdString(), attack));
   makeKey_->setVisible(attack.makeKeys.has_value());
   if (attack.makeKeys) {
-    makeKey_->setText(Shown(attack, attack.makeKeys->caption));
-    makeKey_->setAccessibleName(Shown(attack, attack.makeKeys->caption).remove('&'));
-    makeKey_->setToolTip(Shown(attack, attack.makeKeys->tip));
+    makeKey_->setText(Shown(attack.makeKeys->caption));
+    makeKey_->setAccessibleName(Shown(attack.makeKeys->caption).remove('&'));
+    makeKey_->setToolTip(Shown(attack.makeKeys->tip));
   }
   for (const FieldSpec& spec : kResults) {
     results_->setRowVisible(findChild<QWidget*>(spec.name), Shows(spec.name, attack));
@@ -564,8 +559,8 @@ void TAttacksPage::KindChosen() {
   keysBox_->setVisible(Shows(names::kFoundKeys, attack));
   if (auto* label =
           qobject_cast<QLabel*>(results_->labelForField(findChild<QWidget*>(names::kFoundMessage))))
-    label->setText(Shown(attack, attack.messageCaption));
-  summary_->setText(Shown(attack, attack.summary));
+    label->setText(Shown(attack.messageCaption));
+  summary_->setText(Shown(attack.summary));
   classList_->setText(ClassListText(session_.Exchange()));
   // A result belongs to the attack that found it.
   ClearResults("");
