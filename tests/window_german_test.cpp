@@ -13,6 +13,7 @@
 // so that the list says what is left; an area taken off the list is checked.
 #include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -481,6 +483,150 @@ class GermanTest : public QObject, private WindowDriver {
     Read("opened", kLessonsPane);
     Click("CloseClass");
     Read("closed", kLessonsPane);
+  }
+
+  // The Attacks page's own sentences, each branch, exactly: where the inputs
+  // come from, the class list, the Broken keys table, the offer of a broken
+  // key with and without a name, results gone with their inputs.
+  void theAttacksPageSays() {
+    const auto label = [this](const char* name) { return Find<QLabel>(name)->text(); };
+    const auto kind = [this](int index) {
+      Find<QComboBox>("AttackKind")->setCurrentIndex(index);
+      QApplication::processEvents();
+    };
+    const auto run = [this] {
+      Click("RunAttack");
+      QTRY_VERIFY_WITH_TIMEOUT(!Attacks()->Running(), 20000);
+    };
+    OpenPage(3);
+    kind(2);  // common factor
+    QCOMPARE(label("AttackClassList"),
+             QString("noch keine: Öffne eine auf der Seite „Austausch“ (Alt+2)."));
+    QCOMPARE(label("AttackSource"),
+             QString("Arbeitet mit der Klassenliste der Seite „Austausch“."));
+    kind(1);  // dictionary: nothing to fill from, no keys of its own
+    QCOMPARE(label("AttackSource"),
+             QString("Auf den anderen Seiten gibt es nichts zu übernehmen: Tippe die Zahlen ein."));
+    kind(4);  // broadcast: keys of its own
+    QCOMPARE(label("AttackSource"),
+             QString("Auf den anderen Seiten gibt es nichts zu übernehmen: Tippe die Zahlen ein "
+                     "oder erzeuge Schlüssel für diesen Angriff."));
+    QCOMPARE(Find<QComboBox>("AttackAlphabet")->itemText(2), QString("Leerzeichen, A–Z"));
+    QCOMPARE(Find<QComboBox>("AttackBase")->itemText(1), QString("Dezimalpaare"));
+
+    // 915 = 3 · 5 · 61 shares 61 with 3233 = 53 · 61; e = 3 has no inverse modulo φ(915) = 480.
+    QTemporaryDir folder;
+    OpenClassList(folder, "name,n,e\nAnna,3233,17\nBen,915,3\n");
+    OpenPage(3);
+    kind(2);
+    QCOMPARE(label("AttackClassList"), "2 Schlüssel aus " + folder.filePath("klasse.csv"));
+    run();
+    const QAbstractItemModel* broken = Find<QTableView>("FoundKeys")->model();
+    QCOMPARE(broken->headerData(0, Qt::Horizontal).toString(), QString("Name"));
+    QCOMPARE(broken->rowCount(), 2);
+    QCOMPARE(broken->index(1, 2).data().toString(), QString("3 · 5 · 61: nicht zwei Primzahlen"));
+    QCOMPARE(broken->index(1, 4).data().toString(), QString("keins"));
+    Find<QTableView>("FoundKeys")->selectRow(0);
+    QApplication::processEvents();
+    QCOMPARE(Find<QWidget>("OpenFoundKeys")->toolTip(),
+             QString("Schlüssel von Anna: Trägt p = 53 und q = 61 auf der Seite „Schlüssel“ ein, "
+                     "erzeugt die Schlüssel und wählt e = 17, wo die Liste es hat: Seine Zeile "
+                     "zeigt den privaten Schlüssel, den Eve jetzt besitzt."));
+    QCOMPARE(Find<QWidget>("OpenFoundKeys")->accessibleDescription(),
+             QString("Schlüssel von Anna: p = 53, q = 61, e = 17"));
+    OpenClassList(folder, "name,n,e\nAnna,3233,17\n");
+    OpenPage(3);
+    QCOMPARE(label("AttackVerdict"),
+             QString("Die Klassenliste hat sich seit dem letzten Lauf geändert: „Angriff starten“ "
+                     "liefert ein Ergebnis für sie."));
+
+    // A key without a name, typed in.
+    kind(0);
+    Type("AttackModulus", "3233");
+    Type("AttackExponent", "17");
+    run();
+    QCOMPARE(Find<QWidget>("OpenFoundKeys")->toolTip(),
+             QString("Trägt p = 53 und q = 61 auf der Seite „Schlüssel“ ein, erzeugt die Schlüssel "
+                     "und wählt e = 17, wo die Liste es hat: Seine Zeile zeigt den privaten "
+                     "Schlüssel, den Eve jetzt besitzt."));
+    QCOMPARE(Find<QWidget>("OpenFoundKeys")->accessibleDescription(),
+             QString("p = 53, q = 61, e = 17"));
+    Type("AttackExponent", "7");
+    QCOMPARE(label("AttackVerdict"),
+             QString("Die Eingaben haben sich seit dem letzten Lauf geändert: „Angriff starten“ "
+                     "liefert ein Ergebnis für sie."));
+    QCOMPARE(Find<QPushButton>("RunAttack")->text(), QString("Angriff sta&rten"));
+    QCOMPARE(failures_, QStringList());
+  }
+
+  // The Real keys page's own sentences, each branch, exactly: e refused, the
+  // sizes of the values (one digit, hexadecimal), a cancelled generation, the
+  // files that do not read or write.
+  void theRealKeysPageSays() {
+    OpenPage(5);
+    QCOMPARE(QString::fromStdString(Find<TMemo>("RealMessage")->Text()),
+             QString("Triff mich um vier in der Bibliothek."));
+    QCOMPARE(Find<QComboBox>("RealBits")->itemText(2), QString("2048 Bit"));
+    QCOMPARE(Find<QComboBox>("RealPadding")->itemText(0), QString("keins (Lehrbuch)"));
+    Type("RealExponent", "drei");
+    Click("RealGenerate");
+    Type("RealExponent", "4");
+    Click("RealGenerate");
+    QCOMPARE(failures_, (QStringList{"„drei“ ist keine Dezimalzahl: e ist eine ungerade Zahl ab 3.",
+                                     "e muss ungerade und mindestens 3 sein."}));
+    failures_.clear();
+    Type("RealExponent", "3");
+    Find<QComboBox>("RealBits")->setCurrentIndex(1);  // 1024 bits
+    Click("RealGenerate");
+    QCOMPARE(Find<QLabel>("RealTime")->text(), QString("Ein Schlüssel mit 1024 Bit wird erzeugt…"));
+    QTRY_VERIFY_WITH_TIMEOUT(!RealKeys()->Running(), 60000);
+    // The sizes beside the values: e = 3 has one digit.
+    const auto size = [this](const char* value) {
+      return Find<QPlainTextEdit>(value)->accessibleDescription();
+    };
+    QCOMPARE(size("RealE"), QString("2 Bit, 1 Ziffer"));
+    QVERIFY2(QRegularExpression("^1024 Bit, 30[89] Ziffern$").match(size("RealN")).hasMatch(),
+             qPrintable(size("RealN")));
+    Find<QComboBox>("RealRadix")->setCurrentIndex(1);
+    QCOMPARE(size("RealE"), QString("2 Bit, 1 Hexadezimalziffer"));
+    QCOMPARE(size("RealN"), QString("1024 Bit, 256 Hexadezimalziffern"));
+
+    // Files that do not read or write, named.
+    QTemporaryDir folder;
+    const auto refused = [](const std::function<void()>& action) {
+      try {
+        action();
+      } catch (const std::exception& failure) {
+        return QString::fromUtf8(failure.what());
+      }
+      return QString();
+    };
+    const QString missing = folder.filePath("fehlt/geheim.bin");
+    Find<TMemo>("RealSignature")->SetText("xyz");
+    QVERIFY(refused([&] {
+              RealKeys()->SaveBinaryTo("RealSignature", missing);
+            }).startsWith("Signatur (hexadezimal): "));
+    Find<TMemo>("RealCipher")->SetText("00ff");
+    QVERIFY(refused([&] {
+              RealKeys()->SaveBinaryTo("RealCipher", missing);
+            }).startsWith("„" + missing + "“ kann nicht gespeichert werden: "));
+    QFile large(folder.filePath("gross.bin"));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(QByteArray(70000, 'x'));
+    large.close();
+    QCOMPARE(refused([&] { RealKeys()->OpenBinaryFrom("RealCipher", large.fileName()); }),
+             "„" + large.fileName() +
+                 "“ kann nicht geöffnet werden: größer als jeder Geheimtext und jede Signatur.");
+    QVERIFY(refused([&] {
+              RealKeys()->OpenBinaryFrom("RealCipher", missing);
+            }).startsWith("„" + missing + "“ kann nicht geöffnet werden: "));
+
+    Find<QComboBox>("RealBits")->setCurrentIndex(4);  // 4096 bits
+    Click("RealGenerate");
+    Click("RealCancel");
+    QTRY_VERIFY_WITH_TIMEOUT(!RealKeys()->Running(), 5000);
+    QCOMPARE(Find<QLabel>("RealTime")->text(),
+             QString("Abgebrochen: Der Schlüssel auf der Seite bleibt."));
   }
 
   // Keys of real size: a key, OAEP and PSS, the lessons, the radix, Eve's
