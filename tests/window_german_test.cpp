@@ -559,6 +559,22 @@ class GermanTest : public QObject, private WindowDriver {
     QCOMPARE(failures_, QStringList());
   }
 
+  // An alphabet the box offers reads as that alphabet in German too: "HALLO"
+  // in Space, A–Z (space = 0, A = 1, …), one symbol a block, read by the dictionary.
+  void aPresetAlphabetReadsInGerman() {
+    OpenPage(3);
+    Find<QComboBox>("AttackKind")->setCurrentIndex(1);
+    Type("AttackModulus", "3233");
+    Type("AttackExponent", "17");
+    Type("AttackCiphers", "2041 1 1730 1730 3031");  // 8, 1, 12, 12, 15 to the 17th mod 3233
+    Find<QComboBox>("AttackAlphabet")->setCurrentIndex(2);
+    QCOMPARE(Find<QComboBox>("AttackAlphabet")->currentText(), QString("Leerzeichen, A–Z"));
+    Click("RunAttack");
+    QTRY_VERIFY_WITH_TIMEOUT(!Attacks()->Running(), 20000);
+    QCOMPARE(Text("FoundMessage"), QString("HALLO"));
+    QCOMPARE(failures_, QStringList());
+  }
+
   // The Real keys page's own sentences, each branch, exactly: e refused, the
   // sizes of the values (one digit, hexadecimal), a cancelled generation, the
   // files that do not read or write.
