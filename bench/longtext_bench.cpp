@@ -139,6 +139,13 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(whole.elapsed()),
                 plain->Text() == text && plain->toPlainText().size() > 0 ? "exactly" : "CHANGED");
     plain->Clear();
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    plain->setFocus();
+    Row((std::string("Plain Text, 16 MiB (its capacity) in ") + label + ": pasted").c_str(),
+        Measure(
+            form, [&] { plain->paste(); }, 50, [&] { return !plain->Showing(); }));
+    std::printf("%52s reads back %s\n", "", plain->Text() == text ? "exactly" : "CHANGED");
+    plain->Clear();
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "controls/failure.h"
 #include "controls/qtext.h"
@@ -33,7 +34,7 @@ std::string ReadDisplay(QStringView displayed, std::string_view lineBreak) {
   for (qsizetype i = 0; i <= displayed.size(); ++i) {
     const bool end = i == displayed.size();
     if (!end && displayed[i] != u'\n' && !IsParagraphBreak(displayed[i])) continue;
-    bytes += AnsiText(displayed.sliced(start, i - start));
+    AppendAnsiText(bytes, displayed.sliced(start, i - start));
     if (!end && displayed[i] != kParagraph) bytes += lineBreak;
     start = i + 1;
   }
@@ -131,6 +132,7 @@ void TMemo::SetText(std::string_view text) {
 }
 
 void TMemo::Show(std::string text) {
+  const std::size_t cursorAfter = std::exchange(cursorAfterShowing_, kNoCursor);
   FinishShowing();
   if (text.size() <= kPartBytes) {
     // Through the undo history, one step, so that Ctrl+Z takes back what a command wrote.
@@ -141,6 +143,10 @@ void TMemo::Show(std::string text) {
     all.endEditBlock();
     bytes_ = std::move(text);
     bytesKnown_ = true;
+    if (cursorAfter != kNoCursor) {
+      all.setPosition(PositionOfByte(cursorAfter));
+      setTextCursor(all);
+    }
     return;
   }
   // The whole text is the memo's from now on, while its display follows.
@@ -149,6 +155,7 @@ void TMemo::Show(std::string text) {
   showing_ = true;
   readOnlyBefore_ = isReadOnly();
   setReadOnly(true);
+  cursorAfterShowing_ = cursorAfter;
   shownTo_ = PartEnd(bytes_, 0);
   QTextCursor all(document());
   all.beginEditBlock();
@@ -174,6 +181,26 @@ void TMemo::ShowNextPart() {
   showing_ = false;
   shownTo_ = 0;
   setReadOnly(readOnlyBefore_);
+  if (cursorAfterShowing_ != kNoCursor) {
+    QTextCursor after(document());
+    after.setPosition(PositionOfByte(cursorAfterShowing_));
+    setTextCursor(after);
+    cursorAfterShowing_ = kNoCursor;
+  }
+}
+
+int TMemo::PositionOfByte(std::size_t byte) const {
+  // One character a byte; a paragraph that is a new line follows the two bytes of CR LF.
+  std::size_t bytes = 0;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    const QTextBlock next = block.next();
+    const auto length = static_cast<std::size_t>(block.length() - 1);
+    if (byte <= bytes + length || !next.isValid()) {
+      return block.position() + static_cast<int>(std::min(byte - bytes, length));
+    }
+    bytes += length + (Continues(next) ? 0 : 2);
+  }
+  return 0;
 }
 
 void TMemo::FinishShowing() {
@@ -286,16 +313,38 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
   if (InsertFile(source) || !source->hasText()) return;
   FinishShowing();
   const QString text = source->text();
-  if (static_cast<std::size_t>(document()->characterCount()) +
-          static_cast<std::size_t>(text.size()) >
-      kMemoCapacity) {
+  QTextCursor cursor = textCursor();
+  // What the memo holds beside the selection that the text replaces (the
+  // document's count includes its closing paragraph separator).
+  const auto beside = static_cast<std::size_t>(document()->characterCount() - 1 -
+                                               (cursor.selectionEnd() - cursor.selectionStart()));
+  if (beside + static_cast<std::size_t>(text.size()) > kMemoCapacity) {
     ShowFailure(this, kMemoCapacityMessage);
+    return;
+  }
+  if (static_cast<std::size_t>(text.size()) > kPartBytes) {
+    // A long paste is shown in parts (Show): the text with the selection
+    // replaced, as the display would read back, the cursor after the paste.
+    const int start = cursor.selectionStart();
+    std::string whole = Read(Displayed(0, start));
+    whole += PastedBytes(text);
+    const std::size_t pastedEnd = whole.size();
+    whole += Read(Displayed(cursor.selectionEnd()));
+    if (whole.find('\0') != std::string::npos) whole = Kept(whole);
+    if (whole.size() > kMemoCapacity) {
+      ShowFailure(this, kMemoCapacityMessage);
+      return;
+    }
+    cursorAfterShowing_ = std::min(pastedEnd, whole.size());
+    Show(std::move(whole));
     return;
   }
   // Inserted in rows, so that no paragraph of megabytes is ever laid out.
   QString pasted = Pasted(text);
-  QString rows;
-  rows.reserve(pasted.size() + pasted.size() / static_cast<qsizetype>(kBytesPerRow) + 1);
+  // Written in place into room for the most rows, then cut to its length.
+  QString rows(pasted.size() + pasted.size() / static_cast<qsizetype>(kBytesPerRow) + 1,
+               Qt::Uninitialized);
+  QChar* out = rows.data();
   qsizetype run = 0;
   for (qsizetype i = 0; i < pasted.size(); ++i) {
     const QChar c = pasted[i];
@@ -303,13 +352,13 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     if (c == u'\r' && i + 1 < pasted.size() && pasted[i + 1] == u'\n') continue;
     const bool lineEnd = c == u'\n' || c == u'\r' || IsParagraphBreak(c);
     if (!lineEnd && run == static_cast<qsizetype>(kBytesPerRow)) {
-      rows += QChar(kParagraph);
+      *out++ = QChar(kParagraph);
       run = 0;
     }
-    rows += lineEnd && c != kLineSeparator ? QChar(u'\n') : c;
+    *out++ = lineEnd && c != kLineSeparator ? QChar(u'\n') : c;
     run = lineEnd ? 0 : run + 1;
   }
-  QTextCursor cursor = textCursor();
+  rows.truncate(out - rows.data());
   cursor.beginEditBlock();
   Replace(cursor, rows);
   // A memo never shows what it does not keep (a pasted NUL ends a text of
@@ -365,6 +414,23 @@ QString TLinesMemo::ShownPart(std::string_view bytes, std::size_t from, std::siz
   return shown;
 }
 
+std::string TLinesMemo::PastedBytes(const QString& text) const {
+  // CR LF, CR, LF and the Unicode breaks are each a line break.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()) + 16);
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const bool end = i == text.size();
+    if (!end && text[i] != u'\r' && text[i] != u'\n' && !IsParagraphBreak(text[i])) continue;
+    AppendAnsiText(bytes, QStringView(text).sliced(start, i - start));
+    if (end) break;
+    bytes += "\r\n";
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  return bytes;
+}
+
 std::string TLinesMemo::Read(QStringView displayed) const {
   return MemoLines(ReadDisplay(displayed, "\r\n"));
 }
@@ -407,6 +473,8 @@ std::string TBytesMemo::Read(QStringView displayed) const {
   // The paragraphs are only the display's rows: the symbols alone are the text.
   return ReadDisplay(displayed, "");
 }
+
+std::string TBytesMemo::PastedBytes(const QString& text) const { return AnsiText(Pasted(text)); }
 
 QString TBytesMemo::Pasted(QString text) const {
   // Line breaks become the symbols of their bytes, so that the display's

@@ -87,6 +87,8 @@ class TMemo : public QPlainTextEdit {
   QString Displayed(int from = 0, int to = -1) const;
   // A pasted text as it is to be inserted into the display.
   virtual QString Pasted(QString text) const { return text; }
+  // PastedBytes(text): the bytes a pasted text gives, as the display would read them back.
+  virtual std::string PastedBytes(const QString& text) const = 0;
   // TakeFile(bytes): the memo takes the text of a file's bytes (SetText);
   // fails with the reason and then changes nothing.
   virtual void TakeFile(std::string_view bytes) { SetText(bytes); }
@@ -124,6 +126,11 @@ class TMemo : public QPlainTextEdit {
   void FinishShowing();
   bool showing_ = false;
   std::size_t shownTo_ = 0;  // the bytes of bytes_ shown so far
+  // Where a long paste puts the cursor once shown: after that many bytes.
+  static constexpr std::size_t kNoCursor = static_cast<std::size_t>(-1);
+  std::size_t cursorAfterShowing_ = kNoCursor;
+  // PositionOfByte(byte): the display's position after that many bytes of the text.
+  int PositionOfByte(std::size_t byte) const;
   bool readOnlyBefore_ = false;
   // Replace(cursor, shown): what the cursor selects replaced by the shown
   // text, its rows marked as such (Displayed).
@@ -155,6 +162,7 @@ class TLinesMemo : public TMemo {
   QString Shown(std::string_view bytes) const override;
   std::size_t PartEnd(std::string_view bytes, std::size_t from) const override;
   QString ShownPart(std::string_view bytes, std::size_t from, std::size_t to) const override;
+  std::string PastedBytes(const QString& text) const override;
   std::string Read(QStringView raw) const override;
   QMimeData* createMimeDataFromSelection() const override;
   void TakeFile(std::string_view bytes) override;
@@ -175,6 +183,7 @@ class TBytesMemo : public TMemo {
   QString Shown(std::string_view bytes) const override;
   std::size_t PartEnd(std::string_view bytes, std::size_t from) const override;
   QString ShownPart(std::string_view bytes, std::size_t from, std::size_t to) const override;
+  std::string PastedBytes(const QString& text) const override;
   std::string Read(QStringView raw) const override;
   QString Pasted(QString text) const override;
   // Every paragraph after the first is a row: the text holds no line of its own.

@@ -47,15 +47,27 @@ QString RealText(std::string_view bytes) {
 
 std::string AnsiText(QStringView shown) {
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(shown.size()));
+  AppendAnsiText(bytes, shown);
+  return bytes;
+}
+
+void AppendAnsiText(std::string& bytes, QStringView shown) {
+  // At most one byte a character: written in place, then cut to its length.
+  const std::size_t at = bytes.size();
+  bytes.resize(at + static_cast<std::size_t>(shown.size()));
+  char* out = bytes.data() + at;
   for (qsizetype i = 0; i < shown.size(); ++i) {
     char32_t c = shown[i].unicode();
+    if (c >= 0x20 && c < 0x7F) {  // printable ASCII is its own byte
+      *out++ = static_cast<char>(c);
+      continue;
+    }
     if (QChar::isHighSurrogate(c) && i + 1 < shown.size() && shown[i + 1].isLowSurrogate()) {
       c = QChar::surrogateToUcs4(shown[i].unicode(), shown[i + 1].unicode());
       ++i;
     }
     const int byte = AnsiByte(c);
-    bytes += byte < 0 ? '?' : static_cast<char>(byte);
+    *out++ = byte < 0 ? '?' : static_cast<char>(byte);
   }
-  return bytes;
+  bytes.resize(static_cast<std::size_t>(out - bytes.data()));
 }

@@ -19,5 +19,7 @@ QString RealText(std::string_view bytes);
 // AnsiText(shown): one byte for each character; "?" for a character outside
 // the table (a pair of surrogates is one character).
 std::string AnsiText(QStringView shown);
+// AppendAnsiText(bytes, shown): AnsiText(shown) appended to the bytes.
+void AppendAnsiText(std::string& bytes, QStringView shown);
 
 #endif

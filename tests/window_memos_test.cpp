@@ -215,6 +215,42 @@ class MemosTest : public QObject, private WindowDriver {
     QTRY_VERIFY_WITH_TIMEOUT(!target->Showing(), 20000);
     TouchMemo(qPrintable(memo));
     QCOMPARE(target->Text(), whole + "!");
+
+    // Pasted inside a text, it is shown in parts too, the cursor after it.
+    target->SetText(before);
+    QTextCursor cursor = target->textCursor();
+    cursor.setPosition(2);
+    target->setTextCursor(cursor);
+    QApplication::clipboard()->setText(QString::fromLatin1(text));
+    target->paste();
+    QCOMPARE(target->Text(), "be" + whole + "fore");
+    QVERIFY(target->Showing());
+    QTRY_VERIFY_WITH_TIMEOUT(!target->Showing(), 20000);
+    QTest::keyClick(target, Qt::Key_Z);
+    QCOMPARE(target->Text(), "be" + whole + "zfore");
+  }
+
+  // A paste of the memo's whole capacity fits into an empty memo, and into a
+  // full one when it replaces everything.
+  void pasteOfTheCapacityFits() {
+    TMemo* memo = Memo("Memo1");
+    memo->Clear();
+    const std::string full(kMemoCapacity, 'x');
+    QApplication::clipboard()->setText(QString::fromStdString(full));
+    memo->setFocus();
+    memo->paste();
+    QCOMPARE(memo->Text().size(), kMemoCapacity);
+    QTRY_VERIFY_WITH_TIMEOUT(!memo->Showing(), 60000);
+    memo->selectAll();
+    memo->paste();
+    QCOMPARE(memo->Text().size(), kMemoCapacity);
+    QCOMPARE(failures_, QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(!memo->Showing(), 60000);
+    memo->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText("y");
+    memo->paste();
+    QCOMPARE(failures_, QStringList{"Text exceeds memo capacity."});
+    QCOMPARE(memo->Text().size(), kMemoCapacity);
   }
 
   // A long line of the plain memo shows in rows of at most kBytesPerRow
