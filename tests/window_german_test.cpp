@@ -295,31 +295,51 @@ class GermanTest : public QObject, private WindowDriver {
     Read("Break", kKeysPane);
   }
 
-  // Every warning beside its control and at the top of the pane.
+  // Every warning beside its control and at the top of the pane: the Keys
+  // page's with a key picked, the Exchange page's on their key 3233, 17.
   void everyWarning_data() {
+    QTest::addColumn<int>("page");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::newRow("p not prime") << "p"
+    QTest::newRow("p not prime") << 0 << "p"
                                  << "9";
-    QTest::newRow("p = q") << "q"
+    QTest::newRow("p = q") << 0 << "q"
                            << "23";
-    QTest::newRow("no keys") << "p"
+    QTest::newRow("no keys") << 0 << "p"
                              << "1";
-    QTest::newRow("p changed since Generate") << "p"
+    QTest::newRow("p changed since Generate") << 0 << "p"
                                               << "29";
-    QTest::newRow("n is not p · q") << "n"
+    QTest::newRow("n is not p · q") << 0 << "n"
                                     << "255";
-    QTest::newRow("plain number at or above n") << "H1"
+    QTest::newRow("plain number at or above n") << 0 << "H1"
                                                 << "300";
+    QTest::newRow("their n below 256") << 1 << "TheirModulus"
+                                       << "253";
+    QTest::newRow("their n prime") << 1 << "TheirModulus"
+                                   << "3229";
+    QTest::newRow("e shares a prime with n") << 1 << "TheirExponent"
+                                             << "61";
+    QTest::newRow("signature not below n") << 1 << "Signature"
+                                           << "3233";
+    QTest::newRow("no key line") << 1 << "TheirModulus"
+                                 << "Ben,3233";
+    QTest::newRow("no key of mine") << 1 << "MyName"
+                                    << "Anna";
   }
   void everyWarning() {
+    QFETCH(int, page);
     QFETCH(QString, field);
     QFETCH(QString, text);
     Click("Button1");
-    ClickRow("e", 0);
+    if (QString(QTest::currentDataTag()) != "no key of mine") ClickRow("e", 0);
+    OpenPage(page);
     ShowPane();
+    if (page == 1) {
+      Type("TheirModulus", "3233");
+      Type("TheirExponent", "17");
+    }
     Type(qPrintable(field), text);
-    Read("warned", kKeysPane);
+    Read("warned", page == 0 ? kKeysPane : kLessonsPane);
   }
 
   // What the window refuses, in its failure box.
