@@ -549,9 +549,9 @@ class GermanTest : public QObject, private WindowDriver {
     Find<QTableView>("FoundKeys")->selectRow(0);
     QApplication::processEvents();
     QCOMPARE(Find<QWidget>("OpenFoundKeys")->toolTip(),
-             QString("Schlüssel von Anna: Trägt p = 53 und q = 61 auf der Seite „Schlüssel“ ein, "
-                     "erzeugt die Schlüssel und wählt e = 17, wo die Liste es hat: Seine Zeile "
-                     "zeigt den privaten Schlüssel, den Eve jetzt besitzt."));
+             QString("Schlüssel von Anna: Setze p = 53 und q = 61 auf der Seite „Schlüssel“ ein, "
+                     "erzeuge die Schlüssel und wähle e = 17, wo die Liste es hat: Seine Zeile "
+                     "zeigt den privaten Schlüssel, den Eve jetzt hat."));
     QCOMPARE(Find<QWidget>("OpenFoundKeys")->accessibleDescription(),
              QString("Schlüssel von Anna: p = 53, q = 61, e = 17"));
     OpenClassList(folder, "name,n,e\nAnna,3233,17\n");
@@ -566,9 +566,9 @@ class GermanTest : public QObject, private WindowDriver {
     Type("AttackExponent", "17");
     run();
     QCOMPARE(Find<QWidget>("OpenFoundKeys")->toolTip(),
-             QString("Trägt p = 53 und q = 61 auf der Seite „Schlüssel“ ein, erzeugt die Schlüssel "
-                     "und wählt e = 17, wo die Liste es hat: Seine Zeile zeigt den privaten "
-                     "Schlüssel, den Eve jetzt besitzt."));
+             QString("Setze p = 53 und q = 61 auf der Seite „Schlüssel“ ein, erzeuge die Schlüssel "
+                     "und wähle e = 17, wo die Liste es hat: Seine Zeile zeigt den privaten "
+                     "Schlüssel, den Eve jetzt hat."));
     QCOMPARE(Find<QWidget>("OpenFoundKeys")->accessibleDescription(),
              QString("p = 53, q = 61, e = 17"));
     Type("AttackExponent", "7");

@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>The private exponent Eve now holds.</source>
-        <translation>Der private Exponent, den Eve jetzt besitzt.</translation>
+        <translation>Der private Exponent, den Eve jetzt hat.</translation>
     </message>
     <message>
         <source>Changed cipher</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Run the chosen attack on these numbers (Enter in a field runs it too). The explanation opens beside the page.</source>
-        <translation>Führt den gewählten Angriff auf diese Zahlen aus (auch Enter in einem Feld). Die Erklärung öffnet sich neben der Seite.</translation>
+        <translation>Führe den gewählten Angriff auf diese Zahlen aus (auch Enter in einem Feld tut das). Die Erklärung öffnet sich neben der Seite.</translation>
     </message>
     <message>
         <source>Cance&amp;l</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Stop the attack that is running: its result is not shown.</source>
-        <translation>Bricht den laufenden Angriff ab: Sein Ergebnis wird nicht gezeigt.</translation>
+        <translation>Brich den laufenden Angriff ab: Sein Ergebnis wird nicht gezeigt.</translation>
     </message>
     <message>
         <source>&amp;Make keys for this attack</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Draw keys to try the chosen attack on, into its inputs.</source>
-        <translation>Erzeugt zufällige Schlüssel für den gewählten Angriff und trägt sie in seine Eingaben ein.</translation>
+        <translation>Erzeuge Schlüssel, an denen du den gewählten Angriff ausprobieren kannst, in seinen Eingaben.</translation>
     </message>
     <message>
         <source>&amp;Open on Keys page</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Put the primes the attack found into p and q on the Keys page, generate, and select e: its row shows the private key Eve now holds.</source>
-        <translation>Trägt die gefundenen Primzahlen als p und q auf der Seite „Schlüssel“ ein, erzeugt die Schlüssel und wählt e: Seine Zeile zeigt den privaten Schlüssel, den Eve jetzt besitzt.</translation>
+        <translation>Setze die gefundenen Primzahlen auf der Seite „Schlüssel“ in p und q ein, erzeuge die Schlüssel und wähle e: Seine Zeile zeigt den privaten Schlüssel, den Eve jetzt hat.</translation>
     </message>
     <message>
         <source>What Eve finds</source>
@@ -460,11 +460,11 @@
     </message>
     <message>
         <source>Put p = %1 and q = %2 into the Keys page, generate, and select e = %3 where the list has it: its row shows the private key Eve now holds.</source>
-        <translation>Trägt p = %1 und q = %2 auf der Seite „Schlüssel“ ein, erzeugt die Schlüssel und wählt e = %3, wo die Liste es hat: Seine Zeile zeigt den privaten Schlüssel, den Eve jetzt besitzt.</translation>
+        <translation>Setze p = %1 und q = %2 auf der Seite „Schlüssel“ ein, erzeuge die Schlüssel und wähle e = %3, wo die Liste es hat: Seine Zeile zeigt den privaten Schlüssel, den Eve jetzt hat.</translation>
     </message>
     <message>
         <source>%1&apos;s key: Put p = %2 and q = %3 into the Keys page, generate, and select e = %4 where the list has it: its row shows the private key Eve now holds.</source>
-        <translation>Schlüssel von %1: Trägt p = %2 und q = %3 auf der Seite „Schlüssel“ ein, erzeugt die Schlüssel und wählt e = %4, wo die Liste es hat: Seine Zeile zeigt den privaten Schlüssel, den Eve jetzt besitzt.</translation>
+        <translation>Schlüssel von %1: Setze p = %2 und q = %3 auf der Seite „Schlüssel“ ein, erzeuge die Schlüssel und wähle e = %4, wo die Liste es hat: Seine Zeile zeigt den privaten Schlüssel, den Eve jetzt hat.</translation>
     </message>
     <message>
         <source>%1&apos;s key: p = %2, q = %3, e = %4</source>
@@ -846,7 +846,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>Stop what runs</source>
-        <translation>Bricht ab, was gerade läuft</translation>
+        <translation>Brich ab, was gerade läuft</translation>
     </message>
     <message>
         <source>Radix</source>
