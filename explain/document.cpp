@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/translate.h"
+
 namespace explain {
 
 Block Heading(std::string text) { return {.kind = Block::Kind::Heading, .text = std::move(text)}; }
@@ -135,7 +137,8 @@ std::string Superscripted(const std::string& text) {
 namespace {
 
 // Whether the bracket's content [from, to) is one term: no word of three
-// letters or more but mod, gcd and lcm, and at most kTermCharacters characters.
+// letters or more but mod, gcd and lcm (German ggT and kgV), and at most
+// kTermCharacters characters.
 bool IsTerm(const std::string& text, std::size_t from, std::size_t to) {
   std::size_t characters = 0;
   for (std::size_t at = from; at < to; ++at) {
@@ -151,7 +154,9 @@ bool IsTerm(const std::string& text, std::size_t from, std::size_t to) {
     std::size_t end = at;
     while (end < to && letter(text[end])) ++end;
     const std::string word = text.substr(at, end - at);
-    if (word.size() >= 3 && word != "mod" && word != "gcd" && word != "lcm") return false;
+    if (word.size() >= 3 && word != "mod" && word != "gcd" && word != "lcm" && word != "ggT" &&
+        word != "kgV")
+      return false;
     at = end;
   }
   return true;
@@ -236,7 +241,8 @@ std::string PlainText(const Document& document) {
         text += Superscripted(block.text);
         break;
       case Block::Kind::Warning:
-        text += "Warning: " + Superscripted(block.text);
+        text += i18n::Format(i18n::translate("explain/document", "Warning: %1"),
+                             Superscripted(block.text));
         break;
       case Block::Kind::Working:
         for (std::size_t i = 0; i < block.lines.size(); ++i) {

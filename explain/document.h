@@ -73,7 +73,7 @@ std::string Superscripted(const std::string& text);
 // Unbroken(text): the text as the pane lays it out, so that an equation
 // breaks only between its terms, at the blanks around its operators: a blank
 // inside an exponent, or inside brackets that hold a term (no word of three
-// letters or more but mod, gcd and lcm, and at most kTermCharacters
+// letters or more but mod, gcd and lcm (ggT and kgV), and at most kTermCharacters
 // characters), becomes a no-break space (U+00A0), as do the blank after
 // "mod", which stays with its modulus, and the blanks of a short sum or
 // difference such as "p − 1" (operands of at most kShortOperand characters):

@@ -60,15 +60,17 @@ InverseWorking InverseSteps(std::uint64_t e, std::uint64_t m, const std::string&
   }
 
   if (working.gcd != 1) {
-    working.lines.push_back("gcd(" + Unsigned(e) + ", " + Unsigned(m) +
-                            ") = " + Unsigned(working.gcd) + ", not 1: " + Unsigned(e) +
-                            " has no inverse modulo " + Unsigned(m) + ".");
+    working.lines.push_back(i18n::Format(
+        i18n::translate("explain/euclid", "gcd(%1, %2) = %3, not 1: %1 has no inverse modulo %2."),
+        Unsigned(e), Unsigned(m), Unsigned(working.gcd)));
     return working;
   }
   if (m == 1) {
     working.inverse = 1;
-    working.lines.push_back("Modulo 1 every number is 0, so every " + name +
-                            " is an inverse: " + name + " = 1.");
+    working.lines.push_back(i18n::Format(
+        i18n::translate("explain/euclid",
+                        "Modulo 1 every number is 0, so every %1 is an inverse: %1 = 1."),
+        name));
     return working;
   }
   // The coefficient of e in 1 = x·m + y·e: y itself when e is 1 or m divides e - 1 at once.
@@ -85,9 +87,10 @@ InverseWorking InverseSteps(std::uint64_t e, std::uint64_t m, const std::string&
   }
   const unsigned __int128 product = static_cast<unsigned __int128>(e) * working.inverse;
   const unsigned __int128 k = (product - 1) / m;
-  dLine += "  Check: " + Unsigned(e) + "\u00b7" + Unsigned(working.inverse) + " = " +
-           Wide(static_cast<__int128>(product)) + " = " + Wide(static_cast<__int128>(k)) +
-           "\u00b7" + Unsigned(m) + " + 1";
+  dLine += "  " + i18n::Format(i18n::translate("explain/euclid", "Check: %1·%2 = %3 = %4·%5 + 1"),
+                               Unsigned(e), Unsigned(working.inverse),
+                               Wide(static_cast<__int128>(product)), Wide(static_cast<__int128>(k)),
+                               Unsigned(m));
   working.lines.push_back(dLine);
   return working;
 }

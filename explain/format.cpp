@@ -16,7 +16,9 @@ constexpr const char* kMinus = "\u2212";
 }  // namespace
 
 std::string NumberName(bool plain, int index) {
-  return std::string(plain ? "Plain Number " : "Chiper Number ") + std::to_string(index + 1);
+  return i18n::Format(plain ? i18n::translate("explain/format", "Plain Number %1")
+                            : i18n::translate("explain/format", "Chiper Number %1"),
+                      index + 1);
 }
 
 std::string Signed(std::int64_t value) { return Wide(value); }
@@ -67,7 +69,9 @@ std::string Shortened(std::string_view text, std::size_t most) {
     ++characters;
   }
   if (characters <= most) return std::string(text);
-  return std::string(text.substr(0, cut)) + "… (" + Grouped(characters) + " characters)";
+  return i18n::Format(
+      i18n::translate("explain/format", "%1… (%Ln characters)", nullptr, characters),
+      text.substr(0, cut));
 }
 
 std::string PadLeft(const std::string& text, std::size_t width) {
@@ -84,7 +88,7 @@ std::string Scientific(double log10Value) {
     char buffer[32];
     if (value >= 100) return Grouped(static_cast<std::uint64_t>(std::llround(value)));
     std::snprintf(buffer, sizeof buffer, value >= 10 ? "%.0f" : "%.1f", value);
-    return buffer;
+    return i18n::Decimal(buffer);
   }
   double exponent = std::floor(log10Value);
   double mantissa = std::pow(10.0, log10Value - exponent);
@@ -96,24 +100,30 @@ std::string Scientific(double log10Value) {
   std::snprintf(buffer, sizeof buffer, "%.1f", mantissa);
   std::string text = buffer;
   if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
-  return text + " \u00b7 " + Power("10", Unsigned(static_cast<std::uint64_t>(exponent)));
+  return i18n::Decimal(text) + " \u00b7 " +
+         Power("10", Unsigned(static_cast<std::uint64_t>(exponent)));
 }
 
 std::string Duration(double log10Seconds) {
+  // Each unit's text has the amount as its place: "%1 minutes".
   struct Unit {
     double seconds;
-    const char* name;
+    const char* text;
   };
-  static const Unit kUnits[] = {{1e-6, "\u00b5s"},  {1e-3, "ms"},    {1, "s"},
-                                {60, "minutes"},    {3600, "hours"}, {86400, "days"},
-                                {31557600, "years"}};
-  if (log10Seconds < -7) return "less than 0.1 \u00b5s";
+  static const Unit kUnits[] = {{1e-6, QT_TRANSLATE_NOOP("explain/format", "%1 µs")},
+                                {1e-3, QT_TRANSLATE_NOOP("explain/format", "%1 ms")},
+                                {1, QT_TRANSLATE_NOOP("explain/format", "%1 s")},
+                                {60, QT_TRANSLATE_NOOP("explain/format", "%1 minutes")},
+                                {3600, QT_TRANSLATE_NOOP("explain/format", "%1 hours")},
+                                {86400, QT_TRANSLATE_NOOP("explain/format", "%1 days")},
+                                {31557600, QT_TRANSLATE_NOOP("explain/format", "%1 years")}};
+  if (log10Seconds < -7) return i18n::translate("explain/format", "less than 0.1 µs");
   const Unit* unit = &kUnits[0];
   for (const Unit& candidate : kUnits) {
     if (log10Seconds >= std::log10(candidate.seconds)) unit = &candidate;
   }
   const double inUnit = log10Seconds - std::log10(unit->seconds);
-  return Scientific(inUnit) + " " + unit->name;
+  return i18n::Format(i18n::translate("explain/format", unit->text), Scientific(inUnit));
 }
 
 }  // namespace explain

@@ -22,7 +22,10 @@ struct Term {
   std::string sentence;            // what it means, in one plain sentence
 };
 
-// Terms(): every term, in the glossary's order.
+// Terms(): every term in the current language, in the glossary's order: its
+// name, the forms its texts write (in the catalogue one text, the forms
+// separated by "|", longest first, as the language inflects the term) and
+// its sentence. Each language's table is made once and stays as it is.
 const std::vector<Term>& Terms();
 
 // A form of a term found in a text.

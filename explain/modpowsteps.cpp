@@ -7,25 +7,36 @@
 namespace explain {
 
 std::string ModPowSteps(const PowerTrace& trace) {
+  using i18n::Format;
+  using i18n::translate;
   const std::string m = Signed(trace.modulus);
-  std::string text = Power(Operand(trace.base), Signed(trace.exponent)) + " mod " + m + " = " +
-                     Signed(trace.value);
-  if (trace.steps.empty()) return Superscripted(text + "\nexponent 0: the result is 1");
-  text += ", square and multiply from the lowest bit:";
+  const std::string power = Power(Operand(trace.base), Signed(trace.exponent)) + " mod " + m +
+                            " = " + Signed(trace.value);
+  if (trace.steps.empty()) {
+    return Superscripted(power + "\n" +
+                         translate("explain/modpowsteps", "exponent 0: the result is 1"));
+  }
+  std::string text = Format(
+      translate("explain/modpowsteps", "%1, square and multiply from the lowest bit:"), power);
   for (std::size_t i = 0; i < trace.steps.size(); ++i) {
     const PowerStep& step = trace.steps[i];
-    const std::string bit = "bit " + Signed(step.bit);
+    const std::string bit = Format(translate("explain/modpowsteps", "bit %1"), Signed(step.bit));
     if (i == 0) {
-      text += "\n" + bit + ": start with result = " + Signed(step.result);
+      text += "\n" + Format(translate("explain/modpowsteps", "%1: start with result = %2"), bit,
+                            Signed(step.result));
       continue;
     }
     // Every square and partial product with its numbers, as a calculator checks them.
     const PowerStep& before = trace.steps[i - 1];
-    text += "\nb = " + Power(Operand(before.square), "2") + " mod " + m + " = " +
-            Signed(step.square) + ", " + bit;
-    text += step.bit == 1 ? ": result = " + Operand(step.square) + " · " + Operand(before.result) +
-                                " mod " + m + " = " + Signed(step.result)
-                          : ": result stays";
+    const std::string square = Power(Operand(before.square), "2");
+    text += "\n" +
+            (step.bit == 1
+                 ? Format(translate("explain/modpowsteps",
+                                    "b = %1 mod %2 = %3, %4: result = %5 · %6 mod %2 = %7"),
+                          square, m, Signed(step.square), bit, Operand(step.square),
+                          Operand(before.result), Signed(step.result))
+                 : Format(translate("explain/modpowsteps", "b = %1 mod %2 = %3, %4: result stays"),
+                          square, m, Signed(step.square), bit));
   }
   return Superscripted(text);
 }

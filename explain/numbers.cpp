@@ -9,6 +9,9 @@
 
 namespace explain {
 
+using i18n::Format;
+using i18n::translate;
+
 namespace {
 
 using u64 = std::uint64_t;
@@ -28,7 +31,10 @@ std::string PowerOfTwo(const std::string& base, int k) {
 std::string ExponentLine(u64 e) {
   const int bits = std::bit_width(e);
   const int ones = std::popcount(e);
-  if (ones == 1) return Unsigned(e) + " is a power of two: " + Power("2", std::to_string(bits - 1));
+  if (ones == 1) {
+    return Format(translate("explain/numbers", "%1 is a power of two: %2"), Unsigned(e),
+                  Power("2", std::to_string(bits - 1)));
+  }
   if (ones <= kMostFactorsWritten && e < (u64{1} << 20)) {
     std::string line = Unsigned(e) + " =";
     for (int k = bits - 1; k >= 0; --k) {
@@ -38,8 +44,8 @@ std::string ExponentLine(u64 e) {
   }
   std::string binary;
   for (int k = bits - 1; k >= 0; --k) binary += ((e >> k) & 1) ? '1' : '0';
-  return Unsigned(e) + " in binary: " + binary + " (" + std::to_string(bits) + " bits, " +
-         std::to_string(ones) + " of them 1)";
+  return Format(translate("explain/numbers", "%1 in binary: %2 (%3 bits, %4 of them 1)"),
+                Unsigned(e), binary, bits, ones);
 }
 
 // The working of one power for an exponent of 2 or more and |modulus| >= 2,
@@ -54,9 +60,11 @@ std::vector<std::string> PowerLines(const PowerTrace& trace, const std::string& 
   const u64 a = Magnitude(value) % m;
   const std::string aText = Unsigned(a), mText = Unsigned(m);
   lines.push_back(target + " = " + Power(Operand(value), Unsigned(e)) + " mod " + mText);
-  std::string reduce = Unsigned(Magnitude(value)) + " mod " + mText + " = " + aText;
-  if (value < 0) reduce += "; the sign of " + Signed(value) + " is dealt with at the end";
-  lines.push_back(reduce);
+  const std::string reduce = Unsigned(Magnitude(value)) + " mod " + mText + " = " + aText;
+  lines.push_back(value < 0 ? Format(translate("explain/numbers",
+                                               "%1; the sign of %2 is dealt with at the end"),
+                                     reduce, Signed(value))
+                            : reduce);
 
   const int ones = std::popcount(e);
   const bool marks = ones > kMostFactorsWritten;
@@ -90,8 +98,10 @@ std::vector<std::string> PowerLines(const PowerTrace& trace, const std::string& 
   const std::string power = Power(aText, Unsigned(e));
   if (marks) {
     // Every partial product, as a student computes them one after the other.
-    lines.push_back(power + " mod " + mText + " = the " + std::to_string(ones) +
-                    " squares marked ×, multiplied one at a time from the lowest:");
+    lines.push_back(Format(translate("explain/numbers",
+                                     "%1 mod %2 = the %3 squares marked ×, multiplied one at a "
+                                     "time from the lowest:"),
+                           power, mText, ones));
     for (const std::string& step : running) lines.push_back("  " + step);
     lines.push_back(power + " mod " + mText + " = " + Unsigned(product));
   } else if (ones > 1) {
@@ -105,12 +115,16 @@ std::vector<std::string> PowerLines(const PowerTrace& trace, const std::string& 
 
   if (value < 0) {
     if (e % 2 == 0) {
-      lines.push_back(Unsigned(e) + " is even: the result is positive");
+      lines.push_back(
+          Format(translate("explain/numbers", "%1 is even: the result is positive"), Unsigned(e)));
     } else if (trace.value == 0) {
-      lines.push_back(Unsigned(e) + " is odd, but 0 has no sign: the result is 0");
+      lines.push_back(
+          Format(translate("explain/numbers", "%1 is odd, but 0 has no sign: the result is 0"),
+                 Unsigned(e)));
     } else {
-      lines.push_back(Unsigned(e) + " is odd: the result takes the sign of " + Signed(value) +
-                      ": " + Signed(trace.value));
+      lines.push_back(
+          Format(translate("explain/numbers", "%1 is odd: the result takes the sign of %2: %3"),
+                 Unsigned(e), Signed(value), Signed(trace.value)));
     }
   }
   return lines;
@@ -122,14 +136,18 @@ Document Numbers(const FieldPowers& fields, std::int64_t exponent, std::int64_t 
                  bool encrypting) {
   const std::string x = encrypting ? "e" : "d";
   Document document;
-  document.push_back(Heading(encrypting
-                                 ? "Encrypting the numbers: c = " + Power("m", "e") + " mod n"
-                                 : "Decrypting the numbers: m = " + Power("c", "d") + " mod n"));
+  document.push_back(Heading(
+      encrypting ? Format(translate("explain/numbers", "Encrypting the numbers: c = %1 mod n"),
+                          Power("m", "e"))
+                 : Format(translate("explain/numbers", "Decrypting the numbers: m = %1 mod n"),
+                          Power("c", "d"))));
   document.push_back(Paragraph(
-      encrypting ? "Each Plain Number m becomes the Chiper Number c below it, with the public "
-                   "exponent e of the selected key."
-                 : "Each Chiper Number c becomes the Plain Number m above it, with the private "
-                   "exponent d of the selected key."));
+      encrypting ? translate("explain/numbers",
+                             "Each Plain Number m becomes the Chiper Number c below it, with the "
+                             "public exponent e of the selected key.")
+                 : translate("explain/numbers",
+                             "Each Chiper Number c becomes the Plain Number m above it, with the "
+                             "private exponent d of the selected key.")));
   document.push_back(Working({x + " = " + Signed(exponent) + ", n = " + Signed(modulus)}));
 
   // One line per field: what it became, or why it did not.
@@ -141,20 +159,22 @@ Document Numbers(const FieldPowers& fields, std::int64_t exponent, std::int64_t 
       summary.push_back(source + " = " + Signed(trace->base) + " → " + NumberName(!encrypting, i) +
                         " = " + Signed(trace->value));
     } else if (const auto* failed = std::get_if<PowerFailed>(&field)) {
-      summary.push_back(source + " = " + Signed(failed->value) + ": the power fails with “" +
-                        failed->message + "”");
+      summary.push_back(Format(translate("explain/numbers", "%1 = %2: the power fails with “%3”"),
+                               source, Signed(failed->value), failed->message));
     } else if (std::holds_alternative<NotANumber>(field)) {
-      summary.push_back(source + ": not a valid number");
+      summary.push_back(Format(translate("explain/numbers", "%1: not a valid number"), source));
     } else {
-      summary.push_back(source + ": not computed, the command stopped before it");
+      summary.push_back(Format(
+          translate("explain/numbers", "%1: not computed, the command stopped before it"), source));
     }
   }
 
   const bool squares = exponent >= 2 || exponent <= -2;  // at least one squaring
   if (squares && modulus == 0) {
     document.push_back(
-        Warning("n = 0: the first squaring takes a remainder by 0, so the "
-                "command fails with “Division by zero” and no number changes."));
+        Warning(translate("explain/numbers",
+                          "n = 0: the first squaring takes a remainder by 0, so the command fails "
+                          "with “Division by zero” and no number changes.")));
     document.push_back(Working(summary));
     return document;
   }
@@ -162,20 +182,25 @@ Document Numbers(const FieldPowers& fields, std::int64_t exponent, std::int64_t 
   if (exponent == 0 || exponent == 1 || exponent < 0 || Magnitude(modulus) == 1) {
     std::string why;
     if (exponent == 0) {
-      why = x +
-            " = 0: every number to the power 0 is 1, and the program gives 1 at once, for "
-            "every n, even 0.";
+      why = Format(translate("explain/numbers",
+                             "%1 = 0: every number to the power 0 is 1, and the program gives 1 "
+                             "at once, for every n, even 0."),
+                   x);
     } else if (exponent == 1) {
-      why = x +
-            " = 1: every number to the power 1 is itself, and the program gives it as it "
-            "is, not even reduced modulo n.";
+      why = Format(translate("explain/numbers",
+                             "%1 = 1: every number to the power 1 is itself, and the program "
+                             "gives it as it is, not even reduced modulo n."),
+                   x);
     } else if (exponent < 0) {
-      why = x + " = " + Signed(exponent) +
-            " is negative: the program halves it toward 0 and squares the number at each "
-            "halving, but a remainder of −1 never multiplies the square in, so every result "
-            "is 1.";
+      why = Format(translate("explain/numbers",
+                             "%1 = %2 is negative: the program halves it toward 0 and squares the "
+                             "number at each halving, but a remainder of −1 never multiplies the "
+                             "square in, so every result is 1."),
+                   x, Signed(exponent));
     } else {
-      why = "Every number modulo " + Signed(modulus) + " is 0, so every result is 0.";
+      why =
+          Format(translate("explain/numbers", "Every number modulo %1 is 0, so every result is 0."),
+                 Signed(modulus));
     }
     document.push_back(Paragraph(why));
     document.push_back(Working(summary));
@@ -184,22 +209,24 @@ Document Numbers(const FieldPowers& fields, std::int64_t exponent, std::int64_t 
 
   const u64 e = static_cast<u64>(exponent);
   if (modulus < 0) {
-    document.push_back(Paragraph("n = " + Signed(modulus) +
-                                 " is negative: the program's remainders keep the sign of the "
-                                 "number divided, so a remainder by " +
-                                 Signed(modulus) + " is the one by " +
-                                 Unsigned(Magnitude(modulus)) + "."));
+    document.push_back(Paragraph(
+        Format(translate("explain/numbers",
+                         "n = %1 is negative: the program's remainders keep the sign of the number "
+                         "divided, so a remainder by %1 is the one by %2."),
+               Signed(modulus), Unsigned(Magnitude(modulus)))));
   }
-  std::string method =
-      "Square and multiply, as by hand: reduce the number modulo n, write " + x +
-      " as a sum of powers of two, square again and again (each square modulo n), and multiply "
-      "the squares that " +
-      x +
-      " needs. The program does the same from the lowest bit up and reduces only when it "
-      "multiplies, which gives the same result.";
+  std::string method = Format(
+      translate("explain/numbers",
+                "Square and multiply, as by hand: reduce the number modulo n, write %1 as a sum of "
+                "powers of two, square again and again (each square modulo n), and multiply the "
+                "squares that %1 needs. The program does the same from the lowest bit up and "
+                "reduces only when it multiplies, which gives the same result."),
+      x);
   if (std::bit_width(e) > 16) {
-    method += " For an exponent of " + std::to_string(std::bit_width(e)) +
-              " bits the table holds one square per bit.";
+    method +=
+        " " + Format(translate("explain/numbers",
+                               "For an exponent of %1 bits the table holds one square per bit."),
+                     std::bit_width(e));
   }
   document.push_back(Paragraph(method));
   document.push_back(Working({ExponentLine(e)}));

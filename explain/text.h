@@ -23,6 +23,10 @@ using Glyph = std::function<std::string(unsigned char)>;
 // its glyph, and a space as the visible mark ␠ (U+2420).
 std::string ShownByte(unsigned char byte, const Glyph& glyph);
 
+// QuotedByte(byte, glyph): the byte quoted with its value, as the explanations name
+// it in a sentence: “l” (108).
+std::string QuotedByte(unsigned char byte, const Glyph& glyph);
+
 // Capitalised(text): the text with its first letter, if ASCII, a capital: "The Chiper Text".
 std::string Capitalised(std::string text);
 
@@ -58,14 +62,16 @@ Document Text(std::string_view source, const CipherRecord& record, std::int64_t 
               CipherForm form = CipherForm::Bytes);
 
 // How a reading names the texts it reads: the cipher and the plain text in a
-// sentence ("the Chiper Text", "the Plain Text"), and the plain column's title.
+// sentence ("the Chiper Text", "the Plain Text"), and the plain column's
+// title. The Keys page's names (the default) are its controls' (Control);
+// any other names are the Exchange page's memos ("the Cipher", "the
+// Message"), whose sentences are texts of their own in every language.
 struct CipherNames {
   std::string cipher = "the Chiper Text";
   std::string plain = "the Plain Text";
   std::string column = "Plain Text";
 };
 
-// The Exchange page's memos, as its commands name them.
 inline const CipherNames kExchangeNames{"the Cipher", "the Message", "Message"};
 
 // NumbersDecryption(record, exponent, modulus, glyph, names): how Decript

@@ -11,6 +11,9 @@
 
 namespace explain {
 
+using i18n::Format;
+using i18n::translate;
+
 namespace {
 
 std::string PlainGlyph(unsigned char byte) {
@@ -26,10 +29,14 @@ bool Prime(std::int32_t v) { return v > 1 && IsPrime(static_cast<std::uint64_t>(
 // follows for the keys of p and q.
 std::string NotPrimeWarning(const char* name, std::int32_t value, std::optional<std::int32_t> other,
                             bool valueIsP, std::optional<KeyPair> key) {
-  std::string text = std::string(name) + " = " + Signed(value) + ": " + NotPrime(value) +
-                     ". RSA needs two primes.";
-  if (!other)
-    return text + " With this " + name + " the keys are not sure to decrypt every number.";
+  std::string text = Format(translate("explain/warnings", "%1 = %2: %3. RSA needs two primes."),
+                            name, Signed(value), NotPrime(value));
+  if (!other) {
+    return text + " " +
+           Format(translate("explain/warnings",
+                            "With this %1 the keys are not sure to decrypt every number."),
+                  name);
+  }
   const std::int32_t p = valueIsP ? value : *other, q = valueIsP ? *other : value;
   const std::string phi = TruePhi(p, q);
   if (!phi.empty()) text += " " + phi + ".";
@@ -61,16 +68,19 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
     const std::string square = Power("p", "2");
     if (Prime(*p)) {
       const std::int64_t v = *p;
-      std::string text = "p = q = " + Signed(v) + ": n = " + square + " = " + Signed(n) +
-                         ", whose φ is p(p − 1) = " + Signed(v * (v - 1)) + ", not " +
-                         Power("(p − 1)", "2") + " = " + Signed((v - 1) * (v - 1)) +
-                         ". RSA needs two different primes.";
+      std::string text = Format(translate("explain/warnings",
+                                          "p = q = %1: n = %2 = %3, whose φ is p(p − 1) = %4, not "
+                                          "%5 = %6. RSA needs two different primes."),
+                                Signed(v), square, Signed(n), Signed(v * (v - 1)),
+                                Power("(p − 1)", "2"), Signed((v - 1) * (v - 1)));
       const std::string follows = KeysFailing(*p, *q, key);
       if (!follows.empty()) text += " " + follows;
       add(Target::Q, text);
     } else {
-      add(Target::Q, "p = q = " + Signed(*p) + ": n = " + square + " = " + Signed(n) +
-                         " is a square; RSA needs two different primes.");
+      add(Target::Q, Format(translate("explain/warnings",
+                                      "p = q = %1: n = %2 = %3 is a square; RSA needs two "
+                                      "different primes."),
+                            Signed(*p), square, Signed(n)));
     }
   }
   if (p && q) {
@@ -93,40 +103,49 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
   // n.
   const auto& n = state.n;
   if (n && *n == 0) {
-    add(Target::N, "n = 0: every Encript and Decript fails with “Division by zero”.");
+    add(Target::N, translate("explain/warnings",
+                             "n = 0: every Encript and Decript fails with “Division by zero”."));
   } else if (n && Magnitude(*n) == 1) {
-    add(Target::N, "n = " + Signed(*n) +
-                       ": every number modulo 1 is 0, so every encrypted number and byte is 0.");
+    add(Target::N, Format(translate("explain/warnings",
+                                    "n = %1: every number modulo 1 is 0, so every encrypted "
+                                    "number and byte is 0."),
+                          Signed(*n)));
   }
   if (n && p && q && *n != std::int64_t{*p} * *q) {
-    add(Target::N, "n = " + Signed(*n) + " is not p · q = " + Signed(std::int64_t{*p} * *q) +
-                       ": press Generate.");
+    add(Target::N,
+        Format(translate("explain/warnings", "n = %1 is not p · q = %2: press Generate."),
+               Signed(*n), Signed(std::int64_t{*p} * *q)));
   }
   if (state.generated && p && q && (state.generated->p != *p || state.generated->q != *q)) {
-    add(Target::KeyList, "The key lists belong to p = " + Signed(state.generated->p) +
-                             " and q = " + Signed(state.generated->q) +
-                             ", not to the p and q shown: press Generate.");
+    add(Target::KeyList, Format(translate("explain/warnings",
+                                          "The key lists belong to p = %1 and q = %2, not to the "
+                                          "p and q shown: press Generate."),
+                                Signed(state.generated->p), Signed(state.generated->q)));
   }
 
   // The key buttons.
   if (!state.key) {
     if (!state.generated) {
       add(Target::KeyButtons,
-          "No key is selected: press Generate, then select a key under "
-          "Public Keys.");
+          Format(translate("explain/warnings",
+                           "No key is selected: press Generate, then select a key under %1."),
+                 Control(kPublicKeys)));
     } else if (!NoKeys(state.generated->p, state.generated->q).empty()) {
-      add(Target::KeyButtons,
-          "No key is selected, and there is none to select: p = " + Signed(state.generated->p) +
-              " and q = " + Signed(state.generated->q) + " give no keys.");
+      add(Target::KeyButtons, Format(translate("explain/warnings",
+                                               "No key is selected, and there is none to select: "
+                                               "p = %1 and q = %2 give no keys."),
+                                     Signed(state.generated->p), Signed(state.generated->q)));
     } else {
-      add(Target::KeyButtons, "No key is selected: select a key under Public Keys.");
+      add(Target::KeyButtons,
+          Format(translate("explain/warnings", "No key is selected: select a key under %1."),
+                 Control(kPublicKeys)));
     }
   }
 
   // What will not come back.
   if (n && Magnitude(*n) >= 2 && Magnitude(*n) < 256) {
     const std::uint64_t m = Magnitude(*n);
-    std::size_t count = 0;
+    std::uint64_t count = 0;
     std::array<bool, 256> seen{};
     std::vector<std::string> characters;
     for (const char c : state.plainText) {
@@ -134,22 +153,24 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
       if (byte < m) continue;
       ++count;
       if (!seen[byte] && characters.size() < 16) {
-        characters.push_back("“" + ShownByte(byte, glyph) + "” (" + std::to_string(byte) + ")");
+        characters.push_back(QuotedByte(byte, glyph));
       }
       seen[byte] = true;
     }
     if (count != 0) {
       std::size_t distinct = 0;
       for (const bool s : seen) distinct += s;
-      std::string list = Listing(characters, "and");
+      std::string list = Listing(characters, translate("explain/warnings", "and"));
       if (distinct > characters.size()) {
-        list += " and " + std::to_string(distinct - characters.size()) + " more";
+        list = Format(translate("explain/warnings", "%1 and %2 more"), list,
+                      distinct - characters.size());
       }
-      add(Target::PlainText, Grouped(count) + (count == 1 ? " byte" : " bytes") +
-                                 " of the Plain Text " + (count == 1 ? "is" : "are") +
-                                 " at or above n = " + Unsigned(m) + " and " +
-                                 (count == 1 ? "does" : "do") + " not come back: " + list +
-                                 ". Encryption sees only b mod " + Unsigned(m) + ".");
+      add(Target::PlainText,
+          Format(translate("explain/warnings",
+                           "%Ln byte(s) of the %1 at or above n = %2 not coming back: %3. "
+                           "Encryption sees only b mod %2.",
+                           nullptr, count),
+                 Control(kPlainText), Unsigned(m), list));
     }
   }
   if (n && Magnitude(*n) >= 2) {
@@ -165,10 +186,14 @@ std::vector<ControlWarning> Warnings(const WindowState& state) {
         below.push_back(NumberName(true, i) + " = " + Signed(*v));
     }
     if (!below.empty()) {
-      text += (text.empty() ? "" : " ") + Listing(below, "and") +
-              (below.size() == 1 ? " is" : " are") + " at or below −" + Unsigned(m) +
-              ": decrypting gives a number from −" + Unsigned(m - 1) + " to " + Unsigned(m - 1) +
-              ", never " + (below.size() == 1 ? "that one." : "those.");
+      const std::uint64_t fields = below.size();
+      text += (text.empty() ? "" : " ") +
+              Format(translate("explain/warnings",
+                               "%1 at or below −%2: decrypting gives a number from −%3 to %3, "
+                               "never that one (those).",
+                               nullptr, fields),
+                     Listing(below, translate("explain/warnings", "and")), Unsigned(m),
+                     Unsigned(m - 1));
     }
     if (!text.empty()) add(Target::PlainNumbers, text);
   }

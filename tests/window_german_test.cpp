@@ -58,11 +58,9 @@ const std::set<std::string> kStillEnglish = {kWindow,      kAttacks, kKeysPane,
                                              kLessonsPane, kResults, kClassPage};
 
 // Words of the German texts that the check of English words would take for
-// English: nouns both languages write alike, capitalised as German writes
-// them ("ein Block", "der Name", "der Exponent", "Wiener-Angriff"), and
-// "private" ("der private Exponent").
-const QRegularExpression kSharedNouns(
-    "\\b(Block|Blocks|Name|Text|Exponent|Bits|Wiener|Broadcast|[Pp]rivate)\\b");
+// English: "der Name", and the names "Wiener" and "Broadcast" standing alone
+// ("Kleines d (Wiener)"), capitalised as German writes them.
+const QRegularExpression kSharedNouns("\\b(Name|Wiener|Broadcast)\\b");
 // Options of commands quoted as typed ("openssl pkeyutl -decrypt").
 const QRegularExpression kOptions("(^|\\s)-[a-z]+\\b");
 // Hexadecimal numbers ("373be1a3"), whose letters make no words.

@@ -5,23 +5,23 @@
     <name>Controls</name>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klartext</translation>
     </message>
     <message>
         <source>Chiper Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimtext</translation>
     </message>
     <message>
         <source>Public Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffentliche Schlüssel</translation>
     </message>
     <message>
         <source>Private Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Private Schlüssel</translation>
     </message>
     <message>
         <source>Modul</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
 </context>
 <context>
@@ -523,23 +523,23 @@
     </message>
     <message>
         <source>Modul</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modul</translation>
     </message>
     <message>
         <source>Public Keys</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Öffentliche Schlüssel</translation>
     </message>
     <message>
         <source>Private Keys</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Private Schlüssel</translation>
     </message>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Klartext</translation>
     </message>
     <message>
         <source>Chiper Text</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Geheimtext</translation>
     </message>
     <message>
         <source>Show the cipher text as numbers: each cipher value in decimal, separated by blanks. Then Encript and Decript take a modulus of any size. Switching converts the text that is there.</source>
@@ -783,7 +783,7 @@ but they show every step exactly.
     </message>
     <message>
         <source>b-adic</source>
-        <translation type="unfinished">b-adisch</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>decimal pairs</source>
@@ -1225,6 +1225,919 @@ but they show every step exactly.
     <message>
         <source>Open a signature</source>
         <translation>Signatur öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>explain/document</name>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>explain/euclid</name>
+    <message>
+        <source>gcd(%1, %2) = %3, not 1: %1 has no inverse modulo %2.</source>
+        <translation>ggT(%1, %2) = %3, nicht 1: %1 hat kein Inverses modulo %2.</translation>
+    </message>
+    <message>
+        <source>Modulo 1 every number is 0, so every %1 is an inverse: %1 = 1.</source>
+        <translation>Modulo 1 ist jede Zahl 0, daher ist jedes %1 ein Inverses: %1 = 1.</translation>
+    </message>
+    <message>
+        <source>Check: %1·%2 = %3 = %4·%5 + 1</source>
+        <translation>Probe: %1·%2 = %3 = %4·%5 + 1</translation>
+    </message>
+</context>
+<context>
+    <name>explain/format</name>
+    <message>
+        <source>Plain Number %1</source>
+        <translation>Klarzahl %1</translation>
+    </message>
+    <message>
+        <source>Chiper Number %1</source>
+        <translation>Geheimzahl %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1… (%Ln characters)</source>
+        <translation>
+            <numerusform>%1… (%Ln Zeichen)</numerusform>
+            <numerusform>%1… (%Ln Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 µs</source>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>less than 0.1 µs</source>
+        <translation>weniger als 0,1 µs</translation>
+    </message>
+</context>
+<context>
+    <name>explain/glossary</name>
+    <message>
+        <source>b-adic</source>
+        <translation>b-adisch</translation>
+    </message>
+    <message>
+        <source>b-adic</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>b-adischen|b-adische|b-adisch</translation>
+    </message>
+    <message>
+        <source>A block of symbols read as the digits of one number in base b, the alphabet&apos;s size, just as the digits 4 and 2 read as 42 in base 10.</source>
+        <translation>Ein Zeichenblock, gelesen als die Ziffern einer einzigen Zahl zur Basis b, der Größe des Alphabets, so wie die Ziffern 4 und 2 zur Basis 10 die Zahl 42 ergeben.</translation>
+    </message>
+    <message>
+        <source>gcd</source>
+        <translation>ggT</translation>
+    </message>
+    <message>
+        <source>gcd</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>ggT</translation>
+    </message>
+    <message>
+        <source>The greatest common divisor: the largest number that divides both numbers, such as gcd(12, 18) = 6.</source>
+        <translation>Der größte gemeinsame Teiler: die größte Zahl, die beide Zahlen teilt, etwa ggT(12, 18) = 6.</translation>
+    </message>
+    <message>
+        <source>coprime</source>
+        <translation>teilerfremd</translation>
+    </message>
+    <message>
+        <source>coprime</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>teilerfremden|teilerfremde|teilerfremd</translation>
+    </message>
+    <message>
+        <source>Two numbers are coprime when no number but 1 divides both, that is when their gcd is 1: 8 and 15 are coprime, 8 and 12 are not.</source>
+        <translation>Zwei Zahlen sind teilerfremd, wenn außer 1 keine Zahl beide teilt, ihr ggT somit 1 ist: 8 und 15 sind teilerfremd, 8 und 12 nicht.</translation>
+    </message>
+    <message>
+        <source>lcm</source>
+        <translation>kgV</translation>
+    </message>
+    <message>
+        <source>lcm</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>kgV</translation>
+    </message>
+    <message>
+        <source>The least common multiple: the smallest number that both numbers divide, such as lcm(4, 6) = 12.</source>
+        <translation>Das kleinste gemeinsame Vielfache: die kleinste Zahl, die von beiden Zahlen geteilt wird, etwa kgV(4, 6) = 12.</translation>
+    </message>
+    <message>
+        <source>λ (lambda)</source>
+        <translation>λ (Lambda)</translation>
+    </message>
+    <message>
+        <source>λ</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>λ</translation>
+    </message>
+    <message>
+        <source>λ(n) is the smallest exponent L such that every number that shares no factor with n, raised to the power L, leaves the remainder 1 modulo n; for n = p · q it is lcm(p − 1, q − 1), which divides φ.</source>
+        <translation>λ(n) ist der kleinste Exponent L, für den jede Zahl ohne gemeinsamen Faktor mit n, hoch L genommen, modulo n den Rest 1 lässt; für n = p · q ist es kgV(p − 1, q − 1), ein Teiler von φ.</translation>
+    </message>
+    <message>
+        <source>primitive root</source>
+        <translation>Primitivwurzel</translation>
+    </message>
+    <message>
+        <source>primitive roots|primitive root</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Primitivwurzeln|Primitivwurzel</translation>
+    </message>
+    <message>
+        <source>A number g whose powers g¹, g², g³, … up to the power p − 1, taken modulo a prime p, give every number from 1 to p − 1, each once (3 modulo 7 gives 3, 2, 6, 4, 5, 1).</source>
+        <translation>Eine Zahl g, deren Potenzen g¹, g², g³, … bis zur Potenz p − 1, modulo einer Primzahl p genommen, jede Zahl von 1 bis p − 1 genau einmal ergeben (3 modulo 7 ergibt 3, 2, 6, 4, 5, 1).</translation>
+    </message>
+    <message>
+        <source>Chinese remainder theorem (CRT)</source>
+        <translation>chinesischer Restsatz (CRT)</translation>
+    </message>
+    <message>
+        <source>Chinese remainder theorem|CRT</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>chinesischen Restsatzes|chinesischen Restsatz|chinesischer Restsatz|CRT</translation>
+    </message>
+    <message>
+        <source>When you know the remainders of a number modulo numbers that share no factor (such as p and q), exactly one number below their product has these remainders, and it can be worked out from them.</source>
+        <translation>Kennst du die Reste einer Zahl modulo Zahlen ohne gemeinsamen Faktor (etwa p und q), dann hat genau eine Zahl unter ihrem Produkt diese Reste, und sie lässt sich aus ihnen berechnen.</translation>
+    </message>
+    <message>
+        <source>Bezout&apos;s identity</source>
+        <translation>Lemma von Bézout</translation>
+    </message>
+    <message>
+        <source>Bezout</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Bézout|Bezout</translation>
+    </message>
+    <message>
+        <source>For two whole numbers u and v, extended Euclid finds whole numbers a and b (one of them usually negative) with a · u + b · v = gcd(u, v).</source>
+        <translation>Zu zwei ganzen Zahlen u und v findet der erweiterte euklidische Algorithmus ganze Zahlen a und b (meist ist eine davon negativ) mit a · u + b · v = ggT(u, v).</translation>
+    </message>
+    <message>
+        <source>Pollard&apos;s rho</source>
+        <translation>Pollards Rho-Methode</translation>
+    </message>
+    <message>
+        <source>Pollard&apos;s rho|Pollard’s rho</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Pollards Rho-Methode|Pollard-Rho-Methode|Pollard-Rho|Pollard&apos;s rho|Pollard’s rho</translation>
+    </message>
+    <message>
+        <source>A way to find a prime factor p of n: repeat x → x² + c mod n until two values are equal modulo p, which the gcd of their difference and n shows after about √p steps.</source>
+        <translation>Ein Weg, einen Primfaktor p von n zu finden: Wiederhole x → x² + c mod n, bis zwei Werte modulo p gleich sind, was der ggT ihrer Differenz und n nach etwa √p Schritten zeigt.</translation>
+    </message>
+    <message>
+        <source>continued fraction</source>
+        <translation>Kettenbruch</translation>
+    </message>
+    <message>
+        <source>continued fractions|continued fraction</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Kettenbrüchen|Kettenbrüche|Kettenbruches|Kettenbruchs|Kettenbruch</translation>
+    </message>
+    <message>
+        <source>A fraction written as a whole number plus 1 over (a whole number plus 1 over …), as Euclid&apos;s algorithm gives it: 43/30 = 1 + 1/(2 + 1/(3 + 1/4)).</source>
+        <translation>Ein Bruch, geschrieben als ganze Zahl plus 1 durch (eine ganze Zahl plus 1 durch …), wie ihn der euklidische Algorithmus liefert: 43/30 = 1 + 1/(2 + 1/(3 + 1/4)).</translation>
+    </message>
+    <message>
+        <source>convergent</source>
+        <translation>Näherungsbruch</translation>
+    </message>
+    <message>
+        <source>convergents|convergent</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Näherungsbrüchen|Näherungsbrüche|Näherungsbruches|Näherungsbruchs|Näherungsbruch</translation>
+    </message>
+    <message>
+        <source>One of the fractions a continued fraction gives when it is cut short; each is closer to the number than the one before.</source>
+        <translation>Einer der Brüche, die ein Kettenbruch liefert, wenn man ihn vorzeitig abbricht; jeder liegt näher an der Zahl als der vorige.</translation>
+    </message>
+    <message>
+        <source>batch GCD</source>
+        <translation>Batch-GCD</translation>
+    </message>
+    <message>
+        <source>batch GCD</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Batch-GCD|batch GCD</translation>
+    </message>
+    <message>
+        <source>The gcd of every modulus of a list with the product of all the others, found for all of them at once with a product tree and a remainder tree instead of one gcd for each pair.</source>
+        <translation>Der ggT jedes Moduls einer Liste mit dem Produkt aller anderen, für alle auf einmal mit einem Produktbaum und einem Restbaum berechnet statt mit einem ggT für jedes Paar.</translation>
+    </message>
+    <message>
+        <source>product tree</source>
+        <translation>Produktbaum</translation>
+    </message>
+    <message>
+        <source>product trees|product tree</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Produktbäumen|Produktbäume|Produktbaumes|Produktbaums|Produktbaum</translation>
+    </message>
+    <message>
+        <source>The numbers multiplied in pairs, those products again in pairs, and so on up to the product of all of them.</source>
+        <translation>Die Zahlen paarweise multipliziert, diese Produkte wieder paarweise und so weiter bis zum Produkt aller Zahlen.</translation>
+    </message>
+    <message>
+        <source>remainder tree</source>
+        <translation>Restbaum</translation>
+    </message>
+    <message>
+        <source>remainder trees|remainder tree</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Restbäumen|Restbäume|Restbaumes|Restbaums|Restbaum</translation>
+    </message>
+    <message>
+        <source>Going back down a product tree: the product of all the numbers is taken modulo each node&apos;s square in turn, which is quicker than modulo each number&apos;s square from the top.</source>
+        <translation>Der Weg durch einen Produktbaum zurück nach unten: Das Produkt aller Zahlen wird der Reihe nach modulo dem Quadrat jedes Knotens genommen, was schneller geht als von oben modulo dem Quadrat jeder einzelnen Zahl.</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>A hash function: it turns a message of any length into 256 bits (64 hexadecimal digits), and any change to the message changes them beyond recognition.</source>
+        <translation>Eine Hashfunktion: Sie macht aus einer Nachricht beliebiger Länge 256 Bit (64 hexadezimale Ziffern), und jede Änderung der Nachricht verändert sie bis zur Unkenntlichkeit.</translation>
+    </message>
+    <message>
+        <source>OAEP</source>
+        <translation>OAEP</translation>
+    </message>
+    <message>
+        <source>OAEP</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>OAEP</translation>
+    </message>
+    <message>
+        <source>Optimal Asymmetric Encryption Padding: real RSA&apos;s way of mixing fresh random bytes into a message before encrypting it, so that the same message gives a different cipher each time.</source>
+        <translation>Optimal Asymmetric Encryption Padding: das Verfahren des echten RSA, vor der Verschlüsselung frische Zufallsbytes in eine Nachricht zu mischen, sodass dieselbe Nachricht jedes Mal einen anderen Geheimtext ergibt.</translation>
+    </message>
+    <message>
+        <source>PKCS #1 v1.5</source>
+        <translation>PKCS #1 v1.5</translation>
+    </message>
+    <message>
+        <source>PKCS #1 v1.5|PKCS#1 v1.5</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>PKCS #1 v1.5|PKCS#1 v1.5</translation>
+    </message>
+    <message>
+        <source>An older standard that pads a message with random bytes, or a signature&apos;s hash with fixed bytes, to the length of n before RSA is applied.</source>
+        <translation>Ein älterer Standard, der eine Nachricht mit Zufallsbytes oder den Hashwert einer Signatur mit festen Bytes auf die Länge von n auffüllt, bevor RSA angewandt wird.</translation>
+    </message>
+    <message>
+        <source>PSS</source>
+        <translation>PSS</translation>
+    </message>
+    <message>
+        <source>RSA-PSS|PSS</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>RSA-PSS|PSS</translation>
+    </message>
+    <message>
+        <source>The Probabilistic Signature Scheme: real RSA&apos;s way of mixing a message&apos;s hash with fresh random bytes (a salt) before signing it, so that the same message gets a different signature each time.</source>
+        <translation>Das probabilistische Signaturverfahren PSS: das Verfahren des echten RSA, den Hashwert einer Nachricht vor dem Signieren mit frischen Zufallsbytes (einem Salt) zu mischen, sodass dieselbe Nachricht jedes Mal eine andere Signatur bekommt.</translation>
+    </message>
+    <message>
+        <source>MGF1</source>
+        <translation>MGF1</translation>
+    </message>
+    <message>
+        <source>MGF1</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>MGF1</translation>
+    </message>
+    <message>
+        <source>The mask generation function of OAEP and PSS: it stretches a short value into as many bytes as the padding needs, by hashing it together with a counter 0, 1, 2 and so on.</source>
+        <translation>Die Maskenerzeugungsfunktion von OAEP und PSS: Sie dehnt einen kurzen Wert auf so viele Bytes, wie das Padding braucht, indem sie ihn zusammen mit einem Zähler 0, 1, 2 und so weiter hasht.</translation>
+    </message>
+    <message>
+        <source>Miller–Rabin</source>
+        <translation>Miller-Rabin-Test</translation>
+    </message>
+    <message>
+        <source>Miller–Rabin|Miller-Rabin</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>Miller-Rabin-Tests|Miller-Rabin-Test|Miller–Rabin|Miller-Rabin</translation>
+    </message>
+    <message>
+        <source>A quick test for primes: for a few random numbers a it checks, in a stricter form, that a to the power n − 1 leaves the remainder 1 modulo n, as it does for every prime n; a number that passes many rounds is almost certainly prime.</source>
+        <translation>Ein schneller Primzahltest: Für einige zufällige Zahlen a prüft er in strengerer Form, ob a hoch n − 1 modulo n den Rest 1 lässt, wie es für jede Primzahl n gilt; eine Zahl, die viele Runden besteht, ist fast sicher eine Primzahl.</translation>
+    </message>
+    <message>
+        <source>PEM</source>
+        <translation>PEM</translation>
+    </message>
+    <message>
+        <source>PEM</source>
+        <comment>forms, longest first, separated by |</comment>
+        <translation>PEM</translation>
+    </message>
+    <message>
+        <source>A text form of a key file: its bytes in base64 between a line such as -----BEGIN PUBLIC KEY----- and its END line.</source>
+        <translation>Eine Textform einer Schlüsseldatei: ihre Bytes in Base64 zwischen einer Zeile wie -----BEGIN …----- (etwa für einen öffentlichen Schlüssel) und ihrer END-Zeile.</translation>
+    </message>
+    <message>
+        <source>Words used above</source>
+        <translation>Verwendete Fachbegriffe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>explain/keys</name>
+    <message>
+        <source>Counting them: of the %1 numbers from 1 to %1, %2 are not divisible by %3 (%4 in every %3)</source>
+        <translation>Gezählt: Von den %1 Zahlen von 1 bis %1 sind %2 nicht durch %3 teilbar (%4 von je %3)</translation>
+    </message>
+    <message>
+        <source>; of those, %1 are not divisible by %2 (%3 in every %2)</source>
+        <translation>; davon sind %1 nicht durch %2 teilbar (%3 von je %2)</translation>
+    </message>
+    <message>
+        <source>Generate: the keys of p = %1 and q = %2</source>
+        <translation>Erzeugen: die Schlüssel zu p = %1 und q = %2</translation>
+    </message>
+    <message>
+        <source>%1 is prime</source>
+        <translation>%1 ist eine Primzahl</translation>
+    </message>
+    <message>
+        <source>p and q are not two distinct primes: %1.</source>
+        <translation>p und q sind nicht zwei verschiedene Primzahlen: %1.</translation>
+    </message>
+    <message>
+        <source>A public exponent e is a number from 2 to φ − 1 = %1 that shares no prime with φ = %2: every e divisible by %3 is left out, because it shares that prime with φ and has no inverse modulo φ.</source>
+        <translation>Ein öffentlicher Exponent e ist eine Zahl von 2 bis φ − 1 = %1 ohne gemeinsame Primzahl mit φ = %2: Jedes durch %3 teilbare e fällt weg, weil es diese Primzahl mit φ gemeinsam hat und kein Inverses modulo φ besitzt.</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>The lists show the first %1 of them: a list holds no more.</source>
+        <translation>Die Listen zeigen die ersten %1 davon: Mehr fasst eine Liste nicht.</translation>
+    </message>
+    <message>
+        <source>Each e has its private exponent d, the smallest d ≥ 2 with e · d ≡ 1 (mod φ). Select a key under %1 to see how d is found. n is public; p, q and φ stay secret, since whoever knows φ can compute every d.</source>
+        <translation>Zu jedem e gehört sein privater Exponent d, das kleinste d ≥ 2 mit e · d ≡ 1 (mod φ). Wähle unter „%1“ einen Schlüssel, um zu sehen, wie d gefunden wird. n ist öffentlich; p, q und φ bleiben geheim, denn wer φ kennt, kann jedes d berechnen.</translation>
+    </message>
+    <message>
+        <source>The key e = %1, d = %2</source>
+        <translation>Der Schlüssel e = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>%1 is no public exponent of φ = %2: a public exponent is at least 2.</source>
+        <translation>%1 ist kein öffentlicher Exponent zu φ = %2: Ein öffentlicher Exponent ist mindestens 2.</translation>
+    </message>
+    <message>
+        <source>d is the inverse of e = %1 modulo φ = %2: the number with %1 · d ≡ 1 (mod %2). Extended Euclid finds it: divide %2 by %1, then each divisor by its remainder until the remainder is 1, and write each remainder as a combination of %2 and %1. In the last one, 1 = …, the coefficient of %1 is d (plus %2 when it is negative).</source>
+        <translation>d ist das Inverse von e = %1 modulo φ = %2: die Zahl mit %1 · d ≡ 1 (mod %2). Der erweiterte euklidische Algorithmus findet sie: Teile %2 durch %1, dann jeden Teiler durch seinen Rest, bis der Rest 1 ist, und schreibe jeden Rest als Kombination von %2 und %1. In der letzten Zeile, 1 = …, ist der Koeffizient von %1 gleich d (plus %2, wenn er negativ ist).</translation>
+    </message>
+    <message>
+        <source>%1 shares a prime with φ = %2: it is no public exponent, and no d exists.</source>
+        <translation>%1 hat eine Primzahl mit φ = %2 gemeinsam: Es ist kein öffentlicher Exponent, und es gibt kein d.</translation>
+    </message>
+    <message>
+        <source>The %1 list shows d = %2, not %3: press Generate.</source>
+        <translation>Die Liste „%1“ zeigt d = %2, nicht %3: Klicke auf „Erzeugen“.</translation>
+    </message>
+    <message>
+        <source>Public key (n, e) = (%1, %2): give it to everyone. Private key (n, d) = (%1, %3): keep it secret.</source>
+        <translation>Öffentlicher Schlüssel (n, e) = (%1, %2): Gib ihn allen. Privater Schlüssel (n, d) = (%1, %3): Halte ihn geheim.</translation>
+    </message>
+    <message>
+        <source>e = d = %1: the private key equals the public key, so anyone who knows the public key (%2, %1) can decrypt.</source>
+        <translation>e = d = %1: Der private Schlüssel ist gleich dem öffentlichen Schlüssel, daher kann jeder entschlüsseln, der den öffentlichen Schlüssel (%2, %1) kennt.</translation>
+    </message>
+    <message>
+        <source>p and q are not two distinct primes, and this key brings back only %1 of the %2 messages: m = %3 encrypts to %4 and decrypts to %5, not %3.</source>
+        <translation>p und q sind nicht zwei verschiedene Primzahlen, und dieser Schlüssel bringt nur %1 der %2 Nachrichten zurück: m = %3 wird zu %4 verschlüsselt und zu %5 entschlüsselt, nicht zu %3.</translation>
+    </message>
+    <message>
+        <source>p and q are not two distinct primes, yet this key decrypts every number below %1: n has no repeated prime, and e · d − 1 = %2 is a multiple of one less than each of its primes.</source>
+        <translation>p und q sind nicht zwei verschiedene Primzahlen, doch dieser Schlüssel entschlüsselt jede Zahl unter %1: n hat keine mehrfache Primzahl, und e · d − 1 = %2 ist für jede seiner Primzahlen ein Vielfaches der um 1 kleineren Zahl.</translation>
+    </message>
+    <message>
+        <source>Some textbooks take λ = lcm(p − 1, q − 1) = lcm(%1, %2) = %3 in place of φ = %4; they get the smaller d = %5 (= %6 mod %3) for e = %7. Both decrypt every message, since e · d − 1 is a multiple of λ either way; this program lists the d of φ.</source>
+        <translation>Manche Lehrbücher nehmen λ = kgV(p − 1, q − 1) = kgV(%1, %2) = %3 statt φ = %4; sie erhalten das kleinere d = %5 (= %6 mod %3) für e = %7. Beide entschlüsseln jede Nachricht, da e · d − 1 in beiden Fällen ein Vielfaches von λ ist; dieses Programm listet das d zu φ.</translation>
+    </message>
+    <message>
+        <source>Messages this key leaves unchanged (%1 mod n = m): (1 + gcd(e − 1, p − 1)) · (1 + gcd(e − 1, q − 1)) = (1 + gcd(%2, %3)) · (1 + gcd(%2, %4)) = %5 · %6 = %7: %8.</source>
+        <translation>Nachrichten, die dieser Schlüssel unverändert lässt (%1 mod n = m): (1 + ggT(e − 1, p − 1)) · (1 + ggT(e − 1, q − 1)) = (1 + ggT(%2, %3)) · (1 + ggT(%2, %4)) = %5 · %6 = %7: %8.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>Messages this key leaves unchanged (%1 mod n = m): (1 + gcd(e − 1, p − 1)) · (1 + gcd(e − 1, q − 1)) = (1 + gcd(%2, %3)) · (1 + gcd(%2, %4)) = %5 · %6 = %7, too many to list; 0, 1 and n − 1 = %8 are always among them.</source>
+        <translation>Nachrichten, die dieser Schlüssel unverändert lässt (%1 mod n = m): (1 + ggT(e − 1, p − 1)) · (1 + ggT(e − 1, q − 1)) = (1 + ggT(%2, %3)) · (1 + ggT(%2, %4)) = %5 · %6 = %7, zu viele für eine Liste; 0, 1 und n − 1 = %8 sind immer darunter.</translation>
+    </message>
+    <message>
+        <source>Every message is unchanged: e − 1 = %1 is a multiple of both p − 1 and q − 1, so this key encrypts nothing.</source>
+        <translation>Jede Nachricht bleibt unverändert: e − 1 = %1 ist ein Vielfaches von p − 1 und von q − 1, daher verschlüsselt dieser Schlüssel nichts.</translation>
+    </message>
+    <message>
+        <source>Why: %1 ≡ m (mod n) holds exactly when it holds modulo p and modulo q. Modulo the prime p, either m ≡ 0 or %2 ≡ 1. The numbers 1 … p − 1 are the powers %3 of one number g (a primitive root), and %4 ≡ 1 exactly when p − 1 divides k · (e − 1), which holds for gcd(e − 1, p − 1) of the p − 1 values of k. So there are 1 + gcd(e − 1, p − 1) solutions modulo p, likewise modulo q, and each pair of them gives one m below n (Chinese remainder theorem).</source>
+        <translation>Warum: %1 ≡ m (mod n) gilt genau dann, wenn es modulo p und modulo q gilt. Modulo der Primzahl p ist entweder m ≡ 0 oder %2 ≡ 1. Die Zahlen 1 … p − 1 sind die Potenzen %3 einer einzigen Zahl g (einer Primitivwurzel), und %4 ≡ 1 gilt genau dann, wenn p − 1 die Zahl k · (e − 1) teilt, was für ggT(e − 1, p − 1) der p − 1 Werte von k zutrifft. Modulo p gibt es daher 1 + ggT(e − 1, p − 1) Lösungen, ebenso modulo q, und jedes Paar davon ergibt ein m unter n (chinesischer Restsatz).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leaving out e = 1, which changes nothing (%1 = m), gives %Ln key(s).</source>
+        <translation>
+            <numerusform>Ohne e = 1, das nichts ändert (%1 = m), bleibt %Ln Schlüssel.</numerusform>
+            <numerusform>Ohne e = 1, das nichts ändert (%1 = m), bleiben %Ln Schlüssel.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/modpowsteps</name>
+    <message>
+        <source>exponent 0: the result is 1</source>
+        <translation>Exponent 0: Das Ergebnis ist 1</translation>
+    </message>
+    <message>
+        <source>%1, square and multiply from the lowest bit:</source>
+        <translation>%1, Square-and-Multiply vom niedrigsten Bit an:</translation>
+    </message>
+    <message>
+        <source>bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>%1: start with result = %2</source>
+        <translation>%1: beginne mit Ergebnis = %2</translation>
+    </message>
+    <message>
+        <source>b = %1 mod %2 = %3, %4: result = %5 · %6 mod %2 = %7</source>
+        <translation>b = %1 mod %2 = %3, %4: Ergebnis = %5 · %6 mod %2 = %7</translation>
+    </message>
+    <message>
+        <source>b = %1 mod %2 = %3, %4: result stays</source>
+        <translation>b = %1 mod %2 = %3, %4: Ergebnis bleibt</translation>
+    </message>
+</context>
+<context>
+    <name>explain/numbers</name>
+    <message>
+        <source>%1 is a power of two: %2</source>
+        <translation>%1 ist eine Zweierpotenz: %2</translation>
+    </message>
+    <message>
+        <source>%1 in binary: %2 (%3 bits, %4 of them 1)</source>
+        <translation>%1 im Binärsystem: %2 (%3 Bit, davon %4 Einsen)</translation>
+    </message>
+    <message>
+        <source>%1; the sign of %2 is dealt with at the end</source>
+        <translation>%1; das Vorzeichen von %2 wird am Ende berücksichtigt</translation>
+    </message>
+    <message>
+        <source>%1 mod %2 = the %3 squares marked ×, multiplied one at a time from the lowest:</source>
+        <translation>%1 mod %2 = die %3 mit × markierten Quadrate, der Reihe nach vom niedrigsten an multipliziert:</translation>
+    </message>
+    <message>
+        <source>%1 is even: the result is positive</source>
+        <translation>%1 ist gerade: Das Ergebnis ist positiv</translation>
+    </message>
+    <message>
+        <source>%1 is odd, but 0 has no sign: the result is 0</source>
+        <translation>%1 ist ungerade, aber 0 hat kein Vorzeichen: Das Ergebnis ist 0</translation>
+    </message>
+    <message>
+        <source>%1 is odd: the result takes the sign of %2: %3</source>
+        <translation>%1 ist ungerade: Das Ergebnis bekommt das Vorzeichen von %2: %3</translation>
+    </message>
+    <message>
+        <source>Encrypting the numbers: c = %1 mod n</source>
+        <translation>Verschlüsseln der Zahlen: c = %1 mod n</translation>
+    </message>
+    <message>
+        <source>Decrypting the numbers: m = %1 mod n</source>
+        <translation>Entschlüsseln der Zahlen: m = %1 mod n</translation>
+    </message>
+    <message>
+        <source>Each Plain Number m becomes the Chiper Number c below it, with the public exponent e of the selected key.</source>
+        <translation>Jede Klarzahl m wird zur Geheimzahl c darunter, mit dem öffentlichen Exponenten e des gewählten Schlüssels.</translation>
+    </message>
+    <message>
+        <source>Each Chiper Number c becomes the Plain Number m above it, with the private exponent d of the selected key.</source>
+        <translation>Jede Geheimzahl c wird zur Klarzahl m darüber, mit dem privaten Exponenten d des gewählten Schlüssels.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: the power fails with “%3”</source>
+        <translation>%1 = %2: Die Potenz scheitert mit „%3“</translation>
+    </message>
+    <message>
+        <source>%1: not a valid number</source>
+        <translation>%1: keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>%1: not computed, the command stopped before it</source>
+        <translation>%1: nicht berechnet, der Befehl hat vorher abgebrochen</translation>
+    </message>
+    <message>
+        <source>n = 0: the first squaring takes a remainder by 0, so the command fails with “Division by zero” and no number changes.</source>
+        <translation>n = 0: Das erste Quadrieren nimmt einen Rest durch 0, daher scheitert der Befehl mit „Division durch Null“, und keine Zahl ändert sich.</translation>
+    </message>
+    <message>
+        <source>%1 = 0: every number to the power 0 is 1, and the program gives 1 at once, for every n, even 0.</source>
+        <translation>%1 = 0: Jede Zahl hoch 0 ist 1, und das Programm gibt sofort 1 aus, für jedes n, sogar 0.</translation>
+    </message>
+    <message>
+        <source>%1 = 1: every number to the power 1 is itself, and the program gives it as it is, not even reduced modulo n.</source>
+        <translation>%1 = 1: Jede Zahl hoch 1 ist sie selbst, und das Programm gibt sie unverändert aus, nicht einmal modulo n reduziert.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is negative: the program halves it toward 0 and squares the number at each halving, but a remainder of −1 never multiplies the square in, so every result is 1.</source>
+        <translation>%1 = %2 ist negativ: Das Programm halbiert ihn in Richtung 0 und quadriert die Zahl bei jedem Halbieren, aber ein Rest von −1 multipliziert das Quadrat nie hinein, daher ist jedes Ergebnis 1.</translation>
+    </message>
+    <message>
+        <source>Every number modulo %1 is 0, so every result is 0.</source>
+        <translation>Jede Zahl modulo %1 ist 0, daher ist jedes Ergebnis 0.</translation>
+    </message>
+    <message>
+        <source>n = %1 is negative: the program&apos;s remainders keep the sign of the number divided, so a remainder by %1 is the one by %2.</source>
+        <translation>n = %1 ist negativ: Die Reste des Programms behalten das Vorzeichen der geteilten Zahl, daher ist ein Rest durch %1 derselbe wie einer durch %2.</translation>
+    </message>
+    <message>
+        <source>Square and multiply, as by hand: reduce the number modulo n, write %1 as a sum of powers of two, square again and again (each square modulo n), and multiply the squares that %1 needs. The program does the same from the lowest bit up and reduces only when it multiplies, which gives the same result.</source>
+        <translation>Square-and-Multiply wie von Hand: Reduziere die Zahl modulo n, schreibe %1 als Summe von Zweierpotenzen, quadriere immer wieder (jedes Quadrat modulo n) und multipliziere die Quadrate, die %1 braucht. Das Programm macht dasselbe vom niedrigsten Bit aufwärts und reduziert nur beim Multiplizieren, was dasselbe Ergebnis gibt.</translation>
+    </message>
+    <message>
+        <source>For an exponent of %1 bits the table holds one square per bit.</source>
+        <translation>Für einen Exponenten mit %1 Bit enthält die Tabelle ein Quadrat je Bit.</translation>
+    </message>
+</context>
+<context>
+    <name>explain/sentences</name>
+    <message>
+        <source>%1 is not prime: a prime is a whole number above 1</source>
+        <translation>%1 ist keine Primzahl: Eine Primzahl ist eine ganze Zahl größer als 1</translation>
+    </message>
+    <message>
+        <source>%1 is not prime: a prime has exactly two divisors, 1 and itself</source>
+        <translation>%1 ist keine Primzahl: Eine Primzahl hat genau zwei Teiler, 1 und sich selbst</translation>
+    </message>
+    <message>
+        <source>%1 is not prime (%1 = %2)</source>
+        <translation>%1 ist keine Primzahl (%1 = %2)</translation>
+    </message>
+    <message>
+        <source>No keys: φ = (p − 1)(q − 1) = %1 · %2 = %3.</source>
+        <translation>Keine Schlüssel: φ = (p − 1)(q − 1) = %1 · %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 makes %1 − 1 = 0, so φ = 0.</source>
+        <translation>%1 = %2 macht %1 − 1 = 0, daher ist φ = 0.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is below 1: %1 − 1 = %3 is negative, and so is φ = %4.</source>
+        <translation>%1 = %2 ist kleiner als 1: %1 − 1 = %3 ist negativ, und damit auch φ = %4.</translation>
+    </message>
+    <message>
+        <source>A public exponent e is a number from 2 to φ − 1 = %1 with an inverse modulo φ, and there is no such number.</source>
+        <translation>Ein öffentlicher Exponent e ist eine Zahl von 2 bis φ − 1 = %1 mit einem Inversen modulo φ, und eine solche Zahl gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1, so φ(n) = %2, while the key lists use (p − 1)(q − 1) = %3</source>
+        <translation>%1, daher ist φ(n) = %2, während die Schlüssellisten (p − 1)(q − 1) = %3 verwenden</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 messages come back under this key (e = %3, d = %4).</source>
+        <translation>%1 der %2 Nachrichten kommen mit diesem Schlüssel zurück (e = %3, d = %4).</translation>
+    </message>
+    <message>
+        <source>No key brings back every message: %1 has the repeated prime %2, and a multiple m of %2 that is not a multiple of %3 never comes back, since %4 holds more factors %2 than m, so their difference is no multiple of %3.</source>
+        <translation>Kein Schlüssel bringt jede Nachricht zurück: %1 hat die mehrfache Primzahl %2, und ein Vielfaches m von %2, das kein Vielfaches von %3 ist, kommt nie zurück, denn %4 enthält mehr Faktoren %2 als m, daher ist ihre Differenz kein Vielfaches von %3.</translation>
+    </message>
+    <message>
+        <source>No key brings back every message: %1 has the repeated primes %2, and a multiple m of one of them, r, that is not a multiple of its power in n never comes back, since %3 holds more factors r than m, so their difference is no multiple of its power in n.</source>
+        <translation>Kein Schlüssel bringt jede Nachricht zurück: %1 hat die mehrfachen Primzahlen %2, und ein Vielfaches m einer davon, r, das kein Vielfaches ihrer Potenz in n ist, kommt nie zurück, denn %3 enthält mehr Faktoren r als m, daher ist ihre Differenz kein Vielfaches ihrer Potenz in n.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 messages never come back, whatever the key.</source>
+        <translation>%1 der %2 Nachrichten kommen nie zurück, egal mit welchem Schlüssel.</translation>
+    </message>
+    <message>
+        <source>How many of the others come back depends on the key.</source>
+        <translation>Wie viele der übrigen zurückkommen, hängt vom Schlüssel ab.</translation>
+    </message>
+    <message>
+        <source>lcm(%1) = %2</source>
+        <translation>kgV(%1) = %2</translation>
+    </message>
+    <message>
+        <source>Yet every key decrypts every number: %1 has no repeated prime, and φ = %2 is a multiple of %3 (one less than each prime of n), so every e · d − 1 is one too.</source>
+        <translation>Dennoch entschlüsselt jeder Schlüssel jede Zahl: %1 hat keine mehrfache Primzahl, und φ = %2 ist ein Vielfaches von %3 (eins weniger als jede Primzahl von n), daher ist jedes e · d − 1 auch eines.</translation>
+    </message>
+    <message>
+        <source>Yet every key decrypts every number: %1 has no repeated prime, and φ = %2 is a multiple of %3 (one less than the prime n), so every e · d − 1 is one too.</source>
+        <translation>Dennoch entschlüsselt jeder Schlüssel jede Zahl: %1 hat keine mehrfache Primzahl, und φ = %2 ist ein Vielfaches von %3 (eins weniger als die Primzahl n), daher ist jedes e · d − 1 auch eines.</translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than each prime of %2), and φ = %3 is not one, so that is left to chance (each key&apos;s explanation says).</source>
+        <translation>Nicht jeder Schlüssel entschlüsselt jede Zahl: Ein Schlüssel tut es nur, wenn e · d − 1 ein Vielfaches von %1 ist (eins weniger als jede Primzahl von %2), und φ = %3 ist keines, daher entscheidet der Zufall (das sagt die Erklärung jedes Schlüssels).</translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than the prime %2), and φ = %3 is not one, so that is left to chance (each key&apos;s explanation says).</source>
+        <translation>Nicht jeder Schlüssel entschlüsselt jede Zahl: Ein Schlüssel tut es nur, wenn e · d − 1 ein Vielfaches von %1 ist (eins weniger als die Primzahl %2), und φ = %3 ist keines, daher entscheidet der Zufall (das sagt die Erklärung jedes Schlüssels).</translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than each prime of %2), and φ = %3 is not one, so that is left to chance.</source>
+        <translation>Nicht jeder Schlüssel entschlüsselt jede Zahl: Ein Schlüssel tut es nur, wenn e · d − 1 ein Vielfaches von %1 ist (eins weniger als jede Primzahl von %2), und φ = %3 ist keines, daher entscheidet der Zufall.</translation>
+    </message>
+    <message>
+        <source>The keys do not all decrypt every number: a key does only when e · d − 1 is a multiple of %1 (one less than the prime %2), and φ = %3 is not one, so that is left to chance.</source>
+        <translation>Nicht jeder Schlüssel entschlüsselt jede Zahl: Ein Schlüssel tut es nur, wenn e · d − 1 ein Vielfaches von %1 ist (eins weniger als die Primzahl %2), und φ = %3 ist keines, daher entscheidet der Zufall.</translation>
+    </message>
+    <message>
+        <source>Plain Numbers %1 to %2</source>
+        <translation>Klarzahlen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Plain Numbers %1</source>
+        <translation>Klarzahlen %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) at least n = %3, so decrypting gives back the remainder(s) modulo %3 (%4): RSA can only bring back numbers below n.</source>
+        <translation>
+            <numerusform>%1 (%2) ist mindestens n = %3, daher gibt das Entschlüsseln ihren Rest modulo %3 (%4) zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+            <numerusform>%1 (%2) sind mindestens n = %3, daher gibt das Entschlüsseln ihre Reste modulo %3 (%4) zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) at least n = %3, so decrypting never gives it (them) back: RSA can only bring back numbers below n.</source>
+        <translation>
+            <numerusform>%1 (%2) ist mindestens n = %3, daher gibt das Entschlüsseln sie nie zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+            <numerusform>%1 (%2) sind mindestens n = %3, daher gibt das Entschlüsseln sie nie zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) larger than n = %3, so decrypting gives back the remainder(s) modulo %3 (%4): RSA can only bring back numbers below n.</source>
+        <translation>
+            <numerusform>%1 (%2) ist größer als n = %3, daher gibt das Entschlüsseln ihren Rest modulo %3 (%4) zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+            <numerusform>%1 (%2) sind größer als n = %3, daher gibt das Entschlüsseln ihre Reste modulo %3 (%4) zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2) larger than n = %3, so decrypting never gives it (them) back: RSA can only bring back numbers below n.</source>
+        <translation>
+            <numerusform>%1 (%2) ist größer als n = %3, daher gibt das Entschlüsseln sie nie zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+            <numerusform>%1 (%2) sind größer als n = %3, daher gibt das Entschlüsseln sie nie zurück: RSA kann nur Zahlen unter n zurückbringen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/text</name>
+    <message>
+        <source>Encrypting character by character is a substitution cipher: the same byte always gives the same cipher value, so letter frequencies show through and the text can be read without the key. That is why real RSA pads each message with random bytes (such as OAEP) and encrypts it as one large number, never a character at a time.</source>
+        <translation>Zeichenweises Verschlüsseln ist eine Substitutionschiffre: Dasselbe Byte ergibt immer denselben Geheimwert, daher scheinen die Buchstabenhäufigkeiten durch, und der Klartext lässt sich ohne den Schlüssel lesen. Deshalb füllt echtes RSA jede Nachricht mit Zufallsbytes auf (etwa mit OAEP) und verschlüsselt sie als eine einzige große Zahl, nie zeichenweise.</translation>
+    </message>
+    <message>
+        <source>Encrypting character by character is a substitution cipher: the same byte always gives the same cipher value (highlighted: %1), so letter frequencies show through and the text can be read without the key. That is why real RSA pads each message with random bytes (such as OAEP) and encrypts it as one large number, never a character at a time.</source>
+        <translation>Zeichenweises Verschlüsseln ist eine Substitutionschiffre: Dasselbe Byte ergibt immer denselben Geheimwert (hervorgehoben: %1), daher scheinen die Buchstabenhäufigkeiten durch, und der Klartext lässt sich ohne den Schlüssel lesen. Deshalb füllt echtes RSA jede Nachricht mit Zufallsbytes auf (etwa mit OAEP) und verschlüsselt sie als eine einzige große Zahl, nie zeichenweise.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2 each of the %3 times</source>
+        <translation>%1 ergibt %2, jedes der %3 Male</translation>
+    </message>
+    <message>
+        <source>n = 0: the first squaring takes a remainder by 0, so the command fails with “Division by zero”.</source>
+        <translation>n = 0: Das erste Quadrieren nimmt einen Rest durch 0, daher scheitert der Befehl mit „Division durch Null“.</translation>
+    </message>
+    <message>
+        <source>Encrypting the text byte by byte: c = %1</source>
+        <translation>Verschlüsseln des Textes Byte für Byte: c = %1</translation>
+    </message>
+    <message>
+        <source>Decrypting the text byte by byte: b = %1</source>
+        <translation>Entschlüsseln des Textes Byte für Byte: b = %1</translation>
+    </message>
+    <message>
+        <source>The %1 is empty: nothing to encrypt.</source>
+        <translation>„%1“ ist leer: nichts zu verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>The %1 is empty: nothing to decrypt.</source>
+        <translation>„%1“ ist leer: nichts zu entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Each byte b (a number from 0 to 255) is one message: c = %1, and the cipher character is the byte of that value.</source>
+        <translation>Jedes Byte b (eine Zahl von 0 bis 255) ist eine Nachricht: c = %1, und das Geheimtextzeichen ist das Byte mit diesem Wert.</translation>
+    </message>
+    <message>
+        <source>Each byte c (a number from 0 to 255) is one message: b = %1, and the plain character is the byte of that value.</source>
+        <translation>Jedes Byte c (eine Zahl von 0 bis 255) ist eine Nachricht: b = %1, und das Klartextzeichen ist das Byte mit diesem Wert.</translation>
+    </message>
+    <message>
+        <source>With %1 = 0 every byte gives 1 (%2 = 1).</source>
+        <translation>Mit %1 = 0 ergibt jedes Byte 1 (%2 = 1).</translation>
+    </message>
+    <message>
+        <source>With %1 = %2 every byte gives 1: the program halves a negative exponent toward 0, and a remainder of −1 never multiplies the byte in.</source>
+        <translation>Mit %1 = %2 ergibt jedes Byte 1: Das Programm halbiert einen negativen Exponenten in Richtung 0, und ein Rest von −1 multipliziert das Byte nie hinein.</translation>
+    </message>
+    <message>
+        <source>With %1 = 1 each byte stays as it is, not even reduced.</source>
+        <translation>Mit %1 = 1 bleibt jedes Byte, wie es ist, nicht einmal reduziert.</translation>
+    </message>
+    <message>
+        <source>low 8 bits</source>
+        <translation>niedrigste 8 Bit</translation>
+    </message>
+    <message>
+        <source>The %1 has %2 bytes; the table shows the first %3.</source>
+        <translation>„%1“ hat %2 Bytes; die Tabelle zeigt die ersten %3.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s) at or above n = %1 (marked): %2. Encryption sees only b mod %1, so they come back as b mod %1, not as themselves.</source>
+        <translation>
+            <numerusform>%Ln Byte ist mindestens n = %1 (markiert): %2. Die Verschlüsselung sieht nur b mod %1, daher kommen sie als b mod %1 zurück, nicht als sie selbst.</numerusform>
+            <numerusform>%Ln Bytes sind mindestens n = %1 (markiert): %2. Die Verschlüsselung sieht nur b mod %1, daher kommen sie als b mod %1 zurück, nicht als sie selbst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s) at or above n = %1 (marked): %2. No plain byte encrypts to them modulo %1.</source>
+        <translation>
+            <numerusform>%Ln Byte ist mindestens n = %1 (markiert): %2. Kein Klartextbyte wird modulo %1 zu ihnen verschlüsselt.</numerusform>
+            <numerusform>%Ln Bytes sind mindestens n = %1 (markiert): %2. Kein Klartextbyte wird modulo %1 zu ihnen verschlüsselt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>n = %1 is above 256: Encript and Decript under the memos refuse it, since a value can reach %2 and a character holds 0 … 255. The stored character keeps only the low 8 bits (value mod 256; marked values do not fit), so it cannot be decrypted.</source>
+        <translation>n = %1 ist größer als 256: „Verschlüsseln“ und „Entschlüsseln“ unter den Textfeldern lehnen es ab, da ein Wert %2 erreichen kann und ein Zeichen 0 … 255 fasst. Das gespeicherte Zeichen behält nur die niedrigsten 8 Bit (Wert mod 256; markierte Werte passen nicht), daher lässt es sich nicht entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>In the numbers form the %1 keeps each whole value %2 mod n, so every byte below n decrypts back exactly.</source>
+        <translation>In der Zahlenform behält „%1“ jeden ganzen Wert %2 mod n, daher wird jedes Byte unter n genau zurück entschlüsselt.</translation>
+    </message>
+    <message>
+        <source>Decrypting the numbers: b = %1</source>
+        <translation>Entschlüsseln der Zahlen: b = %1</translation>
+    </message>
+    <message>
+        <source>The Cipher holds no numbers: nothing to decrypt.</source>
+        <translation>Der Geheimtext enthält keine Zahlen: nichts zu entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no numbers: nothing to decrypt.</source>
+        <translation>„%1“ enthält keine Zahlen: nichts zu entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Each number c of the Cipher is one message: b = %1, and b is the byte of the Message; it must be 0 … 255.</source>
+        <translation>Jede Zahl c des Geheimtexts ist eine Nachricht: b = %1, und b ist das Byte der Nachricht; es muss 0 … 255 sein.</translation>
+    </message>
+    <message>
+        <source>Each number c of the %2 is one message: b = %1, and b is the byte of the %3; it must be 0 … 255.</source>
+        <translation>Jede Zahl c in „%2“ ist eine Nachricht: b = %1, und b ist das Byte in „%3“; es muss 0 … 255 sein.</translation>
+    </message>
+    <message>
+        <source>not a byte</source>
+        <translation>kein Byte</translation>
+    </message>
+    <message>
+        <source>The Cipher has %1 numbers; the table shows the first %2.</source>
+        <translation>Der Geheimtext hat %1 Zahlen; die Tabelle zeigt die ersten %2.</translation>
+    </message>
+    <message>
+        <source>The %1 has %2 numbers; the table shows the first %3.</source>
+        <translation>„%1“ hat %2 Zahlen; die Tabelle zeigt die ersten %3.</translation>
+    </message>
+    <message>
+        <source>%1: the reading of the Cipher stops there.</source>
+        <translation>%1: Das Lesen des Geheimtexts endet dort.</translation>
+    </message>
+    <message>
+        <source>%1: the reading of the %2 stops there.</source>
+        <translation>%1: Das Lesen von „%2“ endet dort.</translation>
+    </message>
+    <message>
+        <source>“%1” (%2)</source>
+        <translation>„%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>Nachricht</translation>
+    </message>
+</context>
+<context>
+    <name>explain/warnings</name>
+    <message>
+        <source>%1 = %2: %3. RSA needs two primes.</source>
+        <translation>%1 = %2: %3. RSA braucht zwei Primzahlen.</translation>
+    </message>
+    <message>
+        <source>With this %1 the keys are not sure to decrypt every number.</source>
+        <translation>Mit diesem %1 ist nicht sicher, dass die Schlüssel jede Zahl entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>p = q = %1: n = %2 = %3, whose φ is p(p − 1) = %4, not %5 = %6. RSA needs two different primes.</source>
+        <translation>p = q = %1: n = %2 = %3, dessen φ gleich p(p − 1) = %4 ist, nicht %5 = %6. RSA braucht zwei verschiedene Primzahlen.</translation>
+    </message>
+    <message>
+        <source>p = q = %1: n = %2 = %3 is a square; RSA needs two different primes.</source>
+        <translation>p = q = %1: n = %2 = %3 ist ein Quadrat; RSA braucht zwei verschiedene Primzahlen.</translation>
+    </message>
+    <message>
+        <source>n = 0: every Encript and Decript fails with “Division by zero”.</source>
+        <translation>n = 0: Jedes Verschlüsseln und Entschlüsseln scheitert mit „Division durch Null“.</translation>
+    </message>
+    <message>
+        <source>n = %1: every number modulo 1 is 0, so every encrypted number and byte is 0.</source>
+        <translation>n = %1: Jede Zahl modulo 1 ist 0, daher ist jede verschlüsselte Zahl und jedes verschlüsselte Byte 0.</translation>
+    </message>
+    <message>
+        <source>n = %1 is not p · q = %2: press Generate.</source>
+        <translation>n = %1 ist nicht p · q = %2: Klicke auf „Erzeugen“.</translation>
+    </message>
+    <message>
+        <source>The key lists belong to p = %1 and q = %2, not to the p and q shown: press Generate.</source>
+        <translation>Die Schlüssellisten gehören zu p = %1 und q = %2, nicht zu den angezeigten p und q: Klicke auf „Erzeugen“.</translation>
+    </message>
+    <message>
+        <source>No key is selected: press Generate, then select a key under %1.</source>
+        <translation>Kein Schlüssel gewählt: Klicke auf „Erzeugen“ und wähle dann unter „%1“ einen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>No key is selected, and there is none to select: p = %1 and q = %2 give no keys.</source>
+        <translation>Kein Schlüssel gewählt, und es gibt keinen zur Auswahl: p = %1 und q = %2 ergeben keine Schlüssel.</translation>
+    </message>
+    <message>
+        <source>No key is selected: select a key under %1.</source>
+        <translation>Kein Schlüssel gewählt: Wähle unter „%1“ einen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s) of the %1 at or above n = %2 not coming back: %3. Encryption sees only b mod %2.</source>
+        <translation>
+            <numerusform>%Ln Byte in „%1“ ist mindestens n = %2 und kommt nicht zurück: %3. Die Verschlüsselung sieht nur b mod %2.</numerusform>
+            <numerusform>%Ln Bytes in „%1“ sind mindestens n = %2 und kommen nicht zurück: %3. Die Verschlüsselung sieht nur b mod %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at or below −%2: decrypting gives a number from −%3 to %3, never that one (those).</source>
+        <translation>
+            <numerusform>%1 ist höchstens −%2: Das Entschlüsseln ergibt eine Zahl von −%3 bis %3, nie diese.</numerusform>
+            <numerusform>%1 sind höchstens −%2: Das Entschlüsseln ergibt eine Zahl von −%3 bis %3, nie diese.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
