@@ -54,8 +54,7 @@ constexpr const char* kResults = "what the session writes: verdicts, statuses, f
 constexpr const char* kClassPage = "the Class page";
 
 // The areas whose German is not in yet.
-const std::set<std::string> kStillEnglish = {kWindow,      kAttacks, kKeysPane,
-                                             kLessonsPane, kResults, kClassPage};
+const std::set<std::string> kStillEnglish = {kWindow, kAttacks, kLessonsPane, kResults, kClassPage};
 
 // Words of the German texts that the check of English words would take for
 // English: "der Name", and the names "Wiener" and "Broadcast" standing alone
@@ -204,10 +203,12 @@ class GermanTest : public QObject, private WindowDriver {
         }
       }
     }
+    // The Keys page's warnings are the pane's; the other pages' the session's.
     for (TWarningMark* mark : form_->findChildren<TWarningMark*>()) {
       if (!mark->isVisible()) continue;
+      const char* area = Find<QWidget>("KeysPage")->isAncestorOf(mark) ? kKeysPane : kResults;
       if (const QString found = Faults(mark->Warning()); !found.isEmpty())
-        faults[kKeysPane] << QString("warning (%1): “%2”").arg(found, mark->Warning());
+        faults[area] << QString("warning (%1): “%2”").arg(found, mark->Warning());
     }
     const QStringList boxes = QStringList(failures_) << caption_;
     for (const QString& text : boxes) {
@@ -261,8 +262,9 @@ class GermanTest : public QObject, private WindowDriver {
   void everyPage_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("pane");
-    const char* panes[] = {kKeysPane, kLessonsPane, kLessonsPane,
-                           kAttacks,  kLessonsPane, kLessonsPane};
+    // Before any command the pane says what to do first (the window's own text).
+    const char* panes[] = {kWindow,  kLessonsPane, kLessonsPane,
+                           kAttacks, kLessonsPane, kLessonsPane};
     for (int page = 0; page < 6; ++page)
       QTest::addRow("page %d", page + 1) << page << QString(panes[page]);
   }
@@ -290,7 +292,7 @@ class GermanTest : public QObject, private WindowDriver {
     Click("Button5");
     Read("the numbers decrypted", kKeysPane);
     Click("Attack");
-    Read("Break", kKeysPane);
+    Read("Break", kAttacks);
   }
 
   // Every warning beside its control and at the top of the pane: the Keys
