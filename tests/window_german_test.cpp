@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "controls/translator.h"
 #include "controls/warningmark.h"
@@ -223,10 +224,10 @@ class GermanTest : public QObject, private WindowDriver {
       if (kStillEnglish.count(area) != 0) {
         if (found.isEmpty()) continue;
         // The first of them said, so that the test's output lists what is left.
-        QEXPECT_FAIL(
-            "",
-            qPrintable(QString("still English: ") + area + ":\n  " + found.mid(0, 3).join("\n  ")),
-            Continue);
+        QEXPECT_FAIL("",
+                     qPrintable(QString("still English: %1 (%2):\n  %3")
+                                    .arg(area, where, found.mid(0, 3).join("\n  "))),
+                     Continue);
       }
       QVERIFY2(found.isEmpty(), qPrintable(where + ": " + area + ":\n  " + found.join("\n  ")));
     }
@@ -392,8 +393,8 @@ class GermanTest : public QObject, private WindowDriver {
     Read("their key broken", kLessonsPane);
   }
 
-  // Every step of an exercise: the numbers, each wrong answer with its hint,
-  // the release code, Reveal.
+  // Every step of an exercise: the numbers, wrong answers with their hints,
+  // the right ones with the score, the release code, Reveal, Use these keys.
   void theExercise() {
     OpenPage(2);
     ShowPane();
@@ -401,10 +402,33 @@ class GermanTest : public QObject, private WindowDriver {
     Type("ClassSeed", "7b");
     Type("StudentName", "Anna");
     Read("Anna's numbers", kLessonsPane);
-    for (const char* answer : {"AnswerN", "AnswerPhi", "AnswerD", "AnswerCipher", "AnswerPlain"})
-      Type(answer, "1");
-    Click("CheckAnswers");
+    // Her numbers, and the answers from them.
+    const auto given = [this](const char* name) {
+      return Find<QLabel>(name)->text().section("= ", 1).toULongLong();
+    };
+    const std::uint64_t p = given("GivenP"), q = given("GivenQ"), e = given("GivenE"),
+                        m = given("GivenM"), c2 = given("GivenC2");
+    const std::uint64_t n = p * q, phi = (p - 1) * (q - 1);
+    const auto power = [n](std::uint64_t base, std::uint64_t exponent) {
+      unsigned __int128 result = 1, square = base % n;
+      for (; exponent != 0; exponent >>= 1, square = square * square % n)
+        if (exponent & 1) result = result * square % n;
+      return static_cast<std::uint64_t>(result);
+    };
+    std::uint64_t d = 1;
+    while (static_cast<unsigned __int128>(d) * e % phi != 1) ++d;
+    const auto answer = [this](const std::vector<std::uint64_t>& answers) {
+      const char* fields[] = {"AnswerN", "AnswerPhi", "AnswerD", "AnswerCipher", "AnswerPlain"};
+      for (std::size_t i = 0; i < answers.size(); ++i) Type(fields[i], QString::number(answers[i]));
+      Click("CheckAnswers");
+    };
+    answer({1, 1, 1, 1, 1});
     Read("every answer wrong", kLessonsPane);
+    // The slips the hints aim at: φ as p · q − 1, a d that is no inverse, the cipher made with d.
+    answer({n, n - 1, d + 1, power(m, d), 1});
+    Read("the usual slips", kLessonsPane);
+    answer({n, phi, d, power(m, e), power(c2, d)});
+    Read("every answer right", kLessonsPane);
     Type("ReleaseCode", "AAAAAA");
     Read("a wrong release code", kLessonsPane);
     Type("ReleaseCode", "U9JJW7");
