@@ -166,7 +166,7 @@ class MemosTest : public QObject, private WindowDriver {
     QTest::addColumn<QByteArray>("text");
     constexpr std::size_t kPart = TMemo::kPartBytes;
     std::string lines;
-    while (lines.size() < 3 * kPart) lines += std::string(70, 'x') + "\r\n";
+    while (lines.size() < 3 * kPart) lines.append(70, 'x').append("\r\n");
     std::string words;
     while (words.size() < 3 * kPart + 7) words += "word ";
     // Line breaks just before, at and after the parts' ends, and a line
