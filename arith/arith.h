@@ -15,10 +15,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "text/translate.h"
+
 // A division or remainder by zero.
 class EDivByZero : public std::runtime_error {
  public:
-  EDivByZero() : std::runtime_error("Division by zero") {}
+  EDivByZero() : std::runtime_error(i18n::translate("arith/arith", "Division by zero")) {}
 };
 
 namespace wrap {

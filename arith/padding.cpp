@@ -24,8 +24,10 @@ Bytes Concat(std::initializer_list<const Bytes*> parts) {
 }
 
 [[noreturn]] void TooLong(std::size_t size, std::size_t largest) {
-  throw ETooLong("the message has " + std::to_string(size) +
-                 " bytes; this key and padding take at most " + std::to_string(largest));
+  throw ETooLong(i18n::Format(
+      i18n::translate("arith/padding",
+                      "the message has %1 bytes; this key and padding take at most %2"),
+      size, largest));
 }
 
 }  // namespace
@@ -147,7 +149,8 @@ Pkcs1Signature Pkcs1SignatureEncode(const Bytes& message, std::size_t k) {
   signature.hash = Sha256Of(message);
   signature.digestInfo = Concat({&kSha256DigestInfo, &signature.hash});
   if (k < signature.digestInfo.size() + 11) {
-    throw ETooLong("the key is too small for a PKCS#1 v1.5 signature with SHA-256");
+    throw ETooLong(i18n::translate(
+        "arith/padding", "the key is too small for a PKCS#1 v1.5 signature with SHA-256"));
   }
   const Bytes head{0x00, 0x01}, zero{0x00};
   const Bytes ff(k - signature.digestInfo.size() - 3, 0xFF);
@@ -158,7 +161,8 @@ Pkcs1Signature Pkcs1SignatureEncode(const Bytes& message, std::size_t k) {
 PssBlock PssEncode(const Bytes& message, std::size_t emBits, const Bytes& salt) {
   const std::size_t emLen = (emBits + 7) / 8;
   if (emLen < kHashSize + kSaltSize + 2)
-    throw ETooLong("the key is too small for PSS with SHA-256 and a salt of 32 bytes");
+    throw ETooLong(i18n::translate(
+        "arith/padding", "the key is too small for PSS with SHA-256 and a salt of 32 bytes"));
   PssBlock block;
   block.mHash = Sha256Of(message);
   block.salt = salt.empty() ? RandomBytes(kSaltSize) : salt;

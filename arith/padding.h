@@ -16,10 +16,11 @@
 #include <string_view>
 
 #include "arith/realkey.h"
+#include "text/translate.h"
 
 class EPadding : public std::runtime_error {
  public:
-  EPadding() : std::runtime_error("the padding is wrong") {}
+  EPadding() : std::runtime_error(i18n::translate("arith/padding", "the padding is wrong")) {}
 };
 
 // A message too long for the key and padding; the message names the largest length.

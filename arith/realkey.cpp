@@ -10,6 +10,7 @@
 
 #include "arith/factor.h"
 #include "arith/gmpbytes.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -88,8 +89,9 @@ mpz_class DrawPrime(std::size_t bits, const mpz_class& e, int rounds,
   }
 }
 
+// what: marked in context arith/realkey, thrown in the current language.
 void Require(bool holds, const char* what) {
-  if (!holds) throw ERealKey(what);
+  if (!holds) throw ERealKey(i18n::translate("arith/realkey", what));
 }
 
 }  // namespace
@@ -119,11 +121,12 @@ RealPrivateKey GenerateRealKey(std::size_t bits, const Bytes& eBytes,
                                const std::atomic<bool>* cancel, GenerationReport* report) {
   const auto start = std::chrono::steady_clock::now();
   if (bits < 512 || bits > 16384 || bits % 16 != 0) {
-    throw ERealKey("a key has 512 to 16384 bits, a multiple of 16");
+    throw ERealKey(
+        i18n::translate("arith/realkey", "a key has 512 to 16384 bits, a multiple of 16"));
   }
   const mpz_class e = ToMpz(eBytes);
   if (e < 3 || mpz_even_p(e.get_mpz_t()) || mpz_sizeinbase(e.get_mpz_t(), 2) > 256) {
-    throw ERealKey("e must be odd, at least 3 and below 2^256");
+    throw ERealKey(i18n::translate("arith/realkey", "e must be odd, at least 3 and below 2^256"));
   }
   GenerationReport local;
   GenerationReport& tally = report ? *report : local;
@@ -143,7 +146,8 @@ RealPrivateKey GenerateRealKey(std::size_t bits, const Bytes& eBytes,
   const mpz_class pMinus1 = p - 1, qMinus1 = q - 1;
   mpz_lcm(lambda.get_mpz_t(), pMinus1.get_mpz_t(), qMinus1.get_mpz_t());
   mpz_class d;
-  Require(mpz_invert(d.get_mpz_t(), e.get_mpz_t(), lambda.get_mpz_t()) != 0, "e has no inverse");
+  Require(mpz_invert(d.get_mpz_t(), e.get_mpz_t(), lambda.get_mpz_t()) != 0,
+          QT_TRANSLATE_NOOP("arith/realkey", "e has no inverse"));
   RealPrivateKey key = CompleteRealKey(ToBytes(n), ToBytes(e), ToBytes(d), ToBytes(p), ToBytes(q));
   tally.milliseconds =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -153,10 +157,10 @@ RealPrivateKey GenerateRealKey(std::size_t bits, const Bytes& eBytes,
 RealPrivateKey CompleteRealKey(const Bytes& n, const Bytes& e, const Bytes& d, const Bytes& p,
                                const Bytes& q) {
   const mpz_class P = ToMpz(p), Q = ToMpz(q), D = ToMpz(d);
-  Require(P > 1 && Q > 1, "p and q must be above 1");
+  Require(P > 1 && Q > 1, QT_TRANSLATE_NOOP("arith/realkey", "p and q must be above 1"));
   mpz_class qInv;
   Require(mpz_invert(qInv.get_mpz_t(), Q.get_mpz_t(), P.get_mpz_t()) != 0,
-          "q has no inverse modulo p");
+          QT_TRANSLATE_NOOP("arith/realkey", "q has no inverse modulo p"));
   RealPrivateKey key;
   key.pub = {Minimal(n), Minimal(e)};
   key.d = Minimal(d);
@@ -171,21 +175,26 @@ RealPrivateKey CompleteRealKey(const Bytes& n, const Bytes& e, const Bytes& d, c
 void CheckRealKey(const RealPrivateKey& key) {
   const mpz_class n = ToMpz(key.pub.n), e = ToMpz(key.pub.e), d = ToMpz(key.d);
   const mpz_class p = ToMpz(key.p), q = ToMpz(key.q);
-  Require(p * q == n, "p · q is not n");
-  Require(mpz_probab_prime_p(p.get_mpz_t(), 30) != 0, "p is not prime");
-  Require(mpz_probab_prime_p(q.get_mpz_t(), 30) != 0, "q is not prime");
+  Require(p * q == n, QT_TRANSLATE_NOOP("arith/realkey", "p · q is not n"));
+  Require(mpz_probab_prime_p(p.get_mpz_t(), 30) != 0,
+          QT_TRANSLATE_NOOP("arith/realkey", "p is not prime"));
+  Require(mpz_probab_prime_p(q.get_mpz_t(), 30) != 0,
+          QT_TRANSLATE_NOOP("arith/realkey", "q is not prime"));
   mpz_class lambda;
   const mpz_class pMinus1 = p - 1, qMinus1 = q - 1;
   mpz_lcm(lambda.get_mpz_t(), pMinus1.get_mpz_t(), qMinus1.get_mpz_t());
-  Require(e * d % lambda == 1, "e · d is not 1 modulo λ(n)");
-  Require(ToMpz(key.dP) == d % pMinus1, "dP is not d mod (p − 1)");
-  Require(ToMpz(key.dQ) == d % qMinus1, "dQ is not d mod (q − 1)");
-  Require(ToMpz(key.qInv) * q % p == 1, "qInv is not q⁻¹ mod p");
+  Require(e * d % lambda == 1, QT_TRANSLATE_NOOP("arith/realkey", "e · d is not 1 modulo λ(n)"));
+  Require(ToMpz(key.dP) == d % pMinus1,
+          QT_TRANSLATE_NOOP("arith/realkey", "dP is not d mod (p − 1)"));
+  Require(ToMpz(key.dQ) == d % qMinus1,
+          QT_TRANSLATE_NOOP("arith/realkey", "dQ is not d mod (q − 1)"));
+  Require(ToMpz(key.qInv) * q % p == 1,
+          QT_TRANSLATE_NOOP("arith/realkey", "qInv is not q⁻¹ mod p"));
 }
 
 Bytes RsaPublic(const RealPublicKey& key, const Bytes& m) {
   const mpz_class n = ToMpz(key.n), value = ToMpz(m);
-  if (value >= n) throw ERealKey("the number is not below n");
+  if (value >= n) throw ERealKey(i18n::translate("arith/realkey", "the number is not below n"));
   mpz_class c;
   const mpz_class e = ToMpz(key.e);
   mpz_powm(c.get_mpz_t(), value.get_mpz_t(), e.get_mpz_t(), n.get_mpz_t());
@@ -194,7 +203,7 @@ Bytes RsaPublic(const RealPublicKey& key, const Bytes& m) {
 
 Bytes RsaPrivate(const RealPrivateKey& key, const Bytes& c) {
   const mpz_class n = ToMpz(key.pub.n), value = ToMpz(c);
-  if (value >= n) throw ERealKey("the number is not below n");
+  if (value >= n) throw ERealKey(i18n::translate("arith/realkey", "the number is not below n"));
   mpz_class m;
   const mpz_class d = ToMpz(key.d);
   mpz_powm(m.get_mpz_t(), value.get_mpz_t(), d.get_mpz_t(), n.get_mpz_t());
@@ -203,7 +212,7 @@ Bytes RsaPrivate(const RealPrivateKey& key, const Bytes& c) {
 
 Bytes RsaPrivateCrt(const RealPrivateKey& key, const Bytes& c) {
   const mpz_class n = ToMpz(key.pub.n), value = ToMpz(c);
-  if (value >= n) throw ERealKey("the number is not below n");
+  if (value >= n) throw ERealKey(i18n::translate("arith/realkey", "the number is not below n"));
   const mpz_class p = ToMpz(key.p), q = ToMpz(key.q);
   const mpz_class dP = ToMpz(key.dP), dQ = ToMpz(key.dQ), qInv = ToMpz(key.qInv);
   mpz_class m1, m2;
@@ -239,25 +248,31 @@ std::size_t BitLength(const Bytes& number) {
 
 namespace {
 
+// what: "not a decimal number" or "not a hexadecimal number", marked in context arith/realkey.
 Bytes FromBase(const std::string& text, int base, const char* what) {
-  if (text.empty()) throw ERealKey(std::string("not a ") + what + " number");
+  if (text.empty()) throw ERealKey(i18n::translate("arith/realkey", what));
   for (const char c : text) {
     const bool digit =
         base == 10 ? (c >= '0' && c <= '9') : std::isxdigit(static_cast<unsigned char>(c)) != 0;
-    if (!digit) throw ERealKey(std::string("not a ") + what + " number");
+    if (!digit) throw ERealKey(i18n::translate("arith/realkey", what));
   }
   return ToBytes(mpz_class(text, base));
 }
 
 }  // namespace
 
-Bytes FromDecimal(const std::string& text) { return FromBase(text, 10, "decimal"); }
-Bytes FromHexadecimal(const std::string& text) { return FromBase(text, 16, "hexadecimal"); }
+Bytes FromDecimal(const std::string& text) {
+  return FromBase(text, 10, QT_TRANSLATE_NOOP("arith/realkey", "not a decimal number"));
+}
+Bytes FromHexadecimal(const std::string& text) {
+  return FromBase(text, 16, QT_TRANSLATE_NOOP("arith/realkey", "not a hexadecimal number"));
+}
 
 Bytes Fixed(const Bytes& number, std::size_t size) {
   Bytes minimal = Minimal(number);
   if (minimal.size() > size)
-    throw ERealKey("the number does not fit in " + std::to_string(size) + " bytes");
+    throw ERealKey(i18n::Format(
+        i18n::translate("arith/realkey", "the number does not fit in %1 bytes"), size));
   Bytes fixed(size - minimal.size(), 0);
   fixed.insert(fixed.end(), minimal.begin(), minimal.end());
   return fixed;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arith/primes.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ u64 SeedStream::Below(u64 bound) {
 
 u64 DrawPrime(SeedStream& stream, int digits) {
   if (digits < kLeastPrimeDigits || digits > kMostPrimeDigits) {
-    throw std::invalid_argument("the digits of a prime are from 2 to 9, not " +
-                                std::to_string(digits));
+    throw std::invalid_argument(i18n::Format(
+        i18n::translate("arith/seedstream", "the digits of a prime are from 2 to 9, not %1"),
+        digits));
   }
   u64 least = 1;
   for (int i = 1; i < digits; ++i) least *= 10;
@@ -97,7 +99,8 @@ u64 DrawMessage(SeedStream& stream, u64 n, u64 e, bool allFixed) {
 
 ExerciseNumbers DrawExerciseFor(SeedStream& stream, u64 p, u64 q) {
   if (p == q || p >= (u64{1} << 32) || q >= (u64{1} << 32) || !IsPrime(p) || !IsPrime(q)) {
-    throw std::invalid_argument("an exercise needs two distinct primes below 2^32");
+    throw std::invalid_argument(
+        i18n::translate("arith/seedstream", "an exercise needs two distinct primes below 2^32"));
   }
   const u64 phi = (p - 1) * (q - 1);
   const u64 n = p * q;
@@ -112,8 +115,10 @@ ExerciseNumbers DrawExerciseFor(SeedStream& stream, u64 p, u64 q) {
     }
   }
   if (candidates.empty()) {
-    throw std::invalid_argument("φ = " + std::to_string(phi) +
-                                " leaves no public exponent among the primes from 3 to 97");
+    throw std::invalid_argument(i18n::Format(
+        i18n::translate("arith/seedstream",
+                        "φ = %1 leaves no public exponent among the primes from 3 to 97"),
+        phi));
   }
   ExerciseNumbers numbers;
   numbers.p = p;

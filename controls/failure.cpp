@@ -37,7 +37,7 @@ QString MessageText(std::string_view message) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString decoded =
       utf8(QByteArrayView(message.data(), static_cast<qsizetype>(message.size())));
-  return utf8.hasError() ? ShownText(message) : decoded;
+  return utf8.hasError() ? QString::fromStdString(ShownMessage(message)) : decoded;
 }
 
 FailureDisplay& Display() {

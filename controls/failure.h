@@ -10,6 +10,8 @@
 #include <functional>
 #include <string_view>
 
+#include "text/translate.h"
+
 class QWidget;
 
 // ShowFailure: the box for a failure with this message.
@@ -43,7 +45,7 @@ void RunGuarded(QWidget* parent, Command&& command) {
   } catch (const std::exception& failure) {
     ShowFailure(parent, failure.what());
   } catch (...) {
-    ShowFailure(parent, "Unknown failure");
+    ShowFailure(parent, i18n::translate("controls/failure", "Unknown failure"));
   }
 }
 

@@ -374,7 +374,7 @@ void TListBox::SetWarning(const QString& text) {
 
 void TListBox::Describe() {
   const QModelIndex current = currentIndex();
-  QString description = current.isValid() ? QString("%1, row %2 of %3")
+  QString description = current.isValid() ? tr("%1, row %2 of %3")
                                                 .arg(current.data().toString())
                                                 .arg(current.row() + 1)
                                                 .arg(Count())

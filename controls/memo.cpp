@@ -127,7 +127,7 @@ const std::string& TMemo::Text() const {
 void TMemo::SetText(std::string_view text) {
   std::string kept = Kept(text);
   if (kept == Text()) return;
-  if (kept.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
+  if (kept.size() > kMemoCapacity) throw EOutOfResources(MemoCapacityMessage());
   Show(std::move(kept));
 }
 
@@ -319,7 +319,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
   const auto beside = static_cast<std::size_t>(document()->characterCount() - 1 -
                                                (cursor.selectionEnd() - cursor.selectionStart()));
   if (beside + static_cast<std::size_t>(text.size()) > kMemoCapacity) {
-    ShowFailure(this, kMemoCapacityMessage);
+    ShowFailure(this, MemoCapacityMessage());
     return;
   }
   if (static_cast<std::size_t>(text.size()) > kPartBytes) {
@@ -332,7 +332,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     whole += Read(Displayed(cursor.selectionEnd()));
     if (whole.find('\0') != std::string::npos) whole = Kept(whole);
     if (whole.size() > kMemoCapacity) {
-      ShowFailure(this, kMemoCapacityMessage);
+      ShowFailure(this, MemoCapacityMessage());
       return;
     }
     cursorAfterShowing_ = std::min(pastedEnd, whole.size());

@@ -2,6 +2,7 @@
 // A memo's files: opening, saving, the dialogs, and dropping a file onto it.
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,15 +20,25 @@
 #include "controls/qtext.h"
 #include "text/fileio.h"
 #include "text/memotext.h"
+#include "text/translate.h"
 
 namespace {
 
 constexpr const char* kFolderSetting = "files/folder";
+constexpr const char* kCannotOpen = QT_TRANSLATE_NOOP("TMemo", "Cannot open '%1': %2");
 
-// Fails naming the file in the bytes that the failure box shows (a
-// character of the path without a byte shows as "?") and the reason.
+// Fails with the sentence of `what` ("Cannot open '%1': %2") naming the
+// file and the reason. The box reads a message as UTF-8 when it is valid
+// UTF-8, else as the window's bytes: an English sentence (ASCII) names the
+// file in the window's bytes, as ever (a character without a byte shows as
+// "?"); a translated one, which has letters beyond ASCII, names it in UTF-8,
+// so that the whole message reads in one encoding.
 [[noreturn]] void Fail(const char* what, const QString& path, const std::string& reason) {
-  throw EFileError(what + (" '" + AnsiText(QDir::toNativeSeparators(path))) + "': " + reason);
+  const std::string sentence = QCoreApplication::translate("TMemo", what).toStdString();
+  const bool ascii = std::all_of(sentence.begin(), sentence.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const QString shown = QDir::toNativeSeparators(path);
+  throw EFileError(i18n::Format(sentence, ascii ? AnsiText(shown) : shown.toStdString(), reason));
 }
 
 // A path as the system takes it.
@@ -40,12 +51,14 @@ std::string ReadMemoFile(const QString& path) {
   try {
     file.emplace(Local(path), Opening::NoWait);
   } catch (const EFileSystem& failure) {
-    Fail("Cannot open", path, failure.what());
+    Fail(kCannotOpen, path, failure.what());
   }
   if (file->Size() > static_cast<std::int64_t>(kMemoCapacity)) {
-    Fail("Cannot open", path,
-         std::to_string(file->Size()) + " bytes, more than a memo holds (" +
-             std::to_string(kMemoCapacity) + " bytes)");
+    Fail(kCannotOpen, path,
+         i18n::Format(
+             QCoreApplication::translate("TMemo", "%1 bytes, more than a memo holds (%2 bytes)")
+                 .toStdString(),
+             file->Size(), kMemoCapacity));
   }
   // Up to one byte more than the memo holds, which tells a file that grew
   // since its size was read; a file of the system may hold more than its
@@ -58,9 +71,12 @@ std::string ReadMemoFile(const QString& path) {
       bytes.resize(std::min(bytes.size() * 2, kMemoCapacity + 1));
     }
   } catch (const EFileSystem& failure) {
-    Fail("Cannot read", path, failure.what());
+    Fail(QT_TRANSLATE_NOOP("TMemo", "Cannot read '%1': %2"), path, failure.what());
   }
-  if (size > kMemoCapacity) Fail("Cannot open", path, "more bytes than a memo holds");
+  if (size > kMemoCapacity) {
+    Fail(kCannotOpen, path,
+         QCoreApplication::translate("TMemo", "more bytes than a memo holds").toStdString());
+  }
   bytes.resize(size);
   return bytes;
 }
@@ -87,7 +103,7 @@ void TMemo::OpenFile(const QString& path) {
   try {
     TakeFile(bytes);
   } catch (const EPlainFile& failure) {
-    Fail("Cannot open", path, failure.what());
+    Fail(kCannotOpen, path, failure.what());
   }
   RememberFolder(path);
 }
@@ -99,25 +115,25 @@ void TMemo::SaveFile(const QString& path) const {
     file.Write(bytes);
     file.Commit();
   } catch (const EFileSystem& failure) {
-    Fail("Cannot save", path, failure.what());
+    Fail(QT_TRANSLATE_NOOP("TMemo", "Cannot save '%1': %2"), path, failure.what());
   }
   RememberFolder(path);
 }
 
 void TMemo::Open() {
-  const QString path = QFileDialog::getOpenFileName(this, "Open", LastFolder());
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open"), LastFolder());
   if (!path.isEmpty()) RunGuarded(this, [&] { OpenFile(path); });
 }
 
 void TMemo::SaveAs() {
-  const QString path = QFileDialog::getSaveFileName(this, "Save As", LastFolder());
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), LastFolder());
   if (!path.isEmpty()) RunGuarded(this, [&] { SaveFile(path); });
 }
 
 void TMemo::SetUpFiles() {
-  openAction_ = new QAction("Open\u2026", this);
+  openAction_ = new QAction(tr("Open\u2026"), this);
   openAction_->setShortcut(QKeySequence::Open);
-  saveAction_ = new QAction("Save As\u2026", this);
+  saveAction_ = new QAction(tr("Save As\u2026"), this);
   saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   for (QAction* action : {openAction_, saveAction_}) {
     action->setShortcutContext(Qt::WidgetShortcut);  // while this memo has the focus

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 TWarningMark::TWarningMark(QWidget* parent) : QLabel(parent) {
-  setAccessibleName("Warning");
+  setAccessibleName(tr("Warning"));
   setFocusPolicy(Qt::NoFocus);
   hide();
   Draw();

@@ -38,6 +38,7 @@
 #include "explain/format.h"
 #include "rsa/pagecontrols.h"
 #include "text/numbertext.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ class ClassKeysModel : public QAbstractTableModel {
             return QString::number(key.e);
         }
       case Qt::ToolTipRole:
-        return QString("%1: n = %2, e = %3 (line %4 of the file)")
+        return TExchangePage::tr("%1: n = %2, e = %3 (line %4 of the file)")
             .arg(QString::fromStdString(explain::Shortened(key.name, kNameShown)))
             .arg(key.n)
             .arg(key.e)
@@ -134,7 +135,7 @@ class ClassKeysModel : public QAbstractTableModel {
       if (static_cast<std::size_t>(section) >= Keys().size()) return {};
       return QString::number(Keys()[static_cast<std::size_t>(section)].line);
     }
-    return section == 0 ? QString("Name") : section == 1 ? QString("n") : QString("e");
+    return section == 0 ? TExchangePage::tr("Name") : section == 1 ? QString("n") : QString("e");
   }
 
  private:
@@ -247,22 +248,24 @@ void TExchangePage::SetUp() {
   };
 
   // Their public key.
-  theirName_ = edit("TheirName", "Their name",
-                    "Whose public key this is. Paste a key line name,n,e into any of the three "
-                    "fields to fill them all.");
-  theirModulus_ = edit("TheirModulus", "Their n",
-                       "Their modulus n, a whole number as in the Keys page's fields. A pasted key "
-                       "line name,n,e fills all three fields.");
-  theirExponent_ = edit("TheirExponent", "Their e",
-                        "Their public exponent e. A pasted key line name,n,e fills all three "
-                        "fields.");
-  breakTheirs_ = button("BreakTheirs", "&Break their key",
-                        "Play Eve: from their n and e alone, factor n, compute d and read the "
-                        "Cipher. The explanation opens beside the page.");
-  openTheirKeys_ = button("OpenTheirKeys", "Open on &Keys page",
-                          "Put the primes Eve found into p and q on the Keys page, generate, and "
-                          "select their e where the list has it: its row shows the private key "
-                          "Eve now holds.");
+  theirName_ = edit("TheirName", tr("Their name"),
+                    tr("Whose public key this is. Paste a key line name,n,e into any of the three "
+                       "fields to fill them all."));
+  theirModulus_ =
+      edit("TheirModulus", tr("Their n"),
+           tr("Their modulus n, a whole number as in the Keys page's fields. A pasted key "
+              "line name,n,e fills all three fields."));
+  theirExponent_ = edit("TheirExponent", tr("Their e"),
+                        tr("Their public exponent e. A pasted key line name,n,e fills all three "
+                           "fields."));
+  breakTheirs_ = button("BreakTheirs", tr("&Break their key"),
+                        tr("Play Eve: from their n and e alone, factor n, compute d and read the "
+                           "Cipher. The explanation opens beside the page."));
+  openTheirKeys_ =
+      button("OpenTheirKeys", tr("Open on &Keys page"),
+             tr("Put the primes Eve found into p and q on the Keys page, generate, and "
+                "select their e where the list has it: its row shows the private key "
+                "Eve now holds."));
   openTheirKeys_->hide();
   // The offer keeps its room while hidden: nothing moves when it shows.
   QSizePolicy offer = openTheirKeys_->sizePolicy();
@@ -270,22 +273,23 @@ void TExchangePage::SetUp() {
   openTheirKeys_->setSizePolicy(offer);
 
   // The class's keys, where their key may come from.
-  openClassKeys_ = button("OpenClassKeys", "&Open class list…",
-                          "Open a CSV file of the class's public keys, one line name,n,e each "
-                          "(with or without that header), as a spreadsheet saves it. A file "
-                          "dropped on the table opens too.");
+  openClassKeys_ = button("OpenClassKeys", tr("&Open class list…"),
+                          tr("Open a CSV file of the class's public keys, one line name,n,e each "
+                             "(with or without that header), as a spreadsheet saves it. A file "
+                             "dropped on the table opens too."));
   auto* view = new ClassKeysView([this](const QString& path) { OpenClassList(path); });
-  classKeys_ = Named<QTableView>(view, "ClassKeys", "The class's keys",
-                                 "The class's public keys: choose a row to make it their key.");
-  classKeys_->setAccessibleDescription("A table of name, n and e; the selected row is their key.");
+  classKeys_ = Named<QTableView>(view, "ClassKeys", tr("The class's keys"),
+                                 tr("The class's public keys: choose a row to make it their key."));
+  classKeys_->setAccessibleDescription(
+      tr("A table of name, n and e; the selected row is their key."));
   classKeysModel_ = new ClassKeysModel(session_.Exchange(), this);
   classKeys_->setModel(classKeysModel_);
   classKeys_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   classKeys_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   classKeys_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-  auto* their = new QGroupBox("Their public key");
+  auto* their = new QGroupBox(tr("Their public key"));
   auto* theirGrid = new QGridLayout(their);
-  AddField(theirGrid, 0, "N&ame:", theirName_, mark(theirName_));
+  AddField(theirGrid, 0, tr("N&ame:"), theirName_, mark(theirName_));
   AddField(theirGrid, 1, "&n:", theirModulus_, mark(theirModulus_));
   AddField(theirGrid, 2, "&e:", theirExponent_, mark(theirExponent_));
   theirGrid->addLayout(Row({breakTheirs_, openTheirKeys_}), 3, 0, 1, 3);
@@ -295,91 +299,93 @@ void TExchangePage::SetUp() {
   theirGrid->setRowStretch(5, 1);
 
   // My key.
-  myName_ = edit("MyName", "My name",
-                 "My name, as my key line gives it to others (remembered for the next start).");
+  myName_ = edit("MyName", tr("My name"),
+                 tr("My name, as my key line gives it to others (remembered for the next start)."));
   // Names and key lines are short, so that a field stays quick to draw
   // (a line edit lays out its whole text at each paint).
   for (TEdit* name : {theirName_, myName_}) name->setMaxLength(static_cast<int>(kNameCharacters));
   for (TEdit* number : {theirModulus_, theirExponent_}) number->setMaxLength(kKeyLineCharacters);
   myName_->setText(QSettings().value(kMyNameSetting).toString());
-  myKeyLine_ = edit("MyKeyLine", "My key line",
-                    "My public key as a key line name,n,e, from the key selected on the Keys "
-                    "page. d is never part of it.");
+  myKeyLine_ = edit("MyKeyLine", tr("My key line"),
+                    tr("My public key as a key line name,n,e, from the key selected on the Keys "
+                       "page. d is never part of it."));
   myKeyLine_->setReadOnly(true);
-  copyMyKey_ = button("CopyMyKey", "&Copy",
-                      "Copy my key line to the clipboard, to paste into another window's Their "
-                      "public key.");
-  saveMyKey_ = button("SaveMyKey", "A&ppend to file…",
-                      "Append my key line to a class list file (CSV), so that a class gathers its "
-                      "keys in one file; a new file gets the header name,n,e first.");
+  copyMyKey_ = button("CopyMyKey", tr("&Copy"),
+                      tr("Copy my key line to the clipboard, to paste into another window's Their "
+                         "public key."));
+  saveMyKey_ =
+      button("SaveMyKey", tr("A&ppend to file…"),
+             tr("Append my key line to a class list file (CSV), so that a class gathers its "
+                "keys in one file; a new file gets the header name,n,e first."));
   // My key: one row across the page, above the work.
   auto* myRow = new QHBoxLayout;
-  myRow->addWidget(Caption("&My name:", myName_));
+  myRow->addWidget(Caption(tr("&My name:"), myName_));
   myRow->addWidget(myName_, 2);
   myRow->addWidget(mark(myName_));
-  myRow->addWidget(Caption("Key line:", myKeyLine_));
+  myRow->addWidget(Caption(tr("Key line:"), myKeyLine_));
   myRow->addWidget(myKeyLine_, 3);
   myRow->addWidget(copyMyKey_);
   myRow->addWidget(saveMyKey_);
 
   // Message and cipher.
-  message_ = Named(new TLinesMemo(this), "Message", "Message",
-                   "The message, text as in the Keys page's Plain Text. Encrypt for them turns "
-                   "each byte into a cipher number; Sign signs its bytes.");
-  cipher_ = Named(new TBytesMemo(this), "Cipher", "Cipher",
-                  "The cipher in numbers: each cipher value in decimal, separated by blanks.");
-  encryptForThem_ = button("EncryptForThem", "Encrypt for &them",
-                           "Encrypt the Message with their public key into the Cipher: each byte "
-                           "b becomes b^e mod n.");
-  encryptForThem_->setAccessibleDescription("From Message to Cipher, with their n and e.");
-  decryptMine_ = button("DecryptMine", "&Decrypt with mine",
-                        "Decrypt the Cipher with my private key into the Message: each number c "
-                        "becomes c^d mod n.");
-  decryptMine_->setAccessibleDescription("From Cipher to Message, with my n and d.");
-  auto* memos = new QGroupBox("Message and cipher");
+  message_ = Named(new TLinesMemo(this), "Message", tr("Message"),
+                   tr("The message, text as in the Keys page's Plain Text. Encrypt for them turns "
+                      "each byte into a cipher number; Sign signs its bytes."));
+  cipher_ = Named(new TBytesMemo(this), "Cipher", tr("Cipher"),
+                  tr("The cipher in numbers: each cipher value in decimal, separated by blanks."));
+  encryptForThem_ =
+      button("EncryptForThem", tr("Encrypt for &them"),
+             tr("Encrypt the Message with their public key into the Cipher: each byte "
+                "b becomes b^e mod n."));
+  encryptForThem_->setAccessibleDescription(tr("From Message to Cipher, with their n and e."));
+  decryptMine_ = button("DecryptMine", tr("&Decrypt with mine"),
+                        tr("Decrypt the Cipher with my private key into the Message: each number c "
+                           "becomes c^d mod n."));
+  decryptMine_->setAccessibleDescription(tr("From Cipher to Message, with my n and d."));
+  auto* memos = new QGroupBox(tr("Message and cipher"));
   auto* memoGrid = new QGridLayout(memos);
-  memoGrid->addWidget(Caption("Messa&ge:", message_), 0, 0);
+  memoGrid->addWidget(Caption(tr("Messa&ge:"), message_), 0, 0);
   memoGrid->addWidget(message_, 1, 0);
   memoGrid->addLayout(Row({encryptForThem_, decryptMine_, mark(decryptMine_)}), 2, 0);
-  memoGrid->addWidget(Caption("C&ipher (numbers):", cipher_), 3, 0);
+  memoGrid->addWidget(Caption(tr("C&ipher (numbers):"), cipher_), 3, 0);
   memoGrid->addWidget(cipher_, 4, 0);
   // The cipher's blocks, as the Keys page's numbers form cuts them.
   blockLength_ = new QSpinBox(this);
   blockLength_->setObjectName("ExchangeBlockLength");
   blockLength_->setRange(1, 64);
-  blockLength_->setAccessibleName("Block length");
+  blockLength_->setAccessibleName(tr("Block length"));
   blockLength_->setToolTip(
-      "Block length k: k symbols of the alphabet make one block, a number below their n, and "
-      "each block is encrypted as one number. 1: one number per symbol.");
+      tr("Block length k: k symbols of the alphabet make one block, a number below their n, and "
+         "each block is encrypted as one number. 1: one number per symbol."));
   blockBase_ = new QComboBox(this);
   blockBase_->setObjectName("ExchangeBlockBase");
-  blockBase_->addItems({"b-adic", "decimal pairs"});
-  blockBase_->setAccessibleName("Base");
+  blockBase_->addItems({tr("b-adic"), tr("decimal pairs")});
+  blockBase_->setAccessibleName(tr("Base"));
   blockBase_->setToolTip(
-      "How a block's symbols make its number: b-adic (digits in base the alphabet's size) or "
-      "decimal pairs (each symbol two decimal digits, as textbooks write letters).");
+      tr("How a block's symbols make its number: b-adic (digits in base the alphabet's size) or "
+         "decimal pairs (each symbol two decimal digits, as textbooks write letters)."));
   alphabet_ = new QComboBox(this);
   alphabet_->setObjectName("ExchangeAlphabet");
   alphabet_->setEditable(true);
   alphabet_->setInsertPolicy(QComboBox::NoInsert);
-  alphabet_->addItems({"Bytes", QString::fromUtf8("A–Z"), QString::fromUtf8("Space, A–Z")});
-  alphabet_->setAccessibleName("Alphabet");
-  alphabet_->setToolTip(QString::fromUtf8(
-      "The alphabet of the blocks: Bytes (every byte, its code), A–Z (A = 0 … Z = 25), Space, "
-      "A–Z (space = 0, A = 1 … Z = 26), or type the symbols of your own, in order."));
-  alphabet_->lineEdit()->setAccessibleName("Alphabet");
+  alphabet_->addItems(ShownAlphabets());
+  alphabet_->setAccessibleName(tr("Alphabet"));
+  alphabet_->setToolTip(
+      tr("The alphabet of the blocks: Bytes (every byte, its code), A–Z (A = 0 … Z = 25), Space, "
+         "A–Z (space = 0, A = 1 … Z = 26), or type the symbols of your own, in order."));
+  alphabet_->lineEdit()->setAccessibleName(tr("Alphabet"));
   alphabet_->lineEdit()->setAccessibleDescription(alphabet_->toolTip());
   blockPadding_ = new QComboBox(this);
   blockPadding_->setObjectName("ExchangeBlockPadding");
-  blockPadding_->addItems({"Textbook (fill with the first symbol)", "Exact (1, then 0s)"});
-  blockPadding_->setAccessibleName("Padding");
+  blockPadding_->addItems({tr("Textbook (fill with the first symbol)"), tr("Exact (1, then 0s)")});
+  blockPadding_->setAccessibleName(tr("Padding"));
   blockPadding_->setToolTip(
-      "How the last block of k >= 2 symbols is completed: textbook (a shorter last block filled "
-      "with the alphabet's first symbol, which decrypting gives back; nothing added to a text "
-      "that fills its blocks) or exact (a 1, then 0s, which decrypting takes off).");
+      tr("How the last block of k >= 2 symbols is completed: textbook (a shorter last block filled "
+         "with the alphabet's first symbol, which decrypting gives back; nothing added to a text "
+         "that fills its blocks) or exact (a 1, then 0s, which decrypting takes off)."));
   // Two lines, so that the row keeps room for a further setting.
   auto* blocks = new QHBoxLayout;
-  blocks->addWidget(Caption("B&lock:", blockLength_));
+  blocks->addWidget(Caption(tr("B&lock:"), blockLength_));
   blocks->addWidget(blockLength_);
   blocks->addWidget(blockBase_);
   // The padding beside them, as narrow as its shortest words: its list shows the choices whole.
@@ -387,7 +393,7 @@ void TExchangePage::SetUp() {
   blockPadding_->setMinimumContentsLength(9);
   blocks->addWidget(blockPadding_, 1);
   auto* alphabetRow = new QHBoxLayout;
-  alphabetRow->addWidget(Caption("Alp&habet:", alphabet_));
+  alphabetRow->addWidget(Caption(tr("Alp&habet:"), alphabet_));
   alphabetRow->addWidget(alphabet_, 1);
   memoGrid->addLayout(blocks, 5, 0);
   memoGrid->addLayout(alphabetRow, 6, 0);
@@ -396,54 +402,54 @@ void TExchangePage::SetUp() {
   FollowFont();
 
   // Signature.
-  signature_ = edit("Signature", "Signature",
-                    "The signature s, a number below n: Sign writes mine; type or paste theirs "
-                    "to verify it. Enter verifies.");
-  sign_ = button("Sign", "&Sign with mine",
-                 "Sign the Message with my private key: s = h^d mod n, where h is the SHA-256 "
-                 "digest of the Message's bytes, reduced modulo n.");
-  sign_->setAccessibleDescription("Signs the Message into Signature, with my n and d.");
-  verify_ = button("Verify", "&Verify with theirs",
-                   "Check the Signature against the Message with their public key: s^e mod n "
-                   "must equal h.");
-  verify_->setAccessibleDescription("Checks Signature and Message with their n and e.");
+  signature_ = edit("Signature", tr("Signature"),
+                    tr("The signature s, a number below n: Sign writes mine; type or paste theirs "
+                       "to verify it. Enter verifies."));
+  sign_ = button("Sign", tr("&Sign with mine"),
+                 tr("Sign the Message with my private key: s = h^d mod n, where h is the SHA-256 "
+                    "digest of the Message's bytes, reduced modulo n."));
+  sign_->setAccessibleDescription(tr("Signs the Message into Signature, with my n and d."));
+  verify_ = button("Verify", tr("&Verify with theirs"),
+                   tr("Check the Signature against the Message with their public key: s^e mod n "
+                      "must equal h."));
+  verify_->setAccessibleDescription(tr("Checks Signature and Message with their n and e."));
   verdict_ = new VerdictLabel(this);
   verdict_->setObjectName("Verdict");
-  verdict_->setAccessibleName("Verdict");
+  verdict_->setAccessibleName(tr("Verdict"));
   verdict_->setWordWrap(true);
   verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  verdict_->setToolTip("What Verify found: the two numbers it compared.");
-  auto* signing = new QGroupBox("Signature");
+  verdict_->setToolTip(tr("What Verify found: the two numbers it compared."));
+  auto* signing = new QGroupBox(tr("Signature"));
   auto* signGrid = new QGridLayout(signing);
-  AddField(signGrid, 0, "Signat&ure s:", signature_, mark(signature_));
+  AddField(signGrid, 0, tr("Signat&ure s:"), signature_, mark(signature_));
   signGrid->addLayout(Row({sign_, mark(sign_), verify_}), 1, 0, 1, 3);
   signGrid->addWidget(verdict_, 2, 0, 1, 3);
   signGrid->setColumnStretch(1, 1);
   // The class on the network: sending, and the inbox, shown while in a class.
-  sendToThem_ = button("SendToThem", "Send to t&hem",
-                       "Send the Cipher, with its block form, to them through the class");
-  sendSignedToThem_ = button("SendSignedToThem", "Send signed",
-                             "Send the Message with its Signature to them through the class");
+  sendToThem_ = button("SendToThem", tr("Send to t&hem"),
+                       tr("Send the Cipher, with its block form, to them through the class"));
+  sendSignedToThem_ = button("SendSignedToThem", tr("Send signed"),
+                             tr("Send the Message with its Signature to them through the class"));
   memoGrid->addLayout(Row({sendToThem_}), 7, 0);
   signGrid->addLayout(Row({sendSignedToThem_}), 3, 0, 1, 3);
-  inbox_ = Named(new QTableWidget(0, 4, this), "Inbox", "Inbox",
-                 "The messages of the class for you (and, for Eve, those she overheard); "
-                 "open one to put it into the page");
-  inbox_->setHorizontalHeaderLabels({"From", "To", "Kind", "Time"});
+  inbox_ = Named(new QTableWidget(0, 4, this), "Inbox", tr("Inbox"),
+                 tr("The messages of the class for you (and, for Eve, those she overheard); "
+                    "open one to put it into the page"));
+  inbox_->setHorizontalHeaderLabels({tr("From"), tr("To"), tr("Kind"), tr("Time")});
   inbox_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   inbox_->setSelectionBehavior(QAbstractItemView::SelectRows);
   inbox_->setSelectionMode(QAbstractItemView::SingleSelection);
   inbox_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   inbox_->setMinimumHeight(inbox_->fontMetrics().height() * 7);
-  openInbox_ = button("OpenInbox", "&Open",
-                      "Put the chosen message into the page: a cipher into Cipher, ready for "
-                      "Decrypt with mine; a signed message into Message and Signature, with the "
-                      "sender's key, ready for Verify");
-  inboxBox_ = new QGroupBox("Inbox", this);
+  openInbox_ = button("OpenInbox", tr("&Open"),
+                      tr("Put the chosen message into the page: a cipher into Cipher, ready for "
+                         "Decrypt with mine; a signed message into Message and Signature, with the "
+                         "sender's key, ready for Verify"));
+  inboxBox_ = new QGroupBox(tr("Inbox"), this);
   auto* inboxLayout = new QVBoxLayout(inboxBox_);
   inboxLayout->addWidget(inbox_);
   inboxLayout->addLayout(Row({openInbox_}));
-  auto* help = new QLabel("F1 shows how each action computes, beside the page.", this);
+  auto* help = new QLabel(tr("F1 shows how each action computes, beside the page."), this);
   help->setWordWrap(true);
 
   // In the order of the work: my key across the top, then their key (typed
@@ -591,7 +597,7 @@ session::ExchangeTexts TExchangePage::Snapshot() const {
           message_->Text(),
           cipher_->Text(),
           signature_->Text(),
-          {AnsiText(alphabet_->currentText()), blockLength_->value(),
+          {AlphabetBytes(alphabet_->currentText()), blockLength_->value(),
            blockBase_->currentIndex() == 1, blockPadding_->currentIndex() == 1}};
 }
 
@@ -621,8 +627,8 @@ void TExchangePage::OpenTheirKeysClick() {
 }
 
 void TExchangePage::OpenClassKeysClick() {
-  const QString path = QFileDialog::getOpenFileName(this, "Open class list", LastFolder(),
-                                                    "Class lists (*.csv *.txt);;All files (*)");
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open class list"), LastFolder(),
+                                                    tr("Class lists (*.csv *.txt);;All files (*)"));
   if (!path.isEmpty()) OpenClassList(path);
 }
 
@@ -647,12 +653,12 @@ void TExchangePage::CopyMyKeyClick() {
 }
 
 void TExchangePage::SaveMyKeyClick() {
-  QFileDialog dialog(this, "Append my key line to a class list", LastFolder(),
-                     "Class lists (*.csv);;All files (*)");
+  QFileDialog dialog(this, tr("Append my key line to a class list"), LastFolder(),
+                     tr("Class lists (*.csv);;All files (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // it appends
   dialog.setDefaultSuffix("csv");
-  dialog.setLabelText(QFileDialog::Accept, "Append");
+  dialog.setLabelText(QFileDialog::Accept, tr("Append"));
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     SaveMyKeyTo(dialog.selectedFiles().front());
   }
@@ -718,7 +724,7 @@ void TExchangePage::Refresh() {
     classKeysModel_->Reset();
     const QString file = QString::fromStdString(exchange.ClassKeys().file);
     classKeys_->setAccessibleDescription(
-        QString("A table of name, n and e from %1; the selected row is their key.")
+        tr("A table of name, n and e from %1; the selected row is their key.")
             .arg(QFileInfo(file).fileName()));
     marks_.at("ClassKeys").description = classKeys_->accessibleDescription();
   }
@@ -733,9 +739,9 @@ void TExchangePage::UpdateWarnings() {
   const bool offered = broken && texts.theirN == std::to_string(broken->n) &&
                        texts.theirE == std::to_string(broken->e);
   if (offered) {
-    openTheirKeys_->setToolTip(QString("Put p = %1 and q = %2, the primes Eve found, into the Keys "
-                                       "page, generate, and select e = %3 where the list has "
-                                       "it: its row shows the private key Eve now holds.")
+    openTheirKeys_->setToolTip(tr("Put p = %1 and q = %2, the primes Eve found, into the Keys "
+                                  "page, generate, and select e = %3 where the list has "
+                                  "it: its row shows the private key Eve now holds.")
                                    .arg(broken->p)
                                    .arg(broken->q)
                                    .arg(broken->e));
@@ -786,8 +792,11 @@ void TExchangePage::ShowClass() {
   inbox_->setRowCount(static_cast<int>(inbox.size()));
   for (std::size_t i = 0; i < inbox.size(); ++i) {
     const session::ClassMessage& message = inbox[inbox.size() - 1 - i];  // the newest first
-    const QString kind = QString(message.signedMessage ? "signed message" : "cipher") +
-                         (message.overheard ? " (overheard)" : "");
+    const QString kind =
+        message.signedMessage
+            ? message.overheard ? tr("signed message (overheard)") : tr("signed message")
+        : message.overheard ? tr("cipher (overheard)")
+                            : tr("cipher");
     const QString cells[] = {QString::fromStdString(message.from),
                              QString::fromStdString(message.to), kind,
                              QString::fromStdString(message.time).mid(11, 8)};
@@ -795,7 +804,9 @@ void TExchangePage::ShowClass() {
       inbox_->setItem(static_cast<int>(i), column, new QTableWidgetItem(cells[column]));
     }
   }
-  inbox_->setAccessibleDescription(QString("%1 messages; the newest first").arg(inbox.size()));
+  // The plural through the catalogue itself, which has the English forms too.
+  inbox_->setAccessibleDescription(QString::fromStdString(
+      i18n::translate("TExchangePage", "%n message(s); the newest first", nullptr, inbox.size())));
 }
 
 void TExchangePage::SendToThemClick() {
@@ -804,7 +815,7 @@ void TExchangePage::SendToThemClick() {
   for (const std::int64_t number : ReadNumbers(cipher_->Text()))
     message.cipher.push_back(std::to_string(number));
   if (message.cipher.empty())
-    throw std::runtime_error("The Cipher is empty: Encrypt for them first.");
+    throw std::runtime_error(tr("The Cipher is empty: Encrypt for them first.").toStdString());
   message.blocks = Snapshot().blocks;
   session_.Classroom().Send(message);
 }
@@ -815,7 +826,8 @@ void TExchangePage::SendSignedToThemClick() {
   message.signedMessage = true;
   message.message = message_->Text();
   message.signature = signature_->Text();
-  if (message.signature.empty()) throw std::runtime_error("No Signature: Sign with mine first.");
+  if (message.signature.empty())
+    throw std::runtime_error(tr("No Signature: Sign with mine first.").toStdString());
   session_.Classroom().Send(message);
 }
 
@@ -823,7 +835,7 @@ void TExchangePage::OpenInboxClick() {
   const auto& inbox = session_.Classroom().Inbox();
   const int row = inbox_->currentRow();
   if (row < 0 || static_cast<std::size_t>(row) >= inbox.size()) {
-    throw std::runtime_error("Choose a message of the Inbox first.");
+    throw std::runtime_error(tr("Choose a message of the Inbox first.").toStdString());
   }
   const session::ClassMessage& message = inbox[inbox.size() - 1 - static_cast<std::size_t>(row)];
   // Whose key goes into their key: the sender's, to verify or answer; for
@@ -845,7 +857,7 @@ void TExchangePage::OpenInboxClick() {
         paddingQuiet(blockPadding_);
     blockLength_->setValue(static_cast<int>(message.blocks.length));
     blockBase_->setCurrentIndex(message.blocks.decimalPairs ? 1 : 0);
-    alphabet_->setCurrentText(RealText(message.blocks.alphabet));
+    alphabet_->setCurrentText(ShownAlphabet(RealText(message.blocks.alphabet).toStdString()));
     blockPadding_->setCurrentIndex(message.blocks.exactPadding ? 1 : 0);
     if (message.overheard && member && member->n && member->e) {
       session_.Exchange().Opened(session::SentCipher{whose, *member->n, *member->e,

@@ -2,6 +2,7 @@
 #include "rsa/exercisepage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include "controls/qtext.h"
 #include "print/worksheet.h"
 #include "rsa/worksheetexport.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -45,15 +47,24 @@ struct Task {
   const char* spoken;
   const char* tip;
 };
+// The spoken names and tips are translated where shown (context TExercisePage).
 constexpr Task kTasks[] = {
-    {"1.&nbsp; n = p · q", "n = p · q", "The modulus n = p · q."},
+    {"1.&nbsp; n = p · q", "n = p · q",
+     QT_TRANSLATE_NOOP("TExercisePage", "The modulus n = p · q.")},
     {"2.&nbsp; φ = (p − 1)(q − 1)", "φ = (p − 1)(q − 1)", "φ = (p − 1)(q − 1)."},
-    {"3.&nbsp; d: e · d ≡ 1 (mod φ)", "d, the inverse of e modulo φ",
-     "The private exponent d: the inverse of e modulo φ, e · d ≡ 1 (mod φ), by extended Euclid."},
-    {"4.&nbsp; c = m<sup>e</sup> mod n", "c = m to the power e, mod n",
-     "Encrypt m with the public key: c = m to the power e, modulo n."},
-    {"5.&nbsp; m′ = c′<sup>d</sup> mod n", "m′ = c′ to the power d, mod n",
-     "Decrypt c′ with the private key: m′ = c′ to the power d, modulo n."},
+    {"3.&nbsp; d: e · d ≡ 1 (mod φ)",
+     QT_TRANSLATE_NOOP("TExercisePage", "d, the inverse of e modulo φ"),
+     QT_TRANSLATE_NOOP("TExercisePage",
+                       "The private exponent d: the inverse of e modulo φ, e · d ≡ 1 (mod φ), by "
+                       "extended Euclid.")},
+    {"4.&nbsp; c = m<sup>e</sup> mod n",
+     QT_TRANSLATE_NOOP("TExercisePage", "c = m to the power e, mod n"),
+     QT_TRANSLATE_NOOP("TExercisePage",
+                       "Encrypt m with the public key: c = m to the power e, modulo n.")},
+    {"5.&nbsp; m′ = c′<sup>d</sup> mod n",
+     QT_TRANSLATE_NOOP("TExercisePage", "m′ = c′ to the power d, mod n"),
+     QT_TRANSLATE_NOOP("TExercisePage",
+                       "Decrypt c′ with the private key: m′ = c′ to the power d, modulo n.")},
 };
 
 QLabel* NamedLabel(const char* name, const QString& text, QWidget* parent) {
@@ -76,8 +87,9 @@ QSpinBox* DigitsBox(const char* name, QWidget* parent) {
   box->setObjectName(name);
   box->setRange(kLeastPrimeDigits, kMostPrimeDigits);
   box->setValue(3);
-  box->setAccessibleName("Digits of p and q");
-  box->setToolTip("How many decimal digits p and q have, 2 to 9, as on the worksheet.");
+  box->setAccessibleName(TExercisePage::tr("Digits of p and q"));
+  box->setToolTip(
+      TExercisePage::tr("How many decimal digits p and q have, 2 to 9, as on the worksheet."));
   return box;
 }
 
@@ -206,52 +218,55 @@ std::string BoxMessage(const std::string& utf8) {
 // The dialog of Worksheets…: where the names come from, the digits and the
 // class code, and where the PDF and the CSV go.
 class TWorksheetDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TWorksheetDialog)
+
  public:
   TWorksheetDialog(QWidget* parent, int digits, const QString& classSeed) : QDialog(parent) {
     setObjectName("WorksheetsDialog");
-    setWindowTitle("Worksheets");
+    setWindowTitle(tr("Worksheets"));
     auto* form = new QFormLayout(this);
     auto* intro = new QLabel(
-        "One page for each name in the names file, with the student's numbers and the five "
-        "tasks; the answer key, for the teacher only, in a PDF of its own, so that printing "
-        "the sheets hands out no answers. A student gets the same numbers on this page by "
-        "typing her name, the class code and the digits.",
+        tr("One page for each name in the names file, with the student's numbers and the five "
+           "tasks; the answer key, for the teacher only, in a PDF of its own, so that printing "
+           "the sheets hands out no answers. A student gets the same numbers on this page by "
+           "typing her name, the class code and the digits."),
         this);
     intro->setWordWrap(true);
     form->addRow(intro);
-    names_ = PathRow(form, "WorksheetNames", "&Names file:",
-                     "The names in UTF-8: one a line, or CSV whose header names the name column "
-                     "(name,class); a name with a comma in double quotes.",
+    names_ = PathRow(form, "WorksheetNames", tr("&Names file:"),
+                     tr("The names in UTF-8: one a line, or CSV whose header names the name column "
+                        "(name,class); a name with a comma in double quotes."),
                      [this] { BrowseNames(); });
     digits_ = DigitsBox("WorksheetDigits", this);
     digits_->setValue(digits);
-    form->addRow("&Digits of p and q:", digits_);
-    seed_ = Field("WorksheetSeed", "Class code",
-                  "Optional: a code of the class, so that its numbers differ from another "
-                  "class's. The students type it with their names.",
+    form->addRow(tr("&Digits of p and q:"), digits_);
+    seed_ = Field("WorksheetSeed", tr("Class code"),
+                  tr("Optional: a code of the class, so that its numbers differ from another "
+                     "class's. The students type it with their names."),
                   this);
     seed_->setText(classSeed);
-    form->addRow("Class &code:", seed_);
-    output_ = PathRow(form, "WorksheetOutput", "&Worksheets (PDF):",
-                      "The students' sheets, to print and hand out; no answers in them.",
-                      [this] { Browse(output_, "Save the worksheets", "PDF (*.pdf)", ".pdf"); });
-    key_ = PathRow(form, "WorksheetKey", "Answer &key (PDF):",
-                   "The answer key, for the teacher only: every page of it says so.",
-                   [this] { Browse(key_, "Save the answer key", "PDF (*.pdf)", ".pdf"); });
-    answers_ =
-        PathRow(form, "WorksheetAnswers",
-                "&Answer key (CSV):", "Optional: the answer key as CSV as well, for a spreadsheet.",
-                [this] { Browse(answers_, "Save the answer key", "CSV (*.csv)", ".csv"); });
+    form->addRow(tr("Class &code:"), seed_);
+    output_ =
+        PathRow(form, "WorksheetOutput", tr("&Worksheets (PDF):"),
+                tr("The students' sheets, to print and hand out; no answers in them."),
+                [this] { Browse(output_, tr("Save the worksheets"), "PDF (*.pdf)", ".pdf"); });
+    key_ = PathRow(form, "WorksheetKey", tr("Answer &key (PDF):"),
+                   tr("The answer key, for the teacher only: every page of it says so."),
+                   [this] { Browse(key_, tr("Save the answer key"), "PDF (*.pdf)", ".pdf"); });
+    answers_ = PathRow(form, "WorksheetAnswers", tr("&Answer key (CSV):"),
+                       tr("Optional: the answer key as CSV as well, for a spreadsheet."), [this] {
+                         Browse(answers_, tr("Save the answer key"), "CSV (*.csv)", ".csv");
+                       });
     pageSize_ = new QComboBox(this);
     pageSize_->setObjectName("WorksheetPageSize");
-    pageSize_->setAccessibleName("Page size");
-    pageSize_->setToolTip("The paper the PDFs are printed on.");
+    pageSize_->setAccessibleName(tr("Page size"));
+    pageSize_->setToolTip(tr("The paper the PDFs are printed on."));
     pageSize_->addItem("A4", static_cast<int>(PageSize::A4));
     pageSize_->addItem("Letter", static_cast<int>(PageSize::Letter));
     pageSize_->setCurrentIndex(DefaultPageSize() == PageSize::Letter ? 1 : 0);
-    form->addRow("&Page size:", pageSize_);
+    form->addRow(tr("&Page size:"), pageSize_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("&Make");
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Make"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName("WorksheetsMake");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -286,10 +301,10 @@ class TWorksheetDialog : public QDialog {
     auto* row = new QHBoxLayout;
     QLineEdit* field = Field(name, QString(label).remove('&').remove(':'), tip, this);
     field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 40);
-    auto* button = new QPushButton("Browse…", this);
+    auto* button = new QPushButton(tr("Browse…"), this);
     button->setObjectName(QString(name) + "Browse");
-    button->setAccessibleName("Browse for the " + QString(label).remove('&').remove(':'));
-    button->setToolTip("Choose the file in a dialog.");
+    button->setAccessibleName(tr("Browse for the %1").arg(QString(label).remove('&').remove(':')));
+    button->setToolTip(tr("Choose the file in a dialog."));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, browse);
     row->addWidget(field, 1);
@@ -302,7 +317,7 @@ class TWorksheetDialog : public QDialog {
 
   void BrowseNames() {
     const QString path = QFileDialog::getOpenFileName(
-        this, "Names for the worksheets", names_->text(), "Text (*.txt);;All files (*)");
+        this, tr("Names for the worksheets"), names_->text(), tr("Text (*.txt);;All files (*)"));
     if (path.isEmpty()) return;
     names_->setText(path);
     ProposeOutputs();
@@ -344,26 +359,36 @@ session::Outcome MakeWorksheets(TWorksheetDialog& dialog) {
   session::Outcome outcome;
   const WorksheetFiles files = dialog.Files();
   if (files.names.empty() || files.sheets.empty() || files.key.empty()) {
-    outcome.failure =
-        "Worksheets need a names file, a file for the worksheets and one for the "
-        "answer key";
+    outcome.failure = TWorksheetDialog::tr(
+                          "Worksheets need a names file, a file for the worksheets and one for "
+                          "the answer key")
+                          .toStdString();
     return outcome;
   }
-  const auto status = [&outcome](const QString& text) {
-    outcome.writes.push_back(session::SetText{"WorksheetsStatus", text.toStdString(), {}});
+  const auto status = [&outcome](const std::string& text) {
+    outcome.writes.push_back(session::SetText{"WorksheetsStatus", text, {}});
+  };
+  const auto native = [](const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
   };
   try {
     CheckWorksheetFiles(files);
     const std::size_t count = ExportWorksheets(dialog.parentWidget(), files, dialog.Setting());
-    status(QString("%1 worksheets in %2; their answer key, for the teacher only, in %3%4.")
-               .arg(count)
-               .arg(QDir::toNativeSeparators(dialog.OutputPath()),
-                    QDir::toNativeSeparators(dialog.KeyPath()))
-               .arg(files.answers.empty()
-                        ? QString()
-                        : "; the key also in " + QDir::toNativeSeparators(dialog.AnswersPath())));
+    // The plurals through the catalogue itself, which has the English forms too.
+    status(files.answers.empty()
+               ? i18n::Format(i18n::translate("TWorksheetDialog",
+                                              "%n worksheet(s) in %1; their answer key, for the "
+                                              "teacher only, in %2.",
+                                              nullptr, count),
+                              native(dialog.OutputPath()), native(dialog.KeyPath()))
+               : i18n::Format(i18n::translate("TWorksheetDialog",
+                                              "%n worksheet(s) in %1; their answer key, for the "
+                                              "teacher only, in %2; the key also in %3.",
+                                              nullptr, count),
+                              native(dialog.OutputPath()), native(dialog.KeyPath()),
+                              native(dialog.AnswersPath())));
   } catch (const EWorksheetCancelled&) {
-    status("Worksheets cancelled: no file written.");
+    status(TWorksheetDialog::tr("Worksheets cancelled: no file written.").toStdString());
   } catch (const std::exception& failure) {
     outcome.failure = BoxMessage(failure.what());
   }
@@ -392,37 +417,40 @@ void TExercisePage::SetUpControls() {
 
   // Where the numbers come from: a grid that Arrange fills.
   from_ = new QWidget(this);
-  name_ = Field("StudentName", "Your name",
-                "Your name, as on your worksheet: the numbers are drawn from it (extra blanks, "
-                "and an accent pasted as a mark of its own, make no difference).",
+  name_ = Field("StudentName", tr("Your name"),
+                tr("Your name, as on your worksheet: the numbers are drawn from it (extra blanks, "
+                   "and an accent pasted as a mark of its own, make no difference)."),
                 from_);
-  classSeed_ = Field("ClassSeed", "Class code",
-                     "The class code on your worksheet, if it has one (in either case); else "
-                     "leave it empty.",
+  classSeed_ = Field("ClassSeed", tr("Class code"),
+                     tr("The class code on your worksheet, if it has one (in either case); else "
+                        "leave it empty."),
                      from_);
   digits_ = DigitsBox("ExerciseDigits", from_);
-  p_ = Field("ExerciseP", "Your own p",
-             "Instead of a name: a prime p of your own (with q); clear both to take the primes "
-             "from your name.",
+  p_ = Field("ExerciseP", tr("Your own p"),
+             tr("Instead of a name: a prime p of your own (with q); clear both to take the primes "
+                "from your name."),
              from_);
-  q_ =
-      Field("ExerciseQ", "Your own q", "Instead of a name: a prime q of your own (with p).", from_);
-  fromLabels_ = {buddy("Your &name:", name_, from_), buddy("Class c&ode:", classSeed_, from_),
-                 buddy("&Digits of p and q:", digits_, from_), buddy("or your own &p:", p_, from_),
-                 buddy("q:", q_, from_)};
+  q_ = Field("ExerciseQ", tr("Your own q"),
+             tr("Instead of a name: a prime q of your own (with p)."), from_);
+  fromLabels_ = {buddy(tr("Your &name:"), name_, from_),
+                 buddy(tr("Class c&ode:"), classSeed_, from_),
+                 buddy(tr("&Digits of p and q:"), digits_, from_),
+                 buddy(tr("or your own &p:"), p_, from_), buddy("q:", q_, from_)};
   page->addWidget(from_);
 
-  auto* status = NamedLabel(names::kStatus, names::kStartStatus, this);
+  auto* status = NamedLabel(
+      names::kStatus,
+      QString::fromStdString(i18n::translate("session/practice", names::kStartStatus)), this);
   status->setWordWrap(true);
   page->addWidget(status);
 
   // What the student is given, on as many lines as the width takes.
   auto* given = new FlowLayout;
-  given->addWidget(new QLabel("Your numbers:", this));
+  given->addWidget(new QLabel(tr("Your numbers:"), this));
   for (std::size_t i = 0; i < std::size(names::kGiven); ++i) {
     QLabel* label = NamedLabel(names::kGiven[i], QString::fromUtf8(names::kNoneGiven[i]), this);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setToolTip("A number you are given; select it to copy it.");
+    label->setToolTip(tr("A number you are given; select it to copy it."));
     given->addWidget(label);
   }
   page->addLayout(given);
@@ -430,8 +458,8 @@ void TExercisePage::SetUpControls() {
   // The five answers, each with its verdict: a grid that Arrange fills.
   tasks_ = new QWidget(this);
   for (std::size_t i = 0; i < answers_.size(); ++i) {
-    answers_[i] = Field(names::kAnswers[i], QString::fromUtf8(kTasks[i].spoken),
-                        QString::fromUtf8(kTasks[i].tip) + " Enter checks it.", tasks_);
+    answers_[i] = Field(names::kAnswers[i], tr(kTasks[i].spoken),
+                        tr("%1 Enter checks it.").arg(tr(kTasks[i].tip)), tasks_);
     auto* task = taskLabels_[i] = new QLabel(QString::fromUtf8(kTasks[i].label), tasks_);
     task->setTextFormat(Qt::RichText);
     task->setBuddy(answers_[i]);
@@ -453,24 +481,26 @@ void TExercisePage::SetUpControls() {
     buttons->addWidget(push);
     return push;
   };
-  check_ = button("CheckAnswers", "&Check",
-                  "Check each answer you typed: right, or wrong with a hint (also Enter in an "
-                  "answer).");
-  reveal_ = button("RevealAnswers", "&Reveal",
-                   "Show every answer with its working in the explanation; the score counts "
-                   "them as revealed. For a class's worksheet, once the release code is typed.");
-  release_ = Field("ReleaseCode", "Release code",
-                   "The release code your teacher gives when the answers of the class's "
-                   "worksheets may be shown: it unlocks Reveal.",
+  check_ = button("CheckAnswers", tr("&Check"),
+                  tr("Check each answer you typed: right, or wrong with a hint (also Enter in an "
+                     "answer)."));
+  reveal_ =
+      button("RevealAnswers", tr("&Reveal"),
+             tr("Show every answer with its working in the explanation; the score counts "
+                "them as revealed. For a class's worksheet, once the release code is typed."));
+  release_ = Field("ReleaseCode", tr("Release code"),
+                   tr("The release code your teacher gives when the answers of the class's "
+                      "worksheets may be shown: it unlocks Reveal."),
                    this);
   release_->setMaxLength(40);
-  QLabel* releaseLabel = buddy("Re&lease code:", release_, this);
+  QLabel* releaseLabel = buddy(tr("Re&lease code:"), release_, this);
   buttons->addWidget(releaseLabel);
   buttons->Glue(releaseLabel);
   buttons->addWidget(release_);
-  useKeys_ = button("UseTheseKeys", "&Use these keys",
-                    "Open p, q and e of this exercise on the Keys page, and your name as My name "
-                    "on the Exchange page.");
+  useKeys_ =
+      button("UseTheseKeys", tr("&Use these keys"),
+             tr("Open p, q and e of this exercise on the Keys page, and your name as My name "
+                "on the Exchange page."));
   page->addLayout(buttons);
   auto* releaseStatus = NamedLabel(names::kReleaseStatus, QString(), this);
   releaseStatus->setWordWrap(true);
@@ -482,17 +512,17 @@ void TExercisePage::SetUpControls() {
   page->addStretch(1);
 
   // The teacher's tools, apart from the student's work, at the page's end.
-  auto* teacher = new QGroupBox("Teacher", this);
+  auto* teacher = new QGroupBox(tr("Teacher"), this);
   teacher->setObjectName("TeacherTools");
   auto* tools = new QVBoxLayout(teacher);
-  worksheets_ = new QPushButton("&Worksheets…", teacher);
+  worksheets_ = new QPushButton(tr("&Worksheets…"), teacher);
   worksheets_->setObjectName("Worksheets");
-  worksheets_->setAccessibleName("Worksheets");
+  worksheets_->setAccessibleName(tr("Worksheets"));
   worksheets_->setToolTip(
-      "For a teacher: a worksheet for each name of a class, with the answer key in a PDF of its "
-      "own (and as CSV).");
+      tr("For a teacher: a worksheet for each name of a class, with the answer key in a PDF of its "
+         "own (and as CSV)."));
   auto* about = new QLabel(
-      "A sheet for each name of a class, and the answer key with the class's release code.",
+      tr("A sheet for each name of a class, and the answer key with the class's release code."),
       teacher);
   about->setWordWrap(true);
   auto* row = new QHBoxLayout;
@@ -643,7 +673,7 @@ void TExercisePage::UseTheseKeysClick() {
   const auto keys = practice_.UseTheseKeys();
   if (!keys) {
     session::Outcome outcome;
-    outcome.failure = session::kNoExerciseMessage;
+    outcome.failure = i18n::translate("session/practice", session::kNoExerciseMessage);
     emit Done(outcome);
     return;
   }
@@ -667,8 +697,8 @@ void TExercisePage::UpdateLocks() {
   reveal_->setEnabled(!locked);
   release_->setEnabled(locked);
   useKeys_->setEnabled(practice_.Current().has_value());
-  reveal_->setAccessibleDescription(locked ? "Locked until the release code of the class is typed."
-                                           : QString());
+  reveal_->setAccessibleDescription(
+      locked ? tr("Locked until the release code of the class is typed.") : QString());
 }
 
 void TExercisePage::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,18 @@ int Part(int extra, double share) { return static_cast<int>(extra * share); }
 bool IsMemo(const QWidget* control) { return control->inherits("QPlainTextEdit"); }
 
 bool IsLabel(const QWidget* control) { return qobject_cast<const QLabel*>(control) != nullptr; }
+
+bool IsButton(const QWidget* control) {
+  return qobject_cast<const QPushButton*>(control) != nullptr;
+}
+
+// The room kept between a caption and the next control on its line.
+constexpr int kCaptionGap = 4;
+
+// Whether two designed places share a line (their heights overlap).
+bool SameLine(const QRect& a, const QRect& b) {
+  return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
 
 }  // namespace
 
@@ -132,16 +145,66 @@ FormLayout::Shifts FormLayout::Widen(double zoom, const Needs& needs) const {
   shifts.modulusWidth = std::max(s(d.modulusWidth), needs.modulus);
   shifts.numbersLeftWidth = std::max(s(d.numbersLeftWidth), needs.numbersLeft);
   shifts.numbersRightWidth = std::max(s(d.numbersRightWidth), needs.numbersRight);
-  shifts.listWidth = std::max(s(d.listWidth), needs.list);
+  shifts.listWidth = std::max({s(d.listWidth), needs.list, s(d.listWidth) + CaptionsNeed(zoom)});
   const int fieldsRight = s(d.modulusX) + shifts.pWidth - s(d.pWidth) + shifts.qWidth -
                           s(d.qWidth) + shifts.modulusWidth;
   const int numbersRight = s(d.numbersRightX) + shifts.numbersLeftWidth - s(d.numbersLeftWidth) +
                            shifts.numbersRightWidth;
-  const int leftRight = std::max({s(d.leftColumnRight), fieldsRight, numbersRight});
+  int buttonsRight = 0;  // of the left column's buttons, widened for their captions
+  for (const Place& place : places_) {
+    if (place.column == Column::Left && IsButton(place.control))
+      buttonsRight = std::max(buttonsRight, s(place.designed.x() + place.designed.width()) +
+                                                Pushed(place, zoom) + Widening(place, zoom));
+  }
+  const int leftRight = std::max({s(d.leftColumnRight), fieldsRight, numbersRight, buttonsRight});
   shifts.left = leftRight - s(d.leftColumnRight);
   shifts.list = shifts.listWidth - s(d.listWidth);
   shifts.content = s(d.width) + shifts.left + 2 * shifts.list;
   return shifts;
+}
+
+int FormLayout::CaptionsNeed(double zoom) const {
+  int need = 0;
+  for (const Place& caption : places_) {
+    if (!IsLabel(caption.control) || caption.row != Row::Top ||
+        (caption.column != Column::PublicList && caption.column != Column::PrivateList)) {
+      continue;
+    }
+    // The caption of the next column on its line moves by one list's widening more.
+    const Column next = caption.column == Column::PublicList ? Column::PrivateList : Column::Memos;
+    for (const Place& right : places_) {
+      if (right.column != next || right.row != Row::Top || !IsLabel(right.control) ||
+          !SameLine(caption.designed, right.designed)) {
+        continue;
+      }
+      need =
+          std::max(need, Scaled(caption.designed.x(), zoom) + caption.control->sizeHint().width() +
+                             Scaled(kCaptionGap, zoom) - Scaled(right.designed.x(), zoom));
+    }
+  }
+  return need;
+}
+
+int FormLayout::Widening(const Place& place, double zoom) {
+  const auto* button = qobject_cast<const QPushButton*>(place.control);
+  if (button == nullptr) return 0;
+  // The caption and a character's room at either side: the design's
+  // captions fit; a longer one (a translation's) widens its button.
+  const QFontMetrics metrics = button->fontMetrics();
+  const int caption = metrics.horizontalAdvance(QString(button->text()).remove('&')) +
+                      2 * metrics.averageCharWidth();
+  return std::max(0, caption - Scaled(place.designed.width(), zoom));
+}
+
+int FormLayout::Pushed(const Place& place, double zoom) const {
+  int pushed = 0;
+  for (const Place& left : places_) {
+    if (&left == &place || left.column != place.column || left.row != place.row ||
+        left.designed.right() >= place.designed.left() || !SameLine(left.designed, place.designed))
+      continue;
+    pushed += Widening(left, zoom);
+  }
+  return pushed;
 }
 
 FormLayout::Extents FormLayout::Measure(double zoom) const {
@@ -304,7 +367,7 @@ void FormLayout::Arrange(QSize size, double zoom, const Needs& needs) const {
     // Across: the columns to the left widen; fields and lists take their width,
     // the memos the page's extra width; labels keep theirs.
     const auto [shift, width] = Across(place.column, shifts, design, zoom);
-    r.moveLeft(r.left() + shift);
+    r.moveLeft(r.left() + shift + Pushed(place, zoom));
     // Stacked, the memos column stands below the lists at their designed heights.
     const bool stackedMemos = squeeze.stacked && place.column == Column::Memos;
     const int memosGrow = stackedMemos ? 0 : squeeze.dy;
@@ -341,6 +404,8 @@ void FormLayout::Arrange(QSize size, double zoom, const Needs& needs) const {
       const QSize hint = place.control->sizeHint();
       r.setSize(r.size().expandedTo(hint));
     }
+    // So does a button, and what stands right of it on its line moves over.
+    r.setWidth(r.width() + Widening(place, zoom));
     place.control->setGeometry(r);
   }
 }

@@ -4,8 +4,10 @@
 // moves it; every width and position it starts from is read from those places:
 // - zoom: every place and size is multiplied by the zoom factor;
 // - widening: the fields p, q and n, the two columns of number fields and the
-//   key lists take the width their numbers need, and whatever stands right of
-//   them moves over;
+//   key lists take the width their numbers need (the lists also the width
+//   their captions need), and whatever stands right of them moves over; a
+//   button whose caption needs more than its designed width widens, and
+//   moves what stands right of it on its line;
 // - growing: a larger page gives the key lists more height and the memos
 //   more width and height;
 // - squeezing: a page smaller than that (a small screen, a large zoom)
@@ -86,6 +88,14 @@ class FormLayout {
     int shift = 0, width = 0;
   };
   Design Designed() const;
+  // CaptionsNeed(zoom): how much wider the key lists must be for the
+  // captions above them to keep clear of the next caption on their line.
+  int CaptionsNeed(double zoom) const;
+  // Widening(place): how much wider a button is than designed, to show its
+  // whole caption; Pushed(place): how far the buttons before it on its line
+  // (its column and row) widen, which moves it over.
+  static int Widening(const Place& place, double zoom);
+  int Pushed(const Place& place, double zoom) const;
   static Offset Across(Column column, const Shifts& shifts, const Design& design, double zoom);
   Shifts Widen(double zoom, const Needs& needs) const;
   Extents Measure(double zoom) const;

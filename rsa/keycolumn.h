@@ -11,6 +11,7 @@
 #include "controls/listbox.h"
 #include "session/keyrowcache.h"
 #include "text/numbertext.h"
+#include "text/translate.h"
 
 class KeyColumn : public ItemSource {
  public:
@@ -43,8 +44,10 @@ class KeyColumn : public ItemSource {
   std::string Note(std::int64_t row) const override {
     const KeyPair pair = rows_->Row(row);
     if (pair.e != pair.d) return {};
-    return "e = d = " + DecimalText(pair.e) +
-           ": this key is its own inverse, so encrypting and decrypting are the same operation.";
+    return i18n::Format(i18n::translate("rsa/keycolumn",
+                                        "e = d = %1: this key is its own inverse, so encrypting "
+                                        "and decrypting are the same operation."),
+                        DecimalText(pair.e));
   }
 
  private:

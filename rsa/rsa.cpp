@@ -2,21 +2,28 @@
 #include "rsa/rsa.h"
 
 #include <QAbstractItemView>
+#include <QActionGroup>
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <variant>
 
 #include "arith/seedstream.h"
 #include "controls/failure.h"
 #include "controls/qtext.h"
+#include "controls/translator.h"
 #include "controls/zoomstyle.h"
 #include "rsa/attackspage.h"
 #include "rsa/classpage.h"
@@ -24,12 +31,14 @@
 #include "rsa/exercisepage.h"
 #include "rsa/keycolumn.h"
 #include "rsa/page.h"
+#include "rsa/pagecontrols.h"
 #include "rsa/pagescroll.h"
 #include "rsa/realkeyspage.h"
 #include "rsa/teachingpane.h"
 #include "rsa/windowfit.h"
 #include "session/keyrowcache.h"
 #include "text/ansi.h"
+#include "text/catalogue.h"
 #include "text/failuretext.h"
 #include "text/numbertext.h"
 
@@ -47,6 +56,21 @@ auto Value(Read read, const std::string& text) -> std::optional<decltype(read(te
   }
 }
 
+// InLanguage(language, source): a text of context TForm1 in that language,
+// whatever the window speaks (the language of the moment stays as it is, for
+// every thread).
+QString InLanguage(i18n::Language language, const char* source) {
+  if (language == i18n::Language::German) {
+    const i18n::catalogue::Table german = i18n::catalogue::German();
+    for (const i18n::catalogue::Entry& entry : std::span(german.entries, german.size)) {
+      if (std::string_view(entry.context) == "TForm1" && std::string_view(entry.source) == source &&
+          *entry.disambiguation == '\0')
+        return QString::fromUtf8(entry.forms[0]);
+    }
+  }
+  return QString::fromUtf8(source);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -58,6 +82,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   BindHandlers();
   SetUpTeaching();
   SetUpPages();
+  SetUpLanguageMenu();
 }
 
 TForm1::~TForm1() = default;
@@ -152,8 +177,8 @@ session::KeyRowTexts TForm1::SelectedKeyRow() const {
 }
 
 session::BlockTexts TForm1::Blocks() const {
-  return {AnsiText(Alphabet->currentText()), BlockLength->value(), BlockBase->currentIndex() == 1,
-          BlockPadding->currentIndex() == 1};
+  return {AlphabetBytes(Alphabet->currentText()), BlockLength->value(),
+          BlockBase->currentIndex() == 1, BlockPadding->currentIndex() == 1};
 }
 
 std::array<std::string, 4> TForm1::Texts(std::initializer_list<const TEdit*> fields) {
@@ -209,7 +234,7 @@ void TForm1::Take(const session::Offer& offer) {
       Button2->click();
       break;
     case Kind::Blocks: {
-      const QString alphabet = QString::fromStdString(offer.blocks.alphabet);
+      const QString alphabet = ShownAlphabet(offer.blocks.alphabet);
       if (const int index = Alphabet->findText(alphabet); index >= 0) {
         Alphabet->setCurrentIndex(index);
       } else {
@@ -257,7 +282,7 @@ void TForm1::Write(const session::FillKeyLists& write) {
       e->AddRows(std::make_shared<KeyColumn>(write.rows, KeyColumn::Side::Public), count);
   const bool privateFits =
       d->AddRows(std::make_shared<KeyColumn>(write.rows, KeyColumn::Side::Private), count);
-  if (!publicFits || !privateFits) throw EStringListError(kInsertLineMessage);
+  if (!publicFits || !privateFits) throw EStringListError(InsertLineMessage());
 }
 
 void TForm1::Write(const session::SetCipherForm& write) {
@@ -291,11 +316,11 @@ void TForm1::SetUpPages() {
   // opens on the key page without waiting for them (the Class page's
   // listening for classes on the network starts then too).
   connect(Pages, &QTabWidget::currentChanged, this, &TForm1::BuildPage);
-  AddPage("Exchange", [this] { return new TExchangePage(session_); });
-  AddPage("Exercise", [this] { return new TExercisePage(session_.Exercises()); });
-  AddPage("Attacks", [this] { return new TAttacksPage(session_); });
-  AddPage("Class", [this] { return new TClassPage(session_); });
-  AddPage("Real keys", [this] { return new TRealKeysPage(session_); });
+  AddPage(tr("Exchange"), [this] { return new TExchangePage(session_); });
+  AddPage(tr("Exercise"), [this] { return new TExercisePage(session_.Exercises()); });
+  AddPage(tr("Attacks"), [this] { return new TAttacksPage(session_); });
+  AddPage(tr("Class"), [this] { return new TClassPage(session_); });
+  AddPage(tr("Real keys"), [this] { return new TRealKeysPage(session_); });
 }
 
 void TForm1::AddPage(const QString& title, std::function<TPage*()> make) {
@@ -347,6 +372,53 @@ void TForm1::SessionChanged() {
   for (TPage* page : pages_) page->SessionChanged();
 }
 
+// --- the language --------------------------------------------------------------
+
+void TForm1::SetUpLanguageMenu() {
+  auto* button = new QToolButton(Pages);
+  button->setObjectName("Language");
+  button->setText(tr("Language"));
+  button->setToolTip(tr("The language of the window, from its next start."));
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setAutoRaise(true);
+  auto* menu = new QMenu(button);
+  menu->setObjectName("LanguageMenu");
+  auto* group = new QActionGroup(menu);
+  // Each language by its own name, as a speaker of it looks for it.
+  const struct {
+    i18n::Language language;
+    const char* name;
+  } languages[] = {{i18n::Language::English, "English"}, {i18n::Language::German, "Deutsch"}};
+  for (const auto& [language, name] : languages) {
+    QAction* item = menu->addAction(QString::fromUtf8(name));
+    item->setObjectName(QString("Language-") + i18n::Code(language));
+    item->setCheckable(true);
+    item->setChecked(language == i18n::CurrentLanguage());
+    group->addAction(item);
+    connect(item, &QAction::triggered, this, [this, language] { LanguageChosen(language); });
+  }
+  button->setMenu(menu);
+  Pages->setCornerWidget(button, Qt::TopRightCorner);
+}
+
+void TForm1::LanguageChosen(i18n::Language language) {
+  SaveLanguage(language);
+  const i18n::Language shown = i18n::CurrentLanguage();
+  if (language == shown) return;  // the window speaks it already
+  // The message in the language chosen, which the window speaks from its next start.
+  const QString title = InLanguage(language, QT_TRANSLATE_NOOP("TForm1", "Language"));
+  const QString text =
+      InLanguage(language, QT_TRANSLATE_NOOP("TForm1",
+                                             "The window will be in English from its next start. "
+                                             "Until then everything stays as it is, your work "
+                                             "included."));
+  auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+  box->setObjectName("LanguageMessage");
+  box->setFont(font());  // a window of its own: at the window's zoom
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
 // --- the pane and the warnings ------------------------------------------------------------
 
 void TForm1::SetUpTeaching() {
@@ -354,18 +426,38 @@ void TForm1::SetUpTeaching() {
   pane_ = new TeachingPane(
       Explain, ExplainButton,
       {
-          {Target::P, Label1, nullptr, {p}, "p"},
-          {Target::Q, Label2, nullptr, {q}, "q"},
-          {Target::N, Label3, nullptr, {n}, "Modul"},
-          {Target::KeyList, Label4, nullptr, {e, d}, "the key lists"},
-          {Target::PlainText, Label6, nullptr, {Memo1}, "the Plain Text"},
-          {Target::PlainNumbers, Label8, nullptr, {H1, H2, H3, H4}, "the Plain Numbers"},
+          {Target::P, Label1, nullptr, {p}, QT_TRANSLATE_NOOP("TeachingPane", "Warning about p")},
+          {Target::Q, Label2, nullptr, {q}, QT_TRANSLATE_NOOP("TeachingPane", "Warning about q")},
+          {Target::N,
+           Label3,
+           nullptr,
+           {n},
+           QT_TRANSLATE_NOOP("TeachingPane", "Warning about Modul")},
+          {Target::KeyList,
+           Label4,
+           nullptr,
+           {e, d},
+           QT_TRANSLATE_NOOP("TeachingPane", "Warning about the key lists")},
+          {Target::PlainText,
+           Label6,
+           nullptr,
+           {Memo1},
+           QT_TRANSLATE_NOOP("TeachingPane", "Warning about the Plain Text")},
+          {Target::PlainNumbers,
+           Label8,
+           nullptr,
+           {H1, H2, H3, H4},
+           QT_TRANSLATE_NOOP("TeachingPane", "Warning about the Plain Numbers")},
           {Target::KeyButtons,
            Button4,
            Button5,
            {Button2, Button3, Button4, Button5},
-           "the number buttons"},
-          {Target::KeyButtons, Button2, Button3, {}, "the text buttons"},
+           QT_TRANSLATE_NOOP("TeachingPane", "Warning about the number buttons")},
+          {Target::KeyButtons,
+           Button2,
+           Button3,
+           {},
+           QT_TRANSLATE_NOOP("TeachingPane", "Warning about the text buttons")},
       });
   // The window gives the pane its room, and the marks follow the controls.
   connect(pane_, &TeachingPane::OpenChanged, fit_, &WindowFit::SetPaneOpen);
@@ -385,11 +477,12 @@ void TForm1::SetUpTeaching() {
   UpdateWarnings();
   pane_->SetExplanation([] {
     return explain::Document{
-        explain::Heading("Explanation"),
-        explain::Paragraph("Type two primes p and q and press Generate: this pane then shows how "
-                           "n, φ and every key pair come about. Select a key, encrypt and "
-                           "decrypt, and it shows each computation step by step. Break plays "
-                           "the eavesdropper.")};
+        explain::Heading(tr("Explanation").toStdString()),
+        explain::Paragraph(
+            tr("Type two primes p and q and press Generate: this pane then shows how n, φ and "
+               "every key pair come about. Select a key, encrypt and decrypt, and it shows each "
+               "computation step by step. Break plays the eavesdropper.")
+                .toStdString())};
   });
 }
 

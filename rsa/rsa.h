@@ -21,6 +21,7 @@
 
 #include "explain/warnings.h"
 #include "session/session.h"
+#include "text/translate.h"
 #include "ui_rsa.h"
 
 class TPage;
@@ -55,11 +56,16 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   // the form checked, bytes (one symbol per byte) or numbers (each cipher
   // value in decimal); when it cannot be, the check box goes back and fails.
   void CipherNumbersClick();
+  // LanguageChosen(language): the Language menu's choice, saved for the next
+  // start; a message in that language says so. Nothing on the pages changes.
+  void LanguageChosen(i18n::Language language);
 
  private:
   void BindHandlers();
   void SetUpTeaching();
   void SetUpPages();
+  // The Language button in the corner of the tab bar, with its menu.
+  void SetUpLanguageMenu();
   // AddPage(title, make): a page in its own tab, after the others, made when first shown.
   void AddPage(const QString& title, std::function<TPage*()> make);
   // BuildPage(index): the page of this tab made, if it is not yet; the

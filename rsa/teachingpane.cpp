@@ -33,8 +33,8 @@ TeachingPane::TeachingPane(QTextBrowser* pane, QAbstractButton* toggle, std::vec
   for (Marked& place : marks) {
     Mark mark{place, new TWarningMark(place.anchor->parentWidget()), {}};
     // Named, so that a screen reader says which control the warning is about.
-    mark.mark->setAccessibleName(QString("Warning about %1").arg(place.name));
-    mark.mark->setObjectName(QString("Warning about %1").arg(place.name));
+    mark.mark->setAccessibleName(tr(place.name));
+    mark.mark->setObjectName(place.name);
     for (const QWidget* control : place.described)
       mark.descriptions.push_back(control->accessibleDescription());
     marks_.push_back(std::move(mark));
@@ -53,8 +53,8 @@ void TeachingPane::SetUpMenu() {
     pane_->addAction(made);
     return made;
   };
-  QAction* save = action("SaveExplanation", "Save explanation\u2026", QKeySequence::Save);
-  QAction* print = action("PrintExplanation", "Print\u2026", QKeySequence::Print);
+  QAction* save = action("SaveExplanation", tr("Save explanation\u2026"), QKeySequence::Save);
+  QAction* print = action("PrintExplanation", tr("Print\u2026"), QKeySequence::Print);
   connect(save, &QAction::triggered, this, &TeachingPane::SaveExplanation);
   connect(print, &QAction::triggered, this, &TeachingPane::PrintExplanation);
   pane_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -70,11 +70,13 @@ void TeachingPane::SetUpMenu() {
 }
 
 void TeachingPane::SaveExplanation() {
+  const QString pdf = "PDF (*.pdf)";
   QString filter;
-  QString path = QFileDialog::getSaveFileName(pane_, "Save the explanation", "explanation.html",
-                                              "HTML (*.html *.htm);;PDF (*.pdf)", &filter);
+  QString path =
+      QFileDialog::getSaveFileName(pane_, tr("Save the explanation"), tr("explanation") + ".html",
+                                   "HTML (*.html *.htm);;" + pdf, &filter);
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += filter.startsWith("PDF") ? ".pdf" : ".html";
+  if (QFileInfo(path).suffix().isEmpty()) path += filter == pdf ? ".pdf" : ".html";
   RunGuarded(pane_, [&] {
     try {
       SaveDocument(*pane_->document(), path);

@@ -28,7 +28,9 @@ class TeachingPane : public QObject {
     QWidget* anchor = nullptr;        // the mark stands right of it (a label) ...
     QWidget* right = nullptr;         // ... or, when given, between it and this control
     std::vector<QWidget*> described;  // the controls whose description carries the warning
-    const char* name = "";  // what the mark is about, for its names ("p", "the text buttons")
+    // The mark's object name and, translated in context TeachingPane, its
+    // accessible name: QT_TRANSLATE_NOOP("TeachingPane", "Warning about p").
+    const char* name = "";
   };
 
   // TeachingPane(pane, toggle, marks): the pane is open while the checkable

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "session/exchange.h"
+#include "text/translate.h"
 
 namespace session {
 
@@ -46,11 +47,14 @@ void ClassLink::Arrived(ClassMessage message) {
 
 void ClassLink::Send(const ClassMessage& message) const {
   if (!me_ || !sender_) {
-    throw std::runtime_error("Not in a class: join one on the Class page (Alt+5) to send.");
+    throw std::runtime_error(i18n::translate(
+        "session/classlink", "Not in a class: join one on the Class page (Alt+5) to send."));
   }
   if (!Member(message.to)) {
-    throw std::runtime_error("No member of the class is named '" + message.to +
-                             "': choose them in the class's keys.");
+    throw std::runtime_error(i18n::Format(
+        i18n::translate("session/classlink",
+                        "No member of the class is named '%1': choose them in the class's keys."),
+        message.to));
   }
   sender_(message);
 }

@@ -15,6 +15,7 @@
 #include "text/ansi.h"
 #include "text/fileio.h"
 #include "text/memotext.h"
+#include "text/translate.h"
 
 namespace session {
 
@@ -79,30 +80,37 @@ std::size_t Named(const std::vector<SharedFactor>& shared) {
   return keys.size();
 }
 
-// More(shown, all, one, many): "… and 3 more rows" when not all were named; empty when all were.
-std::string More(std::size_t shown, std::size_t all, const char* one, const char* many) {
+// More(shown, all, what): "… and 3 more rows" when not all were named; empty
+// when all were. what: a plural text with %n (marked in context session/classlist).
+std::string More(std::size_t shown, std::size_t all, const char* what) {
   if (all <= shown) return "";
-  return "… and " + std::to_string(all - shown) + " more " + (all - shown == 1 ? one : many);
+  return i18n::translate("session/classlist", what, nullptr, all - shown);
 }
 
-constexpr const char* kSharingKey = "key shares a factor with another key";
-constexpr const char* kSharingKeys = "keys share a factor with another key";
+constexpr const char* kMoreRows = QT_TRANSLATE_N_NOOP("session/classlist", "… and %n more row(s)");
+constexpr const char* kMoreSharing = QT_TRANSLATE_N_NOOP(
+    "session/classlist", "… and %n more key(s) share(s) a factor with another key");
+constexpr const char* kMoreReplaced =
+    QT_TRANSLATE_N_NOOP("session/classlist", "… and %n more name(s) given twice");
 
 // RowsFailure(keys): the rows that did not read, as the failure box names them.
 std::string RowsFailure(const ClassKeyList& keys) {
   const std::vector<ClassListError>& errors = keys.list.errors;
   const std::size_t read = keys.list.keys.size();
+  // "2 rows of 'class.csv' do not read and are left out; the 1 key that read is listed:"
   std::string text =
-      read == 0 ? "No key in " + Quoted(keys.file) + ":"
-                : std::to_string(errors.size()) + (errors.size() == 1 ? " row" : " rows") + " of " +
-                      Quoted(keys.file) + (errors.size() == 1 ? " does" : " do") +
-                      " not read and " + (errors.size() == 1 ? "is" : "are") + " left out; the " +
-                      std::to_string(read) + (read == 1 ? " key" : " keys") + " that read " +
-                      (read == 1 ? "is" : "are") + " listed:";
+      read == 0
+          ? i18n::Format(i18n::translate("session/classlist", "No key in %1:"), Quoted(keys.file))
+          : i18n::Format(i18n::translate("session/classlist",
+                                         "%n row(s) of %1 do(es) not read and is (are) left out;",
+                                         nullptr, errors.size()),
+                         Quoted(keys.file)) +
+                i18n::translate("session/classlist",
+                                " the %n key(s) that read is (are) listed:", nullptr, read);
   for (std::size_t i = 0; i < errors.size() && i < kRowErrorsShown; ++i) {
     text += "\n" + Bytes(errors[i].Text());
   }
-  const std::string more = More(kRowErrorsShown, errors.size(), "row", "rows");
+  const std::string more = More(kRowErrorsShown, errors.size(), kMoreRows);
   return more.empty() ? text : text + "\n" + Bytes(more);
 }
 
@@ -114,8 +122,7 @@ std::vector<std::string> ReplacedTexts(const ClassList& list) {
     shown.name = ShortName(shown.name);
     lines.push_back(shown.Text() + ".");
   }
-  if (const std::string more =
-          More(kRowErrorsShown, list.replaced.size(), "name given twice", "names given twice");
+  if (const std::string more = More(kRowErrorsShown, list.replaced.size(), kMoreReplaced);
       !more.empty()) {
     lines.push_back(more + ".");
   }
@@ -134,28 +141,39 @@ int Digits(u64 value) {
 
 // RepeatText(repeat): why the keys share primes, with the chance of it.
 std::string RepeatText(const PrimeRepeat& repeat) {
-  const std::string keys = std::to_string(repeat.keys), digits = std::to_string(repeat.digits);
   const std::string draws = explain::Grouped(2 * static_cast<u64>(repeat.keys));
   const std::string primes = explain::Grouped(repeat.primes);
-  std::string text =
-      "There are only " + primes + " primes of " + digits + " digits, and the " + keys +
-      (repeat.keys == 1 ? " key" : " keys") + " of this list whose moduli have " +
-      std::to_string(2 * repeat.digits - 1) + " or " + std::to_string(2 * repeat.digits) +
-      " digits (the length of a product of two such primes) drew " + draws + " of them. ";
+  const std::string text = i18n::Format(
+      i18n::translate("session/classlist",
+                      "There are only %1 primes of %2 digits, and the %n key(s) of this list whose "
+                      "moduli have %3 or %4 digits (the length of a product of two such primes) "
+                      "drew %5 of them. ",
+                      nullptr, repeat.keys),
+      primes, repeat.digits, 2 * repeat.digits - 1, 2 * repeat.digits, draws);
   if (repeat.chance >= 1) {
-    return text + draws + " draws among " + primes +
-           " primes cannot all differ: some prime is certain to be drawn twice.";
+    return text + i18n::Format(i18n::translate("session/classlist",
+                                               "%1 draws among %2 primes cannot all differ: some "
+                                               "prime is certain to be drawn twice."),
+                               draws, primes);
   }
-  text += "When each key is two distinct primes of " + digits +
-          " digits drawn at random (as the Exercise page and Random on the Keys page draw them), "
-          "some prime is drawn twice with probability " +
-          PercentText(repeat.chance) + " (the birthday paradox: " + draws + " draws among " +
-          primes + ")";
-  return text + (repeat.chance >= 0.5
-                     ? ", so a shared prime is what this class should expect, however good the "
-                       "random generator."
-                     : ", so a shared prime by chance is unlikely here: more likely two students "
-                       "typed the same p, or their primes came from a poor random generator.");
+  return text +
+         i18n::Format(
+             repeat.chance >= 0.5
+                 ? i18n::translate("session/classlist",
+                                   "When each key is two distinct primes of %1 digits drawn at "
+                                   "random (as the Exercise page and Random on the Keys page draw "
+                                   "them), some prime is drawn twice with probability %2 (the "
+                                   "birthday paradox: %3 draws among %4), so a shared prime is "
+                                   "what this class should expect, however good the random "
+                                   "generator.")
+                 : i18n::translate("session/classlist",
+                                   "When each key is two distinct primes of %1 digits drawn at "
+                                   "random (as the Exercise page and Random on the Keys page draw "
+                                   "them), some prime is drawn twice with probability %2 (the "
+                                   "birthday paradox: %3 draws among %4), so a shared prime by "
+                                   "chance is unlikely here: more likely two students typed the "
+                                   "same p, or their primes came from a poor random generator."),
+             repeat.digits, PercentText(repeat.chance), draws, primes);
 }
 
 // What the pane says of a class list: a summary, kept small for any list.
@@ -172,51 +190,58 @@ struct ClassListSummary {
 };
 
 explain::Document ClassListDocument(const ClassListSummary& summary) {
-  explain::Document document{explain::Heading("The class’s keys: " + ShortName(summary.file))};
-  document.push_back(explain::Paragraph(
-      std::to_string(summary.keys) + (summary.keys == 1 ? " key" : " keys") +
-      " read. Choose a row (a click, or the arrow keys) to make its key theirs: then Encrypt for "
-      "them, Verify their signature, or Break their key as Eve."));
+  explain::Document document{explain::Heading(i18n::Format(
+      i18n::translate("session/classlist", "The class’s keys: %1"), ShortName(summary.file)))};
+  document.push_back(explain::Paragraph(i18n::translate(
+      "session/classlist",
+      "%n key(s) read. Choose a row (a click, or the arrow keys) to make its key theirs: then "
+      "Encrypt for them, Verify their signature, or Break their key as Eve.",
+      nullptr, summary.keys)));
   if (summary.errorCount > 0) {
     std::vector<std::string> lines = summary.errors;
-    if (const std::string more = More(lines.size(), summary.errorCount, "row", "rows");
-        !more.empty()) {
+    if (const std::string more = More(lines.size(), summary.errorCount, kMoreRows); !more.empty()) {
       lines.push_back(more);
     }
     document.push_back(explain::Warning(
-        std::to_string(summary.errorCount) +
-        (summary.errorCount == 1 ? " row does not read and is left out; a key line is name,n,e."
-                                 : " rows do not read and are left out; a key line is name,n,e.")));
+        i18n::translate("session/classlist",
+                        "%n row(s) do(es) not read and is (are) left out; a key line is name,n,e.",
+                        nullptr, summary.errorCount)));
     document.push_back(explain::Working(lines));
   }
   if (!summary.replaced.empty()) {
-    document.push_back(explain::Warning(
+    document.push_back(explain::Warning(i18n::translate(
+        "session/classlist",
         "A name given twice is one key: the later line replaces the earlier one, as a student who "
-        "appends a new key means."));
+        "appends a new key means.")));
     document.push_back(explain::Working(summary.replaced));
   }
   if (summary.sharing > 0) {
-    document.push_back(explain::Heading("Keys that share a prime"));
-    document.push_back(explain::Paragraph(
-        std::to_string(summary.sharing) +
-        " keys of the list share a factor with another key (batch GCD over all the moduli). "
-        "Euclid's algorithm takes a number of steps that grows only with the digits of two "
-        "moduli, so their gcd is quick however large the primes are, and a gcd above 1 is a "
-        "factor both share: Eve gets it without factoring anything. This is what the Common "
-        "factor attack on the Attacks page finds."));
+    document.push_back(
+        explain::Heading(i18n::translate("session/classlist", "Keys that share a prime")));
+    document.push_back(explain::Paragraph(i18n::Format(
+        i18n::translate(
+            "session/classlist",
+            "%1 keys of the list share a factor with another key (batch GCD over all the moduli). "
+            "Euclid's algorithm takes a number of steps that grows only with the digits of two "
+            "moduli, so their gcd is quick however large the primes are, and a gcd above 1 is a "
+            "factor both share: Eve gets it without factoring anything. This is what the Common "
+            "factor attack on the Attacks page finds."),
+        summary.sharing)));
     if (summary.repeat) {
       document.push_back(explain::Paragraph(RepeatText(*summary.repeat)));
-      document.push_back(explain::Paragraph(
+      document.push_back(explain::Paragraph(i18n::translate(
+          "session/classlist",
           "Real keys draw primes of hundreds of digits, among so many primes that two students "
           "drawing the same one by chance is out of the question: a shared prime there comes "
-          "from a poor random generator."));
+          "from a poor random generator.")));
     } else {
       document.push_back(explain::Paragraph(
-          "It happens when primes come from a poor random generator, or when two students type "
-          "the same p."));
+          i18n::translate("session/classlist",
+                          "It happens when primes come from a poor random generator, or when two "
+                          "students type the same p.")));
     }
     for (const std::string& shared : summary.shared) document.push_back(explain::Warning(shared));
-    if (const std::string more = More(summary.named, summary.sharing, kSharingKey, kSharingKeys);
+    if (const std::string more = More(summary.named, summary.sharing, kMoreSharing);
         !more.empty()) {
       document.push_back(explain::Paragraph(more + "."));
     }
@@ -234,12 +259,15 @@ std::string ReadFileBytes(const std::string& path, std::string_view shown) {
     while (const std::size_t read = file.Read(buffer, sizeof buffer)) {
       bytes.append(buffer, read);
       if (bytes.size() > kClassListCapacity) {
-        throw EFileSystem("more than " + std::to_string(kClassListCapacity) +
-                          " bytes, more than a class list holds");
+        throw EFileSystem(
+            i18n::Format(i18n::translate("session/classlist",
+                                         "more than %1 bytes, more than a class list holds"),
+                         kClassListCapacity));
       }
     }
   } catch (const EFileSystem& failure) {
-    throw EFileSystem("Cannot open " + Quoted(shown) + ": " + failure.what());
+    throw EFileSystem(i18n::Format(i18n::translate("session/classlist", "Cannot open %1: %2"),
+                                   Quoted(shown), failure.what()));
   }
   return bytes;
 }
@@ -274,11 +302,14 @@ std::string PercentText(double chance) {
   const double percent = 100 * chance;
   const double smaller = std::min(percent, 100 - percent);
   if (smaller <= 0) return percent <= 0 ? "0%" : "100%";
-  if (smaller < 1e-7) return percent < 50 ? "less than 0.0000001%" : "more than 99.9999999%";
+  if (smaller < 1e-7) {
+    return percent < 50 ? i18n::translate("session/classlist", "less than 0.0000001%")
+                        : i18n::translate("session/classlist", "more than 99.9999999%");
+  }
   const int decimals = std::max(0, 1 - static_cast<int>(std::floor(std::log10(smaller))));
   char text[64];
   std::snprintf(text, sizeof text, "%.*f%%", decimals, percent);
-  return text;
+  return i18n::Decimal(text);
 }
 
 std::optional<PrimeRepeat> ClassRoster::Repeat() const {
@@ -362,9 +393,10 @@ Outcome ClassRoster::Take(std::string_view bytes, std::string_view shown) {
   if (!list.errors.empty()) {
     outcome.failure = RowsFailure(keys_);
   } else if (list.keys.empty()) {
-    outcome.failure = Quoted(keys_.file) +
-                      " holds no key: a class list has a line name,n,e "
-                      "for each key";
+    outcome.failure = i18n::Format(
+        i18n::translate("session/classlist",
+                        "%1 holds no key: a class list has a line name,n,e for each key"),
+        Quoted(keys_.file));
   }
   ClassListSummary summary{keys_.file,          list.keys.size(),    {},
                            list.errors.size(),  ReplacedTexts(list), {},
@@ -394,30 +426,37 @@ Outcome ClassRoster::Append(const std::string& path, std::string_view shown, std
   } catch (const EFileSystem&) {
   }
   if (earlier && earlier->n == n && earlier->e == e) {
-    outcome.failure = Quoted(shown) + " holds this key line already, on line " +
-                      std::to_string(earlier->line) + ": nothing is appended";
+    outcome.failure = i18n::Format(
+        i18n::translate("session/classlist",
+                        "%1 holds this key line already, on line %2: nothing is appended"),
+        Quoted(shown), earlier->line);
     return outcome;
   }
   try {
     AppendToFile(path, [&](std::string_view end) { return KeyLineToAppend(end, name, n, e); });
   } catch (const EFileSystem& failure) {
-    outcome.failure = "Cannot append to " + Quoted(shown) + ": " + failure.what();
+    outcome.failure = i18n::Format(i18n::translate("session/classlist", "Cannot append to %1: %2"),
+                                   Quoted(shown), failure.what());
     return outcome;
   }
   outcome.explanation = [line = KeyLine(ShortName(name), n, e), file = ShortName(shown), earlier] {
-    explain::Document document{explain::Heading("My key line, appended to " + file),
-                               explain::Working({line})};
+    explain::Document document{
+        explain::Heading(i18n::Format(
+            i18n::translate("session/classlist", "My key line, appended to %1"), file)),
+        explain::Working({line})};
     if (earlier) {
-      document.push_back(explain::Warning(
-          "The file held another key for this name, on line " + std::to_string(earlier->line) +
-          " (n = " + explain::Signed(earlier->n) + ", e = " + explain::Signed(earlier->e) +
-          "): the line appended replaces it, as a later line of a name replaces an earlier one "
-          "when the list is opened."));
+      document.push_back(explain::Warning(i18n::Format(
+          i18n::translate("session/classlist",
+                          "The file held another key for this name, on line %1 (n = %2, e = %3): "
+                          "the line appended replaces it, as a later line of a name replaces an "
+                          "earlier one when the list is opened."),
+          earlier->line, explain::Signed(earlier->n), explain::Signed(earlier->e))));
     }
-    document.push_back(explain::Paragraph(
+    document.push_back(explain::Paragraph(i18n::translate(
+        "session/classlist",
         "When every student appends a line to the same file, Open class list shows the whole "
         "class’s keys. d is never part of a key line: it stays on this computer, in the Keys "
-        "page’s row."));
+        "page’s row.")));
     return document;
   };
   return outcome;
@@ -429,19 +468,21 @@ std::vector<std::string> ClassRoster::Warnings() const {
   std::vector<std::string> warnings;
   const ClassList& list = keys_.list;
   for (const SharedFactor& pair : keys_.shared) warnings.push_back(SharedText(list.keys, pair));
-  if (const std::string more = More(Named(keys_.shared), keys_.sharing, kSharingKey, kSharingKeys);
+  if (const std::string more = More(Named(keys_.shared), keys_.sharing, kMoreSharing);
       !more.empty()) {
     warnings.push_back(more + ".");
   }
   if (const std::optional<PrimeRepeat> repeat = Repeat(); repeat && repeat->chance >= 0.5) {
-    warnings.push_back("With " + std::to_string(repeat->keys) + " keys of primes of " +
-                       std::to_string(repeat->digits) + " digits (" +
-                       explain::Grouped(repeat->primes) +
-                       " primes), a shared prime comes with probability " +
-                       PercentText(repeat->chance) + ": what the Common factor attack finds.");
+    warnings.push_back(i18n::Format(
+        i18n::translate("session/classlist",
+                        "With %1 keys of primes of %2 digits (%3 primes), a shared prime comes "
+                        "with probability %4: what the Common factor attack finds."),
+        repeat->keys, repeat->digits, explain::Grouped(repeat->primes),
+        PercentText(repeat->chance)));
   }
   for (std::size_t i = 0; i < list.errors.size() && i < kRowErrorsShown; ++i) {
-    warnings.push_back(list.errors[i].Text() + " (left out).");
+    warnings.push_back(i18n::Format(i18n::translate("session/classlist", "%1 (left out)."),
+                                    list.errors[i].Text()));
   }
   for (std::string& replaced : ReplacedTexts(list)) warnings.push_back(std::move(replaced));
   return warnings;
@@ -449,6 +490,8 @@ std::vector<std::string> ClassRoster::Warnings() const {
 
 // --- names in texts ---------------------------------------------------------------------------
 
-std::string ShortName(std::string_view name) { return explain::Shortened(name, kQuotedNameCharacters); }
+std::string ShortName(std::string_view name) {
+  return explain::Shortened(name, kQuotedNameCharacters);
+}
 
 }  // namespace session

@@ -8,6 +8,7 @@
 #include "text/classlist.h"
 #include "text/numbertext.h"
 #include "text/seedtext.h"
+#include "text/translate.h"
 
 namespace session {
 
@@ -18,13 +19,18 @@ bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::s
 void RequireExercise(const ExerciseNumbers& x) {
   constexpr std::uint64_t kLimit = std::uint64_t{1} << 32;
   if (x.p == x.q || x.p >= kLimit || x.q >= kLimit || !IsPrime(x.p) || !IsPrime(x.q)) {
-    throw std::invalid_argument("an exercise needs two distinct primes below 2^32");
+    throw std::invalid_argument(
+        i18n::translate("session/exercise", "an exercise needs two distinct primes below 2^32"));
   }
   const std::uint64_t n = x.p * x.q, phi = (x.p - 1) * (x.q - 1);
   if (x.e < 2 || x.e >= phi || std::gcd(x.e, phi) != 1) {
-    throw std::invalid_argument("an exercise's e is from 2 to φ − 1 and shares no factor with φ");
+    throw std::invalid_argument(i18n::translate(
+        "session/exercise", "an exercise's e is from 2 to φ − 1 and shares no factor with φ"));
   }
-  if (x.m >= n || x.c2 >= n) throw std::invalid_argument("an exercise's m and c′ are below n");
+  if (x.m >= n || x.c2 >= n) {
+    throw std::invalid_argument(
+        i18n::translate("session/exercise", "an exercise's m and c′ are below n"));
+  }
 }
 
 }  // namespace

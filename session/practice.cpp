@@ -7,6 +7,7 @@
 #include "explain/sentences.h"
 #include "text/numbertext.h"
 #include "text/seedtext.h"
+#include "text/translate.h"
 
 namespace session {
 
@@ -45,7 +46,9 @@ const char* ShortName(Answer answer) {
 }
 
 // Quoted(text): “text”, as a name shows in the status (a long one shortened).
-std::string Quoted(const std::string& text) { return "“" + explain::Shortened(text) + "”"; }
+std::string Quoted(const std::string& text) {
+  return i18n::Format(i18n::translate("session/practice", "“%1”"), explain::Shortened(text));
+}
 
 }  // namespace
 
@@ -66,33 +69,50 @@ Outcome Practice::Start(const ExerciseTexts& texts) {
   try {
     if (pBlank && qBlank) {
       if (name.empty()) {
-        status_ = names::kStartStatus;
+        status_ = i18n::translate("session/practice", names::kStartStatus);
       } else {
         exercise_ = Exercise::ForStudent(code, name, texts.digits);
         classCode_ = code;
-        status_ = "Your numbers for " + Quoted(name) +
-                  (code.empty() ? "" : " in class " + Quoted(code)) + ", primes of " +
-                  std::to_string(texts.digits) +
-                  " digits: your worksheet's, if it shows this name" +
-                  (code.empty() ? "" : ", class code") + " and digits.";
+        status_ = code.empty()
+                      ? i18n::Format(i18n::translate("session/practice",
+                                                     "Your numbers for %1, primes of %2 digits: "
+                                                     "your worksheet's, if it shows this name and "
+                                                     "digits."),
+                                     Quoted(name), texts.digits)
+                      : i18n::Format(i18n::translate("session/practice",
+                                                     "Your numbers for %1 in class %2, primes of "
+                                                     "%3 digits: your worksheet's, if it shows "
+                                                     "this name, class code and digits."),
+                                     Quoted(name), Quoted(code), texts.digits);
       }
     } else if (pBlank || qBlank) {
-      status_ = std::string("Type ") + (pBlank ? "p" : "q") + " as well, or clear " +
-                (pBlank ? "q" : "p") + " to take the primes from your name.";
+      status_ = i18n::Format(i18n::translate("session/practice",
+                                             "Type %1 as well, or clear %2 to take the primes "
+                                             "from your name."),
+                             pBlank ? "p" : "q", pBlank ? "q" : "p");
     } else {
       const std::int32_t p = TypedPrime("p", texts.p), q = TypedPrime("q", texts.q);
       if (p == q) {
-        throw std::invalid_argument("p and q are both " + std::to_string(p) +
-                                    ": RSA needs two distinct primes.");
+        throw std::invalid_argument(
+            i18n::Format(i18n::translate("session/practice",
+                                         "p and q are both %1: RSA needs two distinct primes."),
+                         p));
       }
       try {
         exercise_ = Exercise::ForPrimes(SeedOf(code, name), static_cast<std::uint64_t>(p),
                                         static_cast<std::uint64_t>(q));
       } catch (const std::invalid_argument& failure) {
-        throw std::invalid_argument(std::string(failure.what()) + ": take larger primes.");
+        throw std::invalid_argument(i18n::Format(
+            i18n::translate("session/practice", "%1: take larger primes."), failure.what()));
       }
-      status_ = "Your numbers for p = " + std::to_string(p) + " and q = " + std::to_string(q) +
-                (name.empty() ? "." : ", e, m and c′ drawn from " + Quoted(name) + ".");
+      status_ = name.empty()
+                    ? i18n::Format(i18n::translate("session/practice",
+                                                   "Your numbers for p = %1 and q = %2."),
+                                   p, q)
+                    : i18n::Format(i18n::translate("session/practice",
+                                                   "Your numbers for p = %1 and q = %2, e, m and "
+                                                   "c′ drawn from %3."),
+                                   p, q, Quoted(name));
     }
   } catch (const std::invalid_argument& failure) {
     exercise_.reset();
@@ -122,7 +142,7 @@ Outcome Practice::Start(const ExerciseTexts& texts) {
 Outcome Practice::Check(const std::array<std::string, 5>& answers) {
   Outcome outcome;
   if (!exercise_) {
-    outcome.failure = kNoExerciseMessage;
+    outcome.failure = i18n::translate("session/practice", kNoExerciseMessage);
     return outcome;
   }
   for (const Answer answer : explain::kAnswers) {
@@ -139,22 +159,26 @@ Outcome Practice::Check(const std::array<std::string, 5>& answers) {
 Outcome Practice::Reveal() {
   Outcome outcome;
   if (!exercise_) {
-    outcome.failure = kNoExerciseMessage;
+    outcome.failure = i18n::translate("session/practice", kNoExerciseMessage);
     return outcome;
   }
   if (RevealLocked()) {
-    outcome.failure = "Reveal is locked for the worksheets of class " + Quoted(classCode_) +
-                      " until your teacher gives the release code: type it beside Reveal";
+    outcome.failure = i18n::Format(
+        i18n::translate("session/practice",
+                        "Reveal is locked for the worksheets of class %1 until your teacher gives "
+                        "the release code: type it beside Reveal"),
+        Quoted(classCode_));
     return outcome;
   }
   exercise_->RevealAll();
   for (const Answer answer : explain::kAnswers) {
     if (exercise_->State(answer) != AnswerState::Revealed) continue;
-    outcome.writes.push_back(SetText{names::kVerdicts[explain::Index(answer)],
-                                     std::string("Revealed: ") + ShortName(answer) + " = " +
-                                         explain::Unsigned(*exercise_->Shown(answer)) +
-                                         "; its working is in the explanation.",
-                                     {}});
+    outcome.writes.push_back(SetText{
+        names::kVerdicts[explain::Index(answer)],
+        i18n::Format(i18n::translate("session/practice",
+                                     "Revealed: %1 = %2; its working is in the explanation."),
+                     ShortName(answer), explain::Unsigned(*exercise_->Shown(answer))),
+        {}});
   }
   WriteScore(outcome);
   outcome.showPane = true;
@@ -167,8 +191,10 @@ Outcome Practice::Release(std::string_view typed) {
   if (right) released_.insert(classCode_);
   std::string status = ReleaseStatus();
   if (!right && RevealLocked() && !IsBlankText(typed)) {
-    status = "“" + std::string(typed) + "” is not the release code of class " + Quoted(classCode_) +
-             ": six letters and digits from the answer key.";
+    status = i18n::Format(i18n::translate("session/practice",
+                                          "“%1” is not the release code of class %2: six letters "
+                                          "and digits from the answer key."),
+                          typed, Quoted(classCode_));
   }
   outcome.Set(names::kReleaseStatus, status);
   return outcome;
@@ -193,8 +219,11 @@ std::optional<std::string> Practice::TakeOfferedName() {
 
 std::string Practice::ReleaseStatus() const {
   if (!exercise_ || classCode_.empty()) return "";
-  return RevealLocked() ? kLockedStatus
-                        : "Released: Reveal shows the answers of class " + Quoted(classCode_) + ".";
+  return RevealLocked()
+             ? i18n::translate("session/practice", kLockedStatus)
+             : i18n::Format(i18n::translate("session/practice",
+                                            "Released: Reveal shows the answers of class %1."),
+                            Quoted(classCode_));
 }
 
 Outcome Practice::Explained(Outcome outcome) const {
@@ -202,15 +231,18 @@ Outcome Practice::Explained(Outcome outcome) const {
     outcome.explanation = [exercise = *exercise_, locked = RevealLocked(), code = classCode_] {
       explain::Document document = exercise.Explanation();
       if (locked) {
-        document.push_back(
-            explain::Paragraph("Reveal is locked for the worksheets of class " + Quoted(code) +
-                               " until your teacher gives the release code; Check works as ever."));
+        document.push_back(explain::Paragraph(i18n::Format(
+            i18n::translate("session/practice",
+                            "Reveal is locked for the worksheets of class %1 until your teacher "
+                            "gives the release code; Check works as ever."),
+            Quoted(code))));
       }
       return document;
     };
   } else {
     outcome.explanation = [status = status_] {
-      return explain::Document{explain::Heading("Exercise"), explain::Paragraph(status)};
+      return explain::Document{explain::Heading(i18n::translate("session/practice", "Exercise")),
+                               explain::Paragraph(status)};
     };
   }
   return outcome;

@@ -37,8 +37,11 @@ inline constexpr const char* kStatus = "ExerciseStatus";
 inline constexpr const char* kReleaseStatus = "ReleaseStatus";  // beside the release code
 // What the labels say while there is no exercise.
 inline constexpr const char* kNoneGiven[] = {"p = –", "q = –", "e = –", "m = –", "c′ = –"};
-inline constexpr const char* kStartStatus =
-    "Type your name for the numbers of your worksheet, or your own primes p and q.";
+// kStartStatus, kNoExerciseMessage and kLockedStatus are marked in context
+// session/practice: shown with i18n::translate("session/practice", text).
+inline constexpr const char* kStartStatus = QT_TRANSLATE_NOOP(
+    "session/practice",
+    "Type your name for the numbers of your worksheet, or your own primes p and q.");
 }  // namespace exercise_controls
 
 // TrimmedName(text): the text without blanks (spaces, tabs, CR, LF) at
@@ -116,12 +119,13 @@ class Practice {
 };
 
 // The failure of Check and Reveal without an exercise.
-inline constexpr const char* kNoExerciseMessage =
-    "There is no exercise yet: type your name, or your own primes p and q";
+inline constexpr const char* kNoExerciseMessage = QT_TRANSLATE_NOOP(
+    "session/practice", "There is no exercise yet: type your name, or your own primes p and q");
 // What the release status says of a class exercise before its code is typed.
-inline constexpr const char* kLockedStatus =
+inline constexpr const char* kLockedStatus = QT_TRANSLATE_NOOP(
+    "session/practice",
     "Reveal is locked for a class's worksheet: your teacher gives the release code from the "
-    "answer key when the answers may be shown. Check works as ever.";
+    "answer key when the answers may be shown. Check works as ever.");
 
 }  // namespace session
 

@@ -6,6 +6,7 @@
 #include "arith/seedstream.h"
 #include "session/session.h"
 #include "text/numbertext.h"
+#include "text/translate.h"
 
 namespace session {
 
@@ -16,9 +17,9 @@ Outcome Session::RandomPrimes(const RandomPrimesTexts& texts) {
     primes = DrawPrimes(stream, texts.digits);
   } catch (const std::invalid_argument&) {
     Outcome refused;
-    refused.failure = "Random takes primes of " + std::to_string(kLeastPrimeDigits) + " to " +
-                      std::to_string(kMostPrimeDigits) + " digits, not " +
-                      std::to_string(texts.digits);
+    refused.failure = i18n::Format(
+        i18n::translate("session/randomprimes", "Random takes primes of %1 to %2 digits, not %3"),
+        kLeastPrimeDigits, kMostPrimeDigits, texts.digits);
     return refused;
   }
   const std::string p = DecimalText(static_cast<std::int64_t>(primes.p));

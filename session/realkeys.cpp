@@ -7,6 +7,7 @@
 
 #include "arith/padding.h"
 #include "text/keyfile.h"
+#include "text/translate.h"
 
 namespace session {
 
@@ -14,10 +15,10 @@ namespace {
 
 namespace rc = real_controls;
 
-const char* PaddingName(RealPadding padding) {
+std::string PaddingName(RealPadding padding) {
   switch (padding) {
     case RealPadding::None:
-      return "textbook";
+      return i18n::translate("session/realkeys", "textbook");
     case RealPadding::Pkcs1:
       return "PKCS#1 v1.5";
     default:
@@ -56,12 +57,16 @@ Bytes BytesOfHex(const std::string& text) {
     const char c = text[i];
     if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
     if (!std::isxdigit(static_cast<unsigned char>(c))) {
-      throw std::runtime_error("not hexadecimal: '" + std::string(1, c) + "' at position " +
-                               std::to_string(i + 1));
+      throw std::runtime_error(
+          i18n::Format(i18n::translate("session/realkeys", "not hexadecimal: '%1' at position %2"),
+                       std::string(1, c), i + 1));
     }
     digits += c;
   }
-  if (digits.size() % 2 != 0) throw std::runtime_error("an odd number of hexadecimal digits");
+  if (digits.size() % 2 != 0) {
+    throw std::runtime_error(
+        i18n::translate("session/realkeys", "an odd number of hexadecimal digits"));
+  }
   Bytes bytes;
   for (std::size_t i = 0; i < digits.size(); i += 2) {
     bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
@@ -70,12 +75,18 @@ Bytes BytesOfHex(const std::string& text) {
 }
 
 const RealPrivateKey& RealKeys::Private() const {
-  if (!key_) throw std::runtime_error("No private key: press Generate, or import a private key.");
+  if (!key_) {
+    throw std::runtime_error(i18n::translate(
+        "session/realkeys", "No private key: press Generate, or import a private key."));
+  }
   return *key_;
 }
 
 const RealPublicKey& RealKeys::PublicKey() const {
-  if (!public_) throw std::runtime_error("No key: press Generate, or import a key.");
+  if (!public_) {
+    throw std::runtime_error(
+        i18n::translate("session/realkeys", "No key: press Generate, or import a key."));
+  }
   return *public_;
 }
 
@@ -89,11 +100,11 @@ Outcome RealKeys::Take(RealPrivateKey key, const GenerationReport& report, const
 Outcome RealKeys::Show(const RealTexts& texts) const {
   Outcome outcome;
   if (!key_) return outcome;
-  outcome.Set(
-      rc::kTime,
-      report_.milliseconds > 0
-          ? "Generated in " + std::to_string(static_cast<long>(report_.milliseconds + 0.5)) + " ms"
-          : "Imported");
+  outcome.Set(rc::kTime,
+              report_.milliseconds > 0
+                  ? i18n::Format(i18n::translate("session/realkeys", "Generated in %1 ms"),
+                                 static_cast<long>(report_.milliseconds + 0.5))
+                  : i18n::translate("session/realkeys", "Imported"));
   outcome.explanation = [key = *key_, report = report_, hex = texts.hex, whole = texts.whole] {
     return explain::RealKeyMade(key, report, hex, whole);
   };
@@ -121,13 +132,16 @@ Outcome RealKeys::Encrypt(const RealTexts& texts) const {
       };
     } else {
       if (message.size() > k) {
-        throw ETooLong("the message has " + std::to_string(message.size()) +
-                       " bytes; this key takes at most " + std::to_string(k) + " without padding");
+        throw ETooLong(i18n::Format(
+            i18n::translate("session/realkeys",
+                            "the message has %1 bytes; this key takes at most %2 without padding"),
+            message.size(), k));
       }
       try {
         cipher = RsaPublic(key, message);
       } catch (const ERealKey&) {
-        throw std::runtime_error("As a number the message is not below n: shorten it.");
+        throw std::runtime_error(i18n::translate(
+            "session/realkeys", "As a number the message is not below n: shorten it."));
       }
       outcome.explanation = [key, message, cipher, whole = texts.whole] {
         return explain::RealEncryptedNone(key, message, cipher, whole);
@@ -145,14 +159,16 @@ Outcome RealKeys::Decrypt(const RealTexts& texts) const {
     const Bytes cipher = BytesOfHex(texts.cipher);
     const std::size_t k = key.pub.Size();
     if (cipher.size() != k) {
-      throw std::runtime_error("The cipher has " + std::to_string(cipher.size()) +
-                               " bytes; a cipher of this key has " + std::to_string(k) + ".");
+      throw std::runtime_error(
+          i18n::Format(i18n::translate("session/realkeys",
+                                       "The cipher has %1 bytes; a cipher of this key has %2."),
+                       cipher.size(), k));
     }
     Bytes em;
     try {
       em = RsaPrivateCrt(key, cipher);
     } catch (const ERealKey&) {
-      throw std::runtime_error("The cipher is not below n.");
+      throw std::runtime_error(i18n::translate("session/realkeys", "The cipher is not below n."));
     }
     try {
       if (texts.padding == RealPadding::Oaep) {
@@ -172,7 +188,7 @@ Outcome RealKeys::Decrypt(const RealTexts& texts) const {
       }
       outcome.Set(rc::kVerdict, "");
     } catch (const EPadding& wrong) {
-      outcome.Set(rc::kVerdict, "The padding is wrong.");
+      outcome.Set(rc::kVerdict, i18n::translate("session/realkeys", "The padding is wrong."));
       const std::string name = PaddingName(texts.padding);
       outcome.explanation = [name] { return explain::RealPaddingWrong(name); };
     }
@@ -217,8 +233,11 @@ Outcome RealKeys::Verify(const RealTexts& texts) const {
                                        texts.signaturePadding == RealSignaturePadding::Pss);
     const std::string padding =
         texts.signaturePadding == RealSignaturePadding::Pss ? "PSS" : "PKCS#1 v1.5";
-    outcome.Set(rc::kVerdict, valid ? "Valid signature (" + padding + ")"
-                                    : "Not a valid signature (" + padding + ")");
+    outcome.Set(
+        rc::kVerdict,
+        i18n::Format(valid ? i18n::translate("session/realkeys", "Valid signature (%1)")
+                           : i18n::translate("session/realkeys", "Not a valid signature (%1)"),
+                     padding));
     outcome.explanation = [valid, padding] { return explain::RealVerified(valid, padding); };
   });
   return outcome;
@@ -275,8 +294,9 @@ Outcome RealKeys::LessonForgery(const RealTexts& texts) const {
   Guarded(outcome, [&] {
     const RealPrivateKey& key = Private();
     constexpr unsigned kBits = 16;
-    const std::string original =
-        texts.message.empty() ? std::string("I owe you 10 euros") : texts.message.substr(0, 60);
+    const std::string original = texts.message.empty()
+                                     ? i18n::translate("session/realkeys", "I owe you 10 euros")
+                                     : texts.message.substr(0, 60);
     const std::uint64_t target = ReducedHash(original, kBits);
     std::string forged;
     std::size_t tries = 0;
@@ -341,7 +361,8 @@ Outcome RealKeys::Import(const std::string& bytes, const std::string& shown,
     try {
       file = ReadKeyFile(bytes);
     } catch (const EKeyFile& wrong) {
-      throw std::runtime_error("Cannot import '" + shown + "': " + wrong.what() + ".");
+      throw std::runtime_error(i18n::Format(
+          i18n::translate("session/realkeys", "Cannot import '%1': %2."), shown, wrong.what()));
     }
     public_ = file.pub;
     key_ = file.priv;
@@ -349,7 +370,8 @@ Outcome RealKeys::Import(const std::string& bytes, const std::string& shown,
     if (key_) {
       outcome = Show(texts);
     } else {
-      outcome.Set(rc::kTime, "Imported a public key: encrypt and verify only");
+      outcome.Set(rc::kTime, i18n::translate("session/realkeys",
+                                             "Imported a public key: encrypt and verify only"));
     }
   });
   return outcome;

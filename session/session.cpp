@@ -9,6 +9,7 @@
 #include "arith/keypairs.h"
 #include "explain/attacks/factor.h"
 #include "explain/blocks.h"
+#include "explain/format.h"
 #include "explain/keys.h"
 #include "explain/modpowsteps.h"
 #include "explain/numbers.h"
@@ -20,14 +21,11 @@
 #include "text/failuretext.h"
 #include "text/memotext.h"
 #include "text/numbertext.h"
+#include "text/translate.h"
 
 namespace session {
 
 namespace {
-
-// What the bytes form's refusal of a large modulus adds: the way to use it.
-constexpr const char* kNumbersFormHint =
-    ". Check Numbers beside Chiper Text to encrypt and decrypt with this modulus";
 
 constexpr const char* kPlainNumbers[] = {"H1", "H2", "H3", "H4"};
 constexpr const char* kCipherNumbers[] = {"ch1", "ch2", "ch3", "ch4"};
@@ -55,10 +53,12 @@ explain::NumberFields ValuesOf(const std::array<std::string, 4>& texts) {
 }
 
 // An explanation that could not be made, because the command could not read
-// what it needed; the failure box has said why.
-Explanation Stopped(std::string what, std::string message) {
-  return [what = std::move(what), message = std::move(message)] {
-    return explain::Document{explain::Paragraph(what + " stopped: " + message + ".")};
+// what it needed; the failure box has said why. pattern: "… stopped: %1.",
+// marked in context session/session.
+Explanation Stopped(const char* pattern, std::string message) {
+  return [pattern, message = std::move(message)] {
+    return explain::Document{
+        explain::Paragraph(i18n::Format(i18n::translate("session/session", pattern), message))};
   };
 }
 
@@ -69,7 +69,9 @@ std::string CipherBytes(std::string_view numbers) {
   try {
     return ValuesAsBytes(ReadNumbers(numbers));
   } catch (const ENumbersText& failure) {
-    throw ENumbersText(std::string(failure.what()) + ": the cipher text stays in the numbers form");
+    throw ENumbersText(i18n::Format(
+        i18n::translate("session/session", "%1: the cipher text stays in the numbers form"),
+        failure.what()));
   }
 }
 
@@ -88,21 +90,30 @@ std::optional<Offer> CapitalsOffer(std::string_view source, const Alphabet& alph
   }
   if (!lower) return std::nullopt;
   return Offer{Offer::Kind::Capitals,
-               "The alphabet " + alphabet.Name() +
-                   " has capitals only: convert the lowercase letters of the Plain Text to "
-                   "capitals and encrypt again?",
-               "Convert to Capitals",
+               i18n::Format(i18n::translate("session/session",
+                                            "The alphabet %1 has capitals only: convert the "
+                                            "lowercase letters of the %2 to capitals and encrypt "
+                                            "again?"),
+                            alphabet.Name(), explain::Control(explain::kPlainText)),
+               i18n::translate("session/session", "Convert to Capitals"),
                std::move(capitals),
                {}};
 }
 
 // "Block 2, A–Z, b-adic, textbook padding"
 std::string Setting(const BlockTexts& blocks) {
-  return "Block " + std::to_string(blocks.length) + ", " + blocks.alphabet + ", " +
-         (blocks.decimalPairs ? "decimal pairs" : "b-adic") +
-         (blocks.length == 1    ? ""
-          : blocks.exactPadding ? ", exact padding"
-                                : ", textbook padding");
+  const std::string digits = blocks.decimalPairs
+                                 ? i18n::translate("session/session", "decimal pairs")
+                                 : i18n::translate("session/session", "b-adic");
+  if (blocks.length == 1) {
+    return i18n::Format(i18n::translate("session/session", "Block %1, %2, %3"), blocks.length,
+                        blocks.alphabet, digits);
+  }
+  return i18n::Format(
+      blocks.exactPadding
+          ? i18n::translate("session/session", "Block %1, %2, %3, exact padding")
+          : i18n::translate("session/session", "Block %1, %2, %3, textbook padding"),
+      blocks.length, blocks.alphabet, digits);
 }
 
 // Whether a reading in the alphabet Bytes looks like text: printable bytes and line breaks.
@@ -183,28 +194,34 @@ std::optional<Offer> BlocksOffer(std::string_view numbers, std::int64_t exponent
   }
   Offer offer{Offer::Kind::Blocks, "", "", "", {}};
   if (reading.empty()) {
-    offer.question =
+    offer.question = i18n::translate(
+        "session/session",
         "Did the sender use blocks? No preset form (A–Z, Space, A–Z or Bytes, b-adic or decimal "
         "pairs, any block length this n takes) reads these numbers cleanly either: check the "
-        "key.";
+        "key.");
     return offer;
   }
   std::vector<std::string> named;
   for (const BlockTexts& texts : reading) named.push_back(Setting(texts));
+  // The settings hold commas: "; " between them, and the conjunction before the last.
+  const std::string conjunction = i18n::translate("session/session", " or ");
   std::string list;
   for (std::size_t i = 0; i < named.size(); ++i)
-    list += (i == 0 ? "" : i + 1 == named.size() ? " or " : "; ") + named[i];
-  offer.question = std::string("Did the sender use blocks? The ") +
-                   (cut ? "first " + std::to_string(kGuessedNumbers) + " numbers" : "numbers") +
-                   " read cleanly as " + list + ".";
-  offer.button = "Use " + named.front();
+    list += (i == 0 ? "" : i + 1 == named.size() ? conjunction : "; ") + named[i];
+  offer.question = i18n::Format(
+      cut ? i18n::translate("session/session",
+                            "Did the sender use blocks? The first %1 numbers read cleanly as %2.")
+          : i18n::translate("session/session",
+                            "Did the sender use blocks? The numbers read cleanly as %2."),
+      kGuessedNumbers, list);
+  offer.button = i18n::Format(i18n::translate("session/session", "Use %1"), named.front());
   offer.blocks = reading.front();
   return offer;
 }
 
 // MemoText(text): the text, refused as a memo refuses it when it is past the capacity.
 std::string MemoText(std::string text) {
-  if (text.size() > kMemoCapacity) throw EOutOfResources(kMemoCapacityMessage);
+  if (text.size() > kMemoCapacity) throw EOutOfResources(MemoCapacityMessage());
   return text;
 }
 
@@ -235,8 +252,9 @@ Outcome Session::Generate(const GenerateTexts& texts) {
   } else {
     outcome.explanation = [] {
       return explain::Document{explain::Paragraph(
-          "Generate needs p and q as whole numbers: see the message, mend the field and press "
-          "Generate again.")};
+          i18n::translate("session/session",
+                          "Generate needs p and q as whole numbers: see the message, mend the "
+                          "field and press Generate again."))};
     };
   }
   return outcome;
@@ -282,9 +300,11 @@ Outcome Session::TransformNumbers(const NumberTexts& texts, bool encrypting) {
       outcome.Set(target, std::move(written), explain::ModPowSteps(trace));
     }
   });
-  const std::string what = encrypting ? "Encrypting the numbers" : "Decrypting the numbers";
   if (!exponent || !modulus) {
-    outcome.explanation = Stopped(what, outcome.failure.value_or(""));
+    outcome.explanation = Stopped(
+        encrypting ? QT_TRANSLATE_NOOP("session/session", "Encrypting the numbers stopped: %1.")
+                   : QT_TRANSLATE_NOOP("session/session", "Decrypting the numbers stopped: %1."),
+        outcome.failure.value_or(""));
   } else {
     outcome.explanation = [fields = std::move(fields), e = *exponent, n = *modulus, encrypting] {
       return explain::Numbers(fields, e, n, encrypting);
@@ -313,13 +333,19 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
                                      *modulus, writing);
     } catch (const ETextModulus& failure) {
       if (encrypting)
-        outcome.offer = Offer{Offer::Kind::SwitchToNumbers,
-                              "The numbers form writes each cipher value whole, so it takes any "
-                              "modulus.",
-                              "Switch to Numbers",
-                              {},
-                              {}};
-      throw ETextModulus(failure.what() + std::string(kNumbersFormHint));
+        outcome.offer =
+            Offer{Offer::Kind::SwitchToNumbers,
+                  i18n::translate("session/session",
+                                  "The numbers form writes each cipher value whole, so it takes "
+                                  "any modulus."),
+                  i18n::translate("session/session", "Switch to Numbers"),
+                  {},
+                  {}};
+      // The refusal with the way to use this modulus.
+      throw ETextModulus(i18n::Format(
+          i18n::translate("session/session",
+                          "%1. Check Numbers beside %2 to encrypt and decrypt with this modulus"),
+          failure.what(), explain::Control(explain::kChiperText)));
     }
     std::string target;
     try {
@@ -329,18 +355,19 @@ Outcome Session::TransformText(const TextTexts& texts, bool encrypting) {
     } catch (const ENotInAlphabet&) {
       outcome.offer = CapitalsOffer(texts.source, form->Symbols());
       throw;
-    } catch (const ENumbersText& failure) {
+    } catch (const ENotDecrypted&) {
       // A number that decrypts to no symbol: did the sender use blocks?
-      if (std::string_view(failure.what()).find(", which is not ") != std::string_view::npos)
-        outcome.offer = BlocksOffer(texts.source, *exponent, *modulus, texts.blocks);
+      outcome.offer = BlocksOffer(texts.source, *exponent, *modulus, texts.blocks);
       throw;
     }
     outcome.Set(encrypting ? "Memo2" : "Memo1", std::move(target));
   });
   // What the command read, explained; when it could not read it, why it stopped.
-  const std::string what = encrypting ? "Encrypting the text" : "Decrypting the text";
   if (!exponent || !modulus) {
-    outcome.explanation = Stopped(what, outcome.failure.value_or(""));
+    outcome.explanation = Stopped(
+        encrypting ? QT_TRANSLATE_NOOP("session/session", "Encrypting the text stopped: %1.")
+                   : QT_TRANSLATE_NOOP("session/session", "Decrypting the text stopped: %1."),
+        outcome.failure.value_or(""));
     return outcome;
   }
   const explain::Glyph glyph = ShownUtf8;

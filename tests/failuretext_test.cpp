@@ -76,6 +76,23 @@ TEST(FailureTextTest, EscapedKeepsValidUtf8) {
   }
 }
 
+// A message that is not valid UTF-8 holds the window's bytes: alone they show
+// as the memos show them (a line break as its picture); beside our own texts
+// in UTF-8 (German, "A–Z") each keeps its own form.
+TEST(FailureTextTest, ShownMessageReadsTheWindowsBytesBesideUtf8) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"'\xE4' is not a valid integer value", "'\xC3\xA4' is not a valid integer value"},
+      {"a\nb\xE4",
+       "a\xE2\x90\x8A"
+       "b\xC3\xA4"},
+      {"'\xE4' ist kein g\xC3\xBCltiger Integerwert",
+       "'\xC3\xA4' ist kein g\xC3\xBCltiger Integerwert"},
+      {"'\xE4' at position 2 is not in the alphabet A\xE2\x80\x93Z\n\x80",
+       "'\xC3\xA4' at position 2 is not in the alphabet A\xE2\x80\x93Z\n\xE2\x82\xAC"},
+  };
+  for (const auto& [message, shown] : cases) EXPECT_EQ(ShownMessage(message), shown) << message;
+}
+
 // A number of a million digits with a byte above 0x7F at each end: the
 // terminal gets the ends of the text, printable.
 TEST(FailureTextTest, ForTerminalCutsThenEscapes) {

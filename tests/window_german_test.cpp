@@ -50,12 +50,12 @@ constexpr const char* kRealKeysPage = "the Real keys page";
 constexpr const char* kAttacks = "the attacks: their names, summaries, verdicts and the pane";
 constexpr const char* kKeysPane = "the pane of the Keys page: keys, Euclid, numbers, warnings";
 constexpr const char* kLessonsPane =
-    "the pane of blocks, signatures, exercises, classes, real keys";
+    "the lessons: blocks, signatures, exercises, classes, real keys (the pane, and quoted)";
 constexpr const char* kResults = "what the session writes: verdicts, statuses, failures";
 constexpr const char* kClassPage = "the Class page";
 
 // The areas whose German is not in yet.
-const std::set<std::string> kStillEnglish = {kWindow, kAttacks, kLessonsPane, kResults, kClassPage};
+const std::set<std::string> kStillEnglish = {kAttacks, kLessonsPane, kClassPage};
 
 // Words of the German texts that the check of English words would take for
 // English: "der Name", and the names "Wiener" and "Broadcast" standing alone
@@ -143,15 +143,31 @@ QStringList TextsOf(QWidget* widget) {
 // The object names of what the session writes into a page, and what the
 // attacks' descriptors name; the rest of a page is its own.
 const std::map<std::string, const char*> kWrittenBy = {
-    {"AttackKind", kAttacks},         {"AttackSummary", kAttacks},
-    {"AttackSource", kAttacks},       {"AttackVerdict", kAttacks},
-    {"MakeAttackKeys", kAttacks},     {"RealTime", kResults},
-    {"RealVerdict", kResults},        {"Verdict", kResults},
-    {"ExerciseStatus", kResults},     {"ReleaseStatus", kResults},
-    {"ExerciseScore", kResults},      {"WorksheetsStatus", kResults},
-    {"AnswerNVerdict", kResults},     {"AnswerPhiVerdict", kResults},
-    {"AnswerDVerdict", kResults},     {"AnswerCipherVerdict", kResults},
-    {"AnswerPlainVerdict", kResults},
+    {"AttackKind", kAttacks},
+    {"AttackSummary", kAttacks},
+    {"AttackSource", kAttacks},
+    {"AttackVerdict", kAttacks},
+    {"MakeAttackKeys", kAttacks},
+    {"RealTime", kResults},
+    {"RealVerdict", kResults},
+    {"ExerciseStatus", kResults},
+    {"ReleaseStatus", kResults},
+    {"WorksheetsStatus", kResults},
+    // The lessons' sentences where a page quotes them: the verdict of a
+    // signature, the class list's shared primes, the exercise's verdicts and score.
+    {"Verdict", kLessonsPane},
+    {"ClassKeys", kLessonsPane},
+    {"ExerciseScore", kLessonsPane},
+    {"AnswerN", kLessonsPane},
+    {"AnswerPhi", kLessonsPane},
+    {"AnswerD", kLessonsPane},
+    {"AnswerCipher", kLessonsPane},
+    {"AnswerPlain", kLessonsPane},
+    {"AnswerNVerdict", kLessonsPane},
+    {"AnswerPhiVerdict", kLessonsPane},
+    {"AnswerDVerdict", kLessonsPane},
+    {"AnswerCipherVerdict", kLessonsPane},
+    {"AnswerPlainVerdict", kLessonsPane},
 };
 
 }  // namespace
@@ -189,7 +205,8 @@ class GermanTest : public QObject, private WindowDriver {
     QList<QWidget*> widgets = form_->findChildren<QWidget*>();
     widgets.prepend(form_.get());
     for (QWidget* widget : widgets) {
-      if (!widget->isVisible()) continue;
+      // A warning mark is read with the warnings, below.
+      if (!widget->isVisible() || qobject_cast<TWarningMark*>(widget)) continue;
       const char* area = AreaOf(widget, pane);
       for (const QString& text : TextsOf(widget)) {
         if (const QString found = Faults(text); !found.isEmpty())
@@ -204,10 +221,11 @@ class GermanTest : public QObject, private WindowDriver {
         }
       }
     }
-    // The Keys page's warnings are the pane's; the other pages' the session's.
+    // The Keys page's warnings are the pane's; the Exchange page's the
+    // session's and the lessons' (the class list's shared primes).
     for (TWarningMark* mark : form_->findChildren<TWarningMark*>()) {
       if (!mark->isVisible()) continue;
-      const char* area = Find<QWidget>("KeysPage")->isAncestorOf(mark) ? kKeysPane : kResults;
+      const char* area = Find<QWidget>("KeysPage")->isAncestorOf(mark) ? kKeysPane : kLessonsPane;
       if (const QString found = Faults(mark->Warning()); !found.isEmpty())
         faults[area] << QString("warning (%1): “%2”").arg(found, mark->Warning());
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "text/ansi.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string Lower(std::string_view text) {
 
 std::string ShownByte(unsigned char byte) {
   if (ShowsItself(byte)) return "'" + ShownUtf8(byte) + "'";
-  return "byte " + std::to_string(byte);
+  return i18n::Format(i18n::translate("text/alphabet", "byte %1"), byte);
 }
 
 Alphabet::Alphabet(Kind kind, std::string symbols, std::string name)
@@ -63,16 +64,18 @@ Alphabet Alphabet::Custom(std::string_view symbols) {
   for (std::size_t i = 0; i < symbols.size(); ++i) {
     const auto byte = static_cast<unsigned char>(symbols[i]);
     if (first[byte] != 0) {
-      throw EBlockSetting("The alphabet " + name + " names " + ShownByte(byte) +
-                          " twice (symbols " + std::to_string(first[byte]) + " and " +
-                          std::to_string(i + 1) + ")");
+      throw EBlockSetting(i18n::Format(
+          i18n::translate("text/alphabet", "The alphabet %1 names %2 twice (symbols %3 and %4)"),
+          name, ShownByte(byte), first[byte], i + 1));
     }
     first[byte] = i + 1;
   }
   if (symbols.size() < 2) {
-    throw EBlockSetting("The alphabet " + name + " has " + std::to_string(symbols.size()) +
-                        (symbols.size() == 1 ? " symbol" : " symbols") +
-                        ": an alphabet needs 2 or more");
+    throw EBlockSetting(i18n::Format(
+        i18n::translate("text/alphabet",
+                        "The alphabet %1 has %n symbol(s): an alphabet needs 2 or more", nullptr,
+                        symbols.size()),
+        name));
   }
   return Alphabet(Kind::Custom, std::string(symbols), std::move(name));
 }
@@ -91,10 +94,14 @@ Alphabet Alphabet::Named(std::string_view text) {
 }
 
 void Alphabet::Refuse(unsigned char byte, std::uint64_t position) const {
-  std::string shown = ShownByte(byte);
-  if (shown.front() == 'b') shown.front() = 'B';
-  throw ENotInAlphabet(shown + " at position " + std::to_string(position) +
-                       " is not in the alphabet " + name_);
+  if (ShowsItself(byte)) {
+    throw ENotInAlphabet(i18n::Format(
+        i18n::translate("text/alphabet", "%1 at position %2 is not in the alphabet %3"),
+        ShownByte(byte), position, name_));
+  }
+  throw ENotInAlphabet(i18n::Format(
+      i18n::translate("text/alphabet", "Byte %1 at position %2 is not in the alphabet %3"), byte,
+      position, name_));
 }
 
 std::vector<std::uint8_t> Alphabet::Values(std::string_view text, std::uint64_t first) const {

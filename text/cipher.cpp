@@ -9,14 +9,11 @@
 #include "arith/arith.h"
 #include "text/memotext.h"
 #include "text/numbertext.h"
+#include "text/translate.h"
 
 namespace {
 
 using u64 = std::uint64_t;
-
-std::string Symbols(u64 count) {
-  return std::to_string(count) + (count == 1 ? " symbol" : " symbols");
-}
 
 // The longest a number of the cipher is in decimal, with a sign and a blank:
 // below |modulus|, or a symbol value for exponents 0 and 1.
@@ -32,7 +29,7 @@ template <typename Take>
 void InPieces(std::string_view text, const std::string& result, std::size_t limit, Take take) {
   for (std::size_t at = 0; at < text.size(); at += kPiece) {
     take(text.substr(at, kPiece));
-    if (result.size() > limit) throw EOutOfResources(kMemoCapacityMessage);
+    if (result.size() > limit) throw EOutOfResources(MemoCapacityMessage());
   }
 }
 
@@ -40,28 +37,47 @@ void InPieces(std::string_view text, const std::string& result, std::size_t limi
 [[noreturn]] void RefuseLength(const BlockForm& form, std::int64_t modulus, u64 largest) {
   const u64 symbols = form.alphabet.Size();
   const auto base = static_cast<u64>(form.base);
-  const std::string below = modulus < 0 ? "below |n|" : "below n";
-  const std::string head = "Block length " + std::to_string(form.length) +
-                           " is too large for n = " + std::to_string(modulus) + ": ";
+  const bool negative = modulus < 0;
   if (largest == 0) {
-    throw EBlockSetting(head + "each block must be " + below +
-                        ", and not even one symbol is (the alphabet " + form.alphabet.Name() +
-                        " goes up to " + std::to_string(symbols - 1) +
-                        "); use block length 1, one number per symbol");
+    throw EBlockSetting(i18n::Format(
+        negative ? i18n::translate("text/cipher",
+                                   "Block length %1 is too large for n = %2: each block must be "
+                                   "below |n|, and not even one symbol is (the alphabet %3 goes "
+                                   "up to %4); use block length 1, one number per symbol")
+                 : i18n::translate("text/cipher",
+                                   "Block length %1 is too large for n = %2: each block must be "
+                                   "below n, and not even one symbol is (the alphabet %3 goes up "
+                                   "to %4); use block length 1, one number per symbol"),
+        form.length, modulus, form.alphabet.Name(), symbols - 1));
   }
-  throw EBlockSetting(head + "at most " + std::to_string(largest) + ", since each block must be " +
-                      below + " (the greatest block of " + Symbols(largest) + " is " +
-                      UnsignedDecimalText(GreatestBlock(base, symbols, largest)) + ", of " +
-                      Symbols(largest + 1) + " " +
-                      UnsignedDecimalText(GreatestBlock(base, symbols, largest + 1)) + ")");
+  // "the greatest block of 2 symbols is 675, of 3 symbols 17575"
+  const std::string greatest = i18n::Format(
+      i18n::translate("text/cipher", "the greatest block of %n symbol(s) is %1", nullptr, largest),
+      UnsignedDecimalText(GreatestBlock(base, symbols, largest)));
+  // (lupdate reads a count given as a name, not as a sum.)
+  const u64 longer = largest + 1;
+  const std::string next =
+      i18n::Format(i18n::translate("text/cipher", "of %n symbol(s) %1", nullptr, longer),
+                   UnsignedDecimalText(GreatestBlock(base, symbols, longer)));
+  throw EBlockSetting(i18n::Format(
+      negative ? i18n::translate("text/cipher",
+                                 "Block length %1 is too large for n = %2: at most %3, since each "
+                                 "block must be below |n| (%4, %5)")
+               : i18n::translate("text/cipher",
+                                 "Block length %1 is too large for n = %2: at most %3, since each "
+                                 "block must be below n (%4, %5)"),
+      form.length, modulus, largest, greatest, next));
 }
 
 }  // namespace
 
 void RequireByteModulus(std::int64_t modulus) {
   if (modulus > 256 || modulus < -256) {
-    throw ETextModulus("Modulus " + std::to_string(modulus) +
-                       " is too large for text: a cipher character holds values up to 255");
+    throw ETextModulus(i18n::Format(
+        i18n::translate("text/cipher",
+                        "Modulus %1 is too large for text: a cipher character holds values up to "
+                        "255"),
+        modulus));
   }
 }
 
@@ -80,22 +96,27 @@ CheckedBlockForm CheckedBlockForm::Check(BlockForm form, std::int64_t modulus,
                                          CipherWriting writing) {
   const u64 symbols = form.alphabet.Size();
   if (form.base < static_cast<std::int64_t>(symbols)) {
-    throw EBlockSetting("Base " + std::to_string(form.base) + " is too small for the alphabet " +
-                        form.alphabet.Name() + ": its " + std::to_string(symbols) +
-                        " symbols need a base of " + std::to_string(symbols) + " or more");
+    throw EBlockSetting(i18n::Format(
+        i18n::translate("text/cipher",
+                        "Base %1 is too small for the alphabet %2: its %3 symbols need a base of "
+                        "%3 or more"),
+        form.base, form.alphabet.Name(), symbols));
   }
   if (form.length < 1) {
-    throw EBlockSetting("Block length " + std::to_string(form.length) +
-                        " is too small: a block holds 1 symbol or more");
+    throw EBlockSetting(i18n::Format(
+        i18n::translate("text/cipher",
+                        "Block length %1 is too small: a block holds 1 symbol or more"),
+        form.length));
   }
   const u64 largest = LargestBlockLength(static_cast<u64>(form.base), symbols, Magnitude(modulus));
   if (form.length > 1 && static_cast<u64>(form.length) > largest)
     RefuseLength(form, modulus, largest);
   if (writing == CipherWriting::Characters) {
     if (form.alphabet.GetKind() != Alphabet::Kind::Bytes || form.length != 1 || form.base != 256) {
-      throw EBlockSetting(
+      throw EBlockSetting(i18n::translate(
+          "text/cipher",
           "The bytes form writes one character per byte: blocks and alphabets need the numbers "
-          "form");
+          "form"));
     }
     RequireByteModulus(modulus);
   }
@@ -253,8 +274,9 @@ inline void TextDecryptor::TakeSymbol(std::int64_t number, std::string& bytes) {
     Take(number, bytes);  // recorded, or refused: the whole way
     return;
   }
-  bytes += static_cast<char>(bytesAlphabet_ ? static_cast<unsigned char>(plain)
-                                            : form_.Symbols().Symbol(static_cast<std::size_t>(plain)));
+  bytes +=
+      static_cast<char>(bytesAlphabet_ ? static_cast<unsigned char>(plain)
+                                       : form_.Symbols().Symbol(static_cast<std::size_t>(plain)));
 }
 
 template <typename Body>
@@ -286,7 +308,8 @@ void TextDecryptor::Read(std::string_view piece, std::string& bytes) {
   }
   bytes.reserve(bytes.size() + piece.size() / 2 + form_.Length());
   if (form_.Length() == 1) {
-    Recording([&] { reader_.Read(piece, [&](std::int64_t number) { TakeSymbol(number, bytes); }); });
+    Recording(
+        [&] { reader_.Read(piece, [&](std::int64_t number) { TakeSymbol(number, bytes); }); });
     return;
   }
   Recording([&] { reader_.Read(piece, [&](std::int64_t number) { Take(number, bytes); }); });
@@ -342,9 +365,10 @@ void TextDecryptor::Take(std::int64_t number, std::string& bytes) {
     if (!symbol) {
       Refuse(number, plain,
              alphabet.GetKind() == Alphabet::Kind::Bytes
-                 ? "a byte (0 to 255)"
-                 : "a symbol of the alphabet " + alphabet.Name() + " (0 to " +
-                       std::to_string(symbols - 1) + ")");
+                 ? i18n::translate("text/cipher", "a byte (0 to 255)")
+                 : i18n::Format(
+                       i18n::translate("text/cipher", "a symbol of the alphabet %1 (0 to %2)"),
+                       alphabet.Name(), symbols - 1));
     }
     bytes += static_cast<char>(alphabet.Symbol(static_cast<std::size_t>(plain)));
     return;
@@ -360,15 +384,19 @@ void TextDecryptor::Take(std::int64_t number, std::string& bytes) {
     lastCipher_ = number;
   }
   if (!block) {
-    std::string why = "a block is 0 or more";
+    std::string why = i18n::translate("text/cipher", "a block is 0 or more");
     if (split.fault == BlockFault::TooLarge) {
-      why = "blocks of " + Symbols(form_.Length()) + " in base " + std::to_string(base) +
-            " are below " + UnsignedDecimalText(BlockRange(base, form_.Length()));
+      why = i18n::Format(
+          i18n::translate("text/cipher", "blocks of %n symbol(s) in base %1 are below %2", nullptr,
+                          form_.Length()),
+          base, UnsignedDecimalText(BlockRange(base, form_.Length())));
     } else if (split.fault == BlockFault::NotSymbol) {
-      why = "its digit " + std::to_string(split.digit) + " in base " + std::to_string(base) +
-            " is no symbol";
+      why = i18n::Format(i18n::translate("text/cipher", "its digit %1 in base %2 is no symbol"),
+                         split.digit, base);
     }
-    Refuse(number, plain, "a block of the alphabet " + alphabet.Name() + " (" + why + ")");
+    Refuse(number, plain,
+           i18n::Format(i18n::translate("text/cipher", "a block of the alphabet %1 (%2)"),
+                        alphabet.Name(), why));
   }
   if (any_) {
     for (const std::uint8_t value : waiting_) bytes += static_cast<char>(alphabet.Symbol(value));
@@ -379,8 +407,9 @@ void TextDecryptor::Take(std::int64_t number, std::string& bytes) {
 
 void TextDecryptor::Refuse(std::int64_t number, std::int64_t plain, const std::string& what) {
   const std::int64_t position = count_ != 0 ? count_ : reader_.Count();
-  throw ENumbersText("Number " + std::to_string(position) + ", " + std::to_string(number) +
-                     ", decrypts to " + std::to_string(plain) + ", which is not " + what);
+  throw ENotDecrypted(
+      i18n::Format(i18n::translate("text/cipher", "Number %1, %2, decrypts to %3, which is not %4"),
+                   position, number, plain, what));
 }
 
 // --- whole texts -----------------------------------------------------------
@@ -399,7 +428,7 @@ std::string EncryptToCipher(std::string_view text, const CheckedBlockForm& form,
   TextEncryptor encryptor(form, exponent, record);
   InPieces(text, cipher, limit, [&](std::string_view piece) { encryptor.Append(piece, cipher); });
   encryptor.Finish(cipher);
-  if (cipher.size() > limit) throw EOutOfResources(kMemoCapacityMessage);
+  if (cipher.size() > limit) throw EOutOfResources(MemoCapacityMessage());
   return cipher;
 }
 
@@ -415,7 +444,7 @@ std::string DecryptCipher(std::string_view cipher, const CheckedBlockForm& form,
     InPieces(cipher, bytes, limit, [&](std::string_view piece) { decryptor.Read(piece, bytes); });
   }
   decryptor.Finish(bytes);
-  if (form.Length() != 1 && bytes.size() > limit) throw EOutOfResources(kMemoCapacityMessage);
+  if (form.Length() != 1 && bytes.size() > limit) throw EOutOfResources(MemoCapacityMessage());
   return bytes;
 }
 

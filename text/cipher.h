@@ -38,6 +38,12 @@ class ETextModulus : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A number of a cipher that decrypts to no symbol or block of its form.
+class ENotDecrypted : public ENumbersText {
+ public:
+  using ENumbersText::ENumbersText;
+};
+
 // RequireByteModulus(n): fails unless every value modulo n fits in a byte (|n| <= 256).
 void RequireByteModulus(std::int64_t modulus);
 

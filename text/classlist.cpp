@@ -7,6 +7,7 @@
 #include "arith/arith.h"
 #include "text/ansi.h"
 #include "text/numbertext.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -125,8 +126,9 @@ class RecordReader {
         if (!ReadQuoted(field.text)) {
           // Never closed: this row is the line it starts on, and the
           // lines after it are read again as rows of their own.
-          record.error = "a quote opens field " + std::to_string(record.fields.size() + 1) +
-                         " and is never closed";
+          record.error = i18n::Format(
+              i18n::translate("text/classlist", "a quote opens field %1 and is never closed"),
+              record.fields.size() + 1);
           pos_ = start;
           line_ = record.line;
           SkipLine();
@@ -134,8 +136,9 @@ class RecordReader {
         }
         SkipBlanks();
         if (pos_ < text_.size() && text_[pos_] != separator_ && !IsLineBreak(text_[pos_])) {
-          record.error =
-              "text follows the closing quote of field " + std::to_string(record.fields.size() + 1);
+          record.error = i18n::Format(
+              i18n::translate("text/classlist", "text follows the closing quote of field %1"),
+              record.fields.size() + 1);
           SkipLine();
           return true;
         }
@@ -275,28 +278,35 @@ std::optional<ClassKey> KeyOf(const Record& record, const RecordReader& reader,
   }
   const std::size_t count = record.fields.size();
   if (count != 3) {
-    problems = std::string(count < 3 ? "too few" : "too many") +
-               " fields: " + std::to_string(count) + " where a key has 3 (name, n, e)";
-    if (count > 3) problems += "; a name with a separator in it goes in double quotes";
+    problems = i18n::Format(
+        count < 3
+            ? i18n::translate("text/classlist", "too few fields: %1 where a key has 3 (name, n, e)")
+            : i18n::translate("text/classlist",
+                              "too many fields: %1 where a key has 3 (name, n, e); a name with a "
+                              "separator in it goes in double quotes"),
+        count);
     return std::nullopt;
   }
   ClassKey key;
   key.line = record.line;
   key.name = CsvCellText(record.fields[0].text);
   if (key.name.empty()) {
-    problems = "the name is empty";
+    problems = i18n::translate("text/classlist", "the name is empty");
   } else {
     for (const char c : key.name) {
       const auto b = static_cast<unsigned char>(c);
       if (b < 0x20 || b == 0x7F) {
-        problems = "the name holds a line break or another control character";
+        problems = i18n::translate("text/classlist",
+                                   "the name holds a line break or another control character");
         break;
       }
     }
     if (const std::size_t characters = Utf8Characters(key.name);
         problems.empty() && characters > kNameCharacters) {
-      problems = "the name has " + std::to_string(characters) + " characters, more than the " +
-                 std::to_string(kNameCharacters) + " a name may have";
+      problems = i18n::Format(
+          i18n::translate("text/classlist",
+                          "the name has %1 characters, more than the %2 a name may have"),
+          characters, kNameCharacters);
     }
   }
   const std::optional<std::int64_t> n = Number(record.fields[1].text, reader, "n", problems);
@@ -350,8 +360,8 @@ void DropReplaced(ClassList& list) {
   list.keys = std::move(kept);
 }
 
-constexpr const char* kUtf16Refused =
-    "the file is UTF-16 text; save it as CSV (UTF-8 or comma separated) instead";
+constexpr const char* kUtf16Refused = QT_TRANSLATE_NOOP(
+    "text/classlist", "the file is UTF-16 text; save it as CSV (UTF-8 or comma separated) instead");
 
 // CsvText(bytes, converted): false for UTF-16 text; else true, and bytes the
 // text as UTF-8 without its byte order mark (converted holds it when it was
@@ -375,19 +385,23 @@ std::size_t Utf8Characters(std::string_view text) {
 }
 
 std::string ClassListReplacement::Text() const {
-  const std::string at = "Line " + std::to_string(line) + ": ";
-  return same ? at + name + "’s key again, as on line " + std::to_string(earlier) + " (listed once)"
-              : at + "a new key for " + name + " replaces the one on line " +
-                    std::to_string(earlier);
+  return i18n::Format(
+      same ? i18n::translate("text/classlist",
+                             "Line %1: %2’s key again, as on line %3 (listed once)")
+           : i18n::translate("text/classlist",
+                             "Line %1: a new key for %2 replaces the one on line %3"),
+      line, name, earlier);
 }
 
-std::string ClassListError::Text() const { return "Line " + std::to_string(line) + ": " + message; }
+std::string ClassListError::Text() const {
+  return i18n::Format(i18n::translate("text/classlist", "Line %1: %2"), line, message);
+}
 
 ClassList ReadClassList(std::string_view bytes) {
   ClassList list;
   std::string converted;
   if (!CsvText(bytes, converted)) {
-    list.errors.push_back({1, kUtf16Refused});
+    list.errors.push_back({1, i18n::translate("text/classlist", kUtf16Refused)});
     return list;
   }
   RecordReader reader(bytes, FindSeparator(bytes));
@@ -410,11 +424,11 @@ KeyLineReading ReadKeyLine(std::string_view text) {
   KeyLineReading reading;
   const ClassList list = ReadClassList(text);
   if (list.keys.size() + list.errors.size() > 1) {
-    reading.error = "a key line is one line: name,n,e";
+    reading.error = i18n::translate("text/classlist", "a key line is one line: name,n,e");
   } else if (!list.errors.empty()) {
     reading.error = list.errors.front().message;
   } else if (list.keys.empty()) {
-    reading.error = "no key: a key line is name,n,e";
+    reading.error = i18n::translate("text/classlist", "no key: a key line is name,n,e");
   } else {
     reading.key = list.keys.front();
     reading.key->line = 1;

@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "text/ansi.h"
+#include "text/memotext.h"
+
 std::string FailureMessage(std::string_view message) {
   std::string text(message);
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
@@ -10,11 +13,19 @@ std::string FailureMessage(std::string_view message) {
 }
 
 std::string FailureText(std::string_view message) {
-  std::string text = FailureMessage(message);
-  if (message == ListIndexMessage(-1)) {
-    text += ". Select a key under Public Keys (press Generate first if the list is empty).";
-  } else if (message == kInsertLineMessage) {
-    text += " The key lists hold their first 2,147,483,647 rows; the rest are not shown.";
+  // A fixed refusal given by its English source is said in the language.
+  const std::string said = message == kMemoCapacityMessage ? MemoCapacityMessage()
+                           : message == kInsertLineMessage ? InsertLineMessage()
+                                                           : std::string(message);
+  std::string text = FailureMessage(said);
+  if (said == ListIndexMessage(-1)) {
+    text += i18n::translate(
+        "text/failuretext",
+        ". Select a key under Public Keys (press Generate first if the list is empty).");
+  } else if (said == InsertLineMessage()) {
+    text += i18n::translate(
+        "text/failuretext",
+        " The key lists hold their first 2,147,483,647 rows; the rest are not shown.");
   }
   return text;
 }
@@ -86,6 +97,27 @@ std::string Escaped(std::string_view text, Escape which) {
   return escaped;
 }
 
+std::string ShownMessage(std::string_view message) {
+  bool utf8 = false;
+  for (std::size_t i = 0; i < message.size() && !utf8; ++i) {
+    utf8 = static_cast<unsigned char>(message[i]) >= 0x80 && Utf8Character(message.substr(i)) > 0;
+  }
+  std::string shown;
+  shown.reserve(message.size() * 2);
+  for (std::size_t i = 0; i < message.size();) {
+    const auto code = static_cast<unsigned char>(message[i]);
+    const std::size_t length = code >= 0x80 && utf8 ? Utf8Character(message.substr(i)) : 0;
+    if (length > 0) {
+      shown += message.substr(i, length);
+      i += length;
+    } else {
+      shown += utf8 && code < 0x80 ? std::string(1, message[i]) : ShownUtf8(code);
+      ++i;
+    }
+  }
+  return shown;
+}
+
 std::string ForTerminal(std::string_view message) {
   return Escaped(ShortForBox(message), Escape::ControlsAndHigh);
 }
@@ -101,5 +133,5 @@ std::string ApplicationTitle(std::string_view programPath) {
 }
 
 std::string ListIndexMessage(long long row) {
-  return "List index out of bounds (" + std::to_string(row) + ")";
+  return i18n::Format(i18n::translate("text/failuretext", "List index out of bounds (%1)"), row);
 }

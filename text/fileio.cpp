@@ -14,18 +14,62 @@
 #include <random>
 #include <vector>
 
+#include "text/translate.h"
+
 namespace {
 
-[[noreturn]] void Fail(int error) { throw EFileSystem(std::strerror(error)); }
+// The reasons a file operation meets most, as the C library says them in
+// English, marked for translation.
+struct ErrorName {
+  int error;
+  const char* text;
+};
+constexpr ErrorName kErrorNames[] = {
+    {ENOENT, QT_TRANSLATE_NOOP("text/fileio", "No such file or directory")},
+    {EACCES, QT_TRANSLATE_NOOP("text/fileio", "Permission denied")},
+    {EPERM, QT_TRANSLATE_NOOP("text/fileio", "Operation not permitted")},
+    {EISDIR, QT_TRANSLATE_NOOP("text/fileio", "Is a directory")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("text/fileio", "Not a directory")},
+    {EEXIST, QT_TRANSLATE_NOOP("text/fileio", "File exists")},
+    {ENOSPC, QT_TRANSLATE_NOOP("text/fileio", "No space left on device")},
+    {EDQUOT, QT_TRANSLATE_NOOP("text/fileio", "Disk quota exceeded")},
+    {EROFS, QT_TRANSLATE_NOOP("text/fileio", "Read-only file system")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("text/fileio", "File name too long")},
+    {ELOOP, QT_TRANSLATE_NOOP("text/fileio", "Too many levels of symbolic links")},
+    {EIO, QT_TRANSLATE_NOOP("text/fileio", "Input/output error")},
+    {EFBIG, QT_TRANSLATE_NOOP("text/fileio", "File too large")},
+    {EBUSY, QT_TRANSLATE_NOOP("text/fileio", "Device or resource busy")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("text/fileio", "Text file busy")},
+    {EPIPE, QT_TRANSLATE_NOOP("text/fileio", "Broken pipe")},
+    {ENXIO, QT_TRANSLATE_NOOP("text/fileio", "No such device or address")},
+    {EMFILE, QT_TRANSLATE_NOOP("text/fileio", "Too many open files")},
+    {EXDEV, QT_TRANSLATE_NOOP("text/fileio", "Invalid cross-device link")},
+};
+
+// ErrorText(error): the reason of an errno: the C library's own words, but
+// in a language the program has its texts in for the reasons above.
+std::string ErrorText(int error) {
+  if (i18n::CurrentLanguage() != i18n::Language::English) {
+    for (const ErrorName& name : kErrorNames) {
+      if (name.error == error) return i18n::translate("text/fileio", name.text);
+    }
+  }
+  return std::strerror(error);
+}
+
+[[noreturn]] void Fail(int error) { throw EFileSystem(ErrorText(error)); }
 
 // What a file that is not a regular one is, as a message names it.
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "of an unknown kind";
+std::string NotRegular(mode_t mode) {
+  const char* kind = QT_TRANSLATE_NOOP("text/fileio", "not a regular file (of an unknown kind)");
+  if (S_ISDIR(mode)) kind = QT_TRANSLATE_NOOP("text/fileio", "not a regular file (a folder)");
+  if (S_ISFIFO(mode)) kind = QT_TRANSLATE_NOOP("text/fileio", "not a regular file (a FIFO)");
+  if (S_ISCHR(mode)) {
+    kind = QT_TRANSLATE_NOOP("text/fileio", "not a regular file (a character device)");
+  }
+  if (S_ISBLK(mode)) kind = QT_TRANSLATE_NOOP("text/fileio", "not a regular file (a block device)");
+  if (S_ISSOCK(mode)) kind = QT_TRANSLATE_NOOP("text/fileio", "not a regular file (a socket)");
+  return i18n::translate("text/fileio", kind);
 }
 
 // Closes a descriptor; the error of the close, or 0.
@@ -191,7 +235,7 @@ FileReader::FileReader(const std::string& path, Opening opening) : owned_(true) 
     size_ = static_cast<std::int64_t>(status.st_size);
   } else if (opening == Opening::NoWait) {
     Drop(descriptor_);
-    throw EFileSystem(std::string("not a regular file (") + KindOf(status.st_mode) + ")");
+    throw EFileSystem(NotRegular(status.st_mode));
   }
 }
 
@@ -242,7 +286,7 @@ bool FileWriter::OpenDirectly(const std::string& path, struct stat& status) {
   descriptor_ = OpenPath(path, flags);
   if (descriptor_ < 0) {
     if (errno == ENXIO && S_ISFIFO(status.st_mode)) {
-      throw EFileSystem("no program is reading from the FIFO");
+      throw EFileSystem(i18n::translate("text/fileio", "no program is reading from the FIFO"));
     }
     Fail(errno);
   }
@@ -401,27 +445,27 @@ void AppendToFile(const std::string& path,
   const auto fail = [](const std::string& reason) { throw EFileSystem(reason); };
   // Never waits: a FIFO opens at once (read and write), and is refused below.
   const int file = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (file < 0) fail(std::strerror(errno));
+  if (file < 0) fail(ErrorText(errno));
   struct Closer {
     int file;
     ~Closer() { close(file); }
   } closer{file};
   struct stat status {};
-  if (fstat(file, &status) != 0) fail(std::strerror(errno));
-  if (!S_ISREG(status.st_mode)) fail("not a regular file");
+  if (fstat(file, &status) != 0) fail(ErrorText(errno));
+  if (!S_ISREG(status.st_mode)) fail(i18n::translate("text/fileio", "not a regular file"));
   char end[2] = {};
   const off_t from = status.st_size > 2 ? status.st_size - 2 : 0;
   const ssize_t got = pread(file, end, static_cast<std::size_t>(status.st_size - from), from);
-  if (got < 0) fail(std::strerror(errno));
+  if (got < 0) fail(ErrorText(errno));
   const std::string bytes = bytesFor(std::string_view(end, static_cast<std::size_t>(got)));
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t now = write(file, bytes.data() + written, bytes.size() - written);
     if (now < 0 && errno == EINTR) continue;
-    if (now < 0) fail(std::strerror(errno));
+    if (now < 0) fail(ErrorText(errno));
     written += static_cast<std::size_t>(now);
   }
-  if (fsync(file) != 0 && errno != EINVAL) fail(std::strerror(errno));
+  if (fsync(file) != 0 && errno != EINVAL) fail(ErrorText(errno));
 }
 
 bool IsSameFile(const std::string& path, int descriptor) {

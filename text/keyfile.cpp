@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "text/translate.h"
+
 namespace {
 
 // --- DER ----------------------------------------------------------------------
@@ -18,17 +20,19 @@ const Bytes kRsaEncryption = {0x2a, 0x86, 0x48, 0x86, 0xf7, 0x0d, 0x01, 0x01, 0x
 // Other key types, named when a file holds one of them.
 struct KnownType {
   Bytes oid;
-  const char* name;
+  const char* refusal;  // marked in context text/keyfile
 };
 const std::array<KnownType, 7> kOtherTypes = {{
-    {{0x2a, 0x86, 0x48, 0xce, 0x3d, 0x02, 0x01}, "an EC key"},
-    {{0x2b, 0x65, 0x70}, "an Ed25519 key"},
-    {{0x2b, 0x65, 0x71}, "an Ed448 key"},
-    {{0x2b, 0x65, 0x6e}, "an X25519 key"},
-    {{0x2b, 0x65, 0x6f}, "an X448 key"},
-    {{0x2a, 0x86, 0x48, 0xce, 0x38, 0x04, 0x01}, "a DSA key"},
+    {{0x2a, 0x86, 0x48, 0xce, 0x3d, 0x02, 0x01},
+     QT_TRANSLATE_NOOP("text/keyfile", "an EC key, not an RSA key")},
+    {{0x2b, 0x65, 0x70}, QT_TRANSLATE_NOOP("text/keyfile", "an Ed25519 key, not an RSA key")},
+    {{0x2b, 0x65, 0x71}, QT_TRANSLATE_NOOP("text/keyfile", "an Ed448 key, not an RSA key")},
+    {{0x2b, 0x65, 0x6e}, QT_TRANSLATE_NOOP("text/keyfile", "an X25519 key, not an RSA key")},
+    {{0x2b, 0x65, 0x6f}, QT_TRANSLATE_NOOP("text/keyfile", "an X448 key, not an RSA key")},
+    {{0x2a, 0x86, 0x48, 0xce, 0x38, 0x04, 0x01},
+     QT_TRANSLATE_NOOP("text/keyfile", "a DSA key, not an RSA key")},
     {{0x2a, 0x86, 0x48, 0x86, 0xf7, 0x0d, 0x01, 0x01, 0x0a},
-     "an RSASSA-PSS key (one bound to PSS)"},
+     QT_TRANSLATE_NOOP("text/keyfile", "an RSASSA-PSS key (one bound to PSS), not an RSA key")},
 }};
 
 Bytes Length(std::size_t length) {
@@ -72,7 +76,12 @@ Bytes RsaPrivateKeyDer(const RealPrivateKey& key) {
                    Integer(key.qInv)});
 }
 
-[[noreturn]] void Damaged(const std::string& what) { throw EKeyFile("damaged: " + what); }
+// Damaged(what): the refusal of a file whose DER or PEM does not read; what
+// says how, in the current language (a literal: marked in context text/keyfile).
+[[noreturn]] void DamagedText(const std::string& what) {
+  throw EKeyFile(i18n::Format(i18n::translate("text/keyfile", "damaged: %1"), what));
+}
+[[noreturn]] void Damaged(const char* what) { DamagedText(i18n::translate("text/keyfile", what)); }
 
 // A reader of DER, element by element, every length checked against what is left.
 class Der {
@@ -82,24 +91,25 @@ class Der {
 
   bool AtEnd() const { return data_ == end_; }
   std::uint8_t PeekTag() const {
-    if (AtEnd()) Damaged("the DER ends early");
+    if (AtEnd()) Damaged(QT_TRANSLATE_NOOP("text/keyfile", "the DER ends early"));
     return *data_;
   }
   // Next(tag): the contents of the next element, which must have that tag.
   Der Next(std::uint8_t tag) {
-    if (AtEnd() || *data_ != tag) Damaged("the DER has another element than an RSA key has");
+    if (AtEnd() || *data_ != tag)
+      Damaged(QT_TRANSLATE_NOOP("text/keyfile", "the DER has another element than an RSA key has"));
     ++data_;
-    if (AtEnd()) Damaged("the DER ends early");
+    if (AtEnd()) Damaged(QT_TRANSLATE_NOOP("text/keyfile", "the DER ends early"));
     std::size_t length = *data_++;
     if (length & 0x80) {
       const std::size_t count = length & 0x7f;
       if (count == 0 || count > 4 || static_cast<std::size_t>(end_ - data_) < count)
-        Damaged("a DER length does not read");
+        Damaged(QT_TRANSLATE_NOOP("text/keyfile", "a DER length does not read"));
       length = 0;
       for (std::size_t i = 0; i < count; ++i) length = length << 8 | *data_++;
     }
     if (static_cast<std::size_t>(end_ - data_) < length)
-      Damaged("a DER element is longer than the file");
+      Damaged(QT_TRANSLATE_NOOP("text/keyfile", "a DER element is longer than the file"));
     Der contents(data_, data_ + length);
     data_ += length;
     return contents;
@@ -108,7 +118,8 @@ class Der {
   Bytes Integer() {
     Der contents = Next(kInteger);
     const Bytes value = contents.Rest();
-    if (value.empty() || value[0] & 0x80) Damaged("an INTEGER of the key is not positive");
+    if (value.empty() || value[0] & 0x80)
+      Damaged(QT_TRANSLATE_NOOP("text/keyfile", "an INTEGER of the key is not positive"));
     return Minimal(value);
   }
 
@@ -122,9 +133,9 @@ void CheckAlgorithm(Der algorithm) {
   const Bytes oid = algorithm.Next(kOid).Rest();
   if (oid == kRsaEncryption) return;
   for (const KnownType& type : kOtherTypes) {
-    if (oid == type.oid) throw EKeyFile(std::string(type.name) + ", not an RSA key");
+    if (oid == type.oid) throw EKeyFile(i18n::translate("text/keyfile", type.refusal));
   }
-  throw EKeyFile("a key of another type, not an RSA key");
+  throw EKeyFile(i18n::translate("text/keyfile", "a key of another type, not an RSA key"));
 }
 
 RealPublicKey ReadRsaPublicKey(Der der) {
@@ -138,7 +149,8 @@ RealPublicKey ReadRsaPublicKey(Der der) {
 RealPrivateKey ReadRsaPrivateKey(Der der) {
   Der key = der.Next(kSequence);
   if (!key.Integer().empty())
-    throw EKeyFile("an RSA key with more than two primes: this program reads two");
+    throw EKeyFile(i18n::translate("text/keyfile",
+                                   "an RSA key with more than two primes: this program reads two"));
   const Bytes n = key.Integer(), e = key.Integer(), d = key.Integer(), p = key.Integer(),
               q = key.Integer();
   RealPrivateKey read;
@@ -152,7 +164,8 @@ RealPrivateKey ReadRsaPrivateKey(Der der) {
   try {
     CheckRealKey(read);
   } catch (const ERealKey& wrong) {
-    Damaged(std::string("the key does not hold together (") + wrong.what() + ")");
+    DamagedText(i18n::Format(i18n::translate("text/keyfile", "the key does not hold together (%1)"),
+                             wrong.what()));
   }
   return read;
 }
@@ -186,7 +199,7 @@ Bytes FromBase64(std::string_view text) {
       continue;
     }
     const char* at = std::char_traits<char>::find(kBase64, 64, c);
-    if (!at || padding) Damaged("the base64 does not read");
+    if (!at || padding) Damaged(QT_TRANSLATE_NOOP("text/keyfile", "the base64 does not read"));
     bits = bits << 6 | static_cast<std::uint32_t>(at - kBase64);
     if (++count == 4) {
       out.push_back(static_cast<std::uint8_t>(bits >> 16));
@@ -196,7 +209,8 @@ Bytes FromBase64(std::string_view text) {
       count = 0;
     }
   }
-  if (count == 1 || padding > 2) Damaged("the base64 does not read");
+  if (count == 1 || padding > 2)
+    Damaged(QT_TRANSLATE_NOOP("text/keyfile", "the base64 does not read"));
   if (count == 2) out.push_back(static_cast<std::uint8_t>(bits >> 4));
   if (count == 3) {
     out.push_back(static_cast<std::uint8_t>(bits >> 10));
@@ -228,30 +242,37 @@ std::string PrivateKeyPem(const RealPrivateKey& key) {
 
 KeyFile ReadKeyFile(std::string_view text) {
   const std::size_t begin = text.find("-----BEGIN ");
-  if (begin == std::string_view::npos) throw EKeyFile("no PEM key: no line -----BEGIN …-----");
+  if (begin == std::string_view::npos)
+    throw EKeyFile(i18n::translate("text/keyfile", "no PEM key: no line -----BEGIN …-----"));
   const std::size_t labelEnd = text.find("-----", begin + 11);
-  if (labelEnd == std::string_view::npos) Damaged("the BEGIN line does not end");
+  if (labelEnd == std::string_view::npos)
+    Damaged(QT_TRANSLATE_NOOP("text/keyfile", "the BEGIN line does not end"));
   const std::string label(text.substr(begin + 11, labelEnd - begin - 11));
   const std::string endLine = "-----END " + label + "-----";
   const std::size_t bodyStart = labelEnd + 5;
   const std::size_t end = text.find(endLine, bodyStart);
-  if (end == std::string_view::npos) Damaged("no line " + endLine);
+  if (end == std::string_view::npos)
+    DamagedText(i18n::Format(i18n::translate("text/keyfile", "no line %1"), endLine));
   std::string_view body = text.substr(bodyStart, end - bodyStart);
   if (label == "ENCRYPTED PRIVATE KEY" || body.find("ENCRYPTED") != std::string_view::npos) {
-    throw EKeyFile(
-        "an encrypted private key: this program reads only unencrypted ones "
-        "(openssl pkey -in KEY -out PLAIN.pem decrypts it)");
+    throw EKeyFile(i18n::translate("text/keyfile",
+                                   "an encrypted private key: this program reads only unencrypted "
+                                   "ones (openssl pkey -in KEY -out PLAIN.pem decrypts it)"));
   }
-  if (label == "CERTIFICATE") throw EKeyFile("a certificate, not a key");
-  if (label == "EC PRIVATE KEY") throw EKeyFile("an EC key, not an RSA key");
-  if (label == "DSA PRIVATE KEY") throw EKeyFile("a DSA key, not an RSA key");
+  if (label == "CERTIFICATE")
+    throw EKeyFile(i18n::translate("text/keyfile", "a certificate, not a key"));
+  if (label == "EC PRIVATE KEY")
+    throw EKeyFile(i18n::translate("text/keyfile", "an EC key, not an RSA key"));
+  if (label == "DSA PRIVATE KEY")
+    throw EKeyFile(i18n::translate("text/keyfile", "a DSA key, not an RSA key"));
   const Bytes der = FromBase64(body);
   KeyFile file;
   if (label == "PUBLIC KEY") {
     Der info = Der(der).Next(kSequence);
     CheckAlgorithm(info.Next(kSequence));
     const Bytes bits = info.Next(kBitString).Rest();
-    if (bits.empty() || bits[0] != 0) Damaged("the key's BIT STRING does not read");
+    if (bits.empty() || bits[0] != 0)
+      Damaged(QT_TRANSLATE_NOOP("text/keyfile", "the key's BIT STRING does not read"));
     file.pub = ReadRsaPublicKey(Der(Bytes(bits.begin() + 1, bits.end())));
   } else if (label == "RSA PUBLIC KEY") {
     file.pub = ReadRsaPublicKey(Der(der));
@@ -265,8 +286,10 @@ KeyFile ReadKeyFile(std::string_view text) {
     file.priv = ReadRsaPrivateKey(Der(der));
     file.pub = file.priv->pub;
   } else {
-    throw EKeyFile("a PEM \"" + label.substr(0, 40) + "\", not an RSA key");
+    throw EKeyFile(i18n::Format(i18n::translate("text/keyfile", "a PEM \"%1\", not an RSA key"),
+                                label.substr(0, 40)));
   }
-  if (file.pub.n.empty() || file.pub.e.empty()) Damaged("n or e is zero");
+  if (file.pub.n.empty() || file.pub.e.empty())
+    Damaged(QT_TRANSLATE_NOOP("text/keyfile", "n or e is zero"));
   return file;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/translate.h"
+
 // The most bytes a memo holds.
 inline constexpr std::size_t kMemoCapacity = std::size_t{16} << 20;
 
@@ -17,7 +19,13 @@ class EOutOfResources : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr const char* kMemoCapacityMessage = "Text exceeds memo capacity";
+// The failure of a text past kMemoCapacity: MemoCapacityMessage() in the
+// current language, kMemoCapacityMessage its English source.
+inline constexpr const char* kMemoCapacityMessage =
+    QT_TRANSLATE_NOOP("text/memotext", "Text exceeds memo capacity");
+inline std::string MemoCapacityMessage() {
+  return i18n::translate("text/memotext", kMemoCapacityMessage);
+}
 
 // MemoLines(text): what a memo keeps of a text it is given: every CR or LF
 // that is not part of a CR LF pair becomes CR LF (LF CR gives CR LF CR LF),

@@ -7,6 +7,7 @@
 #include "arith/arith.h"
 #include "text/failuretext.h"
 #include "text/memotext.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ void AppendDecimal(std::string& text, std::int64_t value) {
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   text.append(buffer, result.ptr);
 }
-
-std::string Position(std::int64_t position) { return "Number " + std::to_string(position); }
 
 }  // namespace
 
@@ -42,8 +41,9 @@ void NumbersReader::Reject(const char* from, const char* to) const {
   if (from != nullptr)
     token.append(from, std::min(static_cast<std::size_t>(to - from), kShownToken + 1));
   if (token.size() > kShownToken) token = token.substr(0, kShownToken) + "...";
-  throw ENumbersText(Position(count_ + 1) + ", '" + Escaped(token, Escape::Controls) +
-                     "', is not a decimal number");
+  throw ENumbersText(
+      i18n::Format(i18n::translate("text/numberstext", "Number %1, '%2', is not a decimal number"),
+                   count_ + 1, Escaped(token, Escape::Controls)));
 }
 
 std::vector<std::int64_t> ReadNumbers(std::string_view text) {
@@ -65,8 +65,9 @@ std::string ValuesAsBytes(std::span<const std::int64_t> values) {
   std::string bytes(values.size(), '\0');
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (static_cast<std::uint64_t>(values[i]) > 255) {
-      throw ENumbersText(Position(static_cast<std::int64_t>(i) + 1) + ", " +
-                         std::to_string(values[i]) + ", is not a byte (0 to 255)");
+      throw ENumbersText(i18n::Format(
+          i18n::translate("text/numberstext", "Number %1, %2, is not a byte (0 to 255)"), i + 1,
+          values[i]));
     }
     bytes[i] = static_cast<char>(values[i]);
   }

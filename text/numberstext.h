@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-
 // A numbers text that cannot be read, or a number that is not what is asked for.
 class ENumbersText : public std::runtime_error {
  public:

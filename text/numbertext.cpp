@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "text/translate.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -16,7 +18,8 @@ int HexDigit(char c) {
 }
 
 [[noreturn]] void Reject(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  throw EConvertError(
+      i18n::Format(i18n::translate("text/numbertext", "'%1' is not a valid integer value"), text));
 }
 
 // Reads a field integer whose decimal form lies in minimum .. maximum.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "text/ansi.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -67,9 +68,11 @@ std::string CodeOf(char32_t c) {
 
 PlainFile ReadPlainFile(std::string_view file) {
   if (const std::size_t nul = file.find('\0'); nul != std::string_view::npos) {
-    throw EPlainFile("byte " + std::to_string(nul + 1) +
-                     " is NUL (0x00), where the plain memo's text would end; open the file in "
-                     "the cipher memo, which keeps every byte");
+    throw EPlainFile(i18n::Format(
+        i18n::translate("text/plainfile",
+                        "byte %1 is NUL (0x00), where the plain memo's text would end; open the "
+                        "file in the cipher memo, which keeps every byte"),
+        nul + 1));
   }
   const bool bom = file.starts_with(kBom);
   const std::string_view body = bom ? file.substr(kBom.size()) : file;
@@ -112,9 +115,12 @@ PlainFile ReadPlainFile(std::string_view file) {
         ++missingLine;
       }
     }
-    throw EPlainFile("line " + std::to_string(missingLine) + " holds " + CodeOf(*missing) +
-                     ", a character without a Windows-1252 byte, which the plain memo cannot "
-                     "hold; open the file in the cipher memo, which keeps every byte");
+    throw EPlainFile(i18n::Format(
+        i18n::translate("text/plainfile",
+                        "line %1 holds %2, a character without a Windows-1252 byte, which the "
+                        "plain memo cannot hold; open the file in the cipher memo, which keeps "
+                        "every byte"),
+        missingLine, CodeOf(*missing)));
   }
   return plain;
 }

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>TExchangePage</name>
+    <message numerus="yes">
+        <source>%n message(s); the newest first</source>
+        <translation>
+            <numerusform>%n message; the newest first</numerusform>
+            <numerusform>%n messages; the newest first</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TRealKeysPage</name>
     <message numerus="yes">
         <source>%1 bits, %n hex digit(s)</source>
@@ -15,6 +25,23 @@
         <translation>
             <numerusform>%1 bits, %n digits</numerusform>
             <numerusform>%1 bits, %n digits</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message numerus="yes">
+        <source>%n worksheet(s) in %1; their answer key, for the teacher only, in %2.</source>
+        <translation>
+            <numerusform>%n worksheet in %1; its answer key, for the teacher only, in %2.</numerusform>
+            <numerusform>%n worksheets in %1; their answer key, for the teacher only, in %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n worksheet(s) in %1; their answer key, for the teacher only, in %2; the key also in %3.</source>
+        <translation>
+            <numerusform>%n worksheet in %1; its answer key, for the teacher only, in %2; the key also in %3.</numerusform>
+            <numerusform>%n worksheets in %1; their answer key, for the teacher only, in %2; the key also in %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -100,6 +127,99 @@
         <translation>
             <numerusform>%1 is at or below −%2: decrypting gives a number from −%3 to %3, never that one.</numerusform>
             <numerusform>%1 are at or below −%2: decrypting gives a number from −%3 to %3, never those.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>session/classlist</name>
+    <message numerus="yes">
+        <source>… and %n more row(s)</source>
+        <translation>
+            <numerusform>… and %n more row</numerusform>
+            <numerusform>… and %n more rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more key(s) share(s) a factor with another key</source>
+        <translation>
+            <numerusform>… and %n more key shares a factor with another key</numerusform>
+            <numerusform>… and %n more keys share a factor with another key</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more name(s) given twice</source>
+        <translation>
+            <numerusform>… and %n more name given twice</numerusform>
+            <numerusform>… and %n more names given twice</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of %1 do(es) not read and is (are) left out;</source>
+        <translation>
+            <numerusform>%n row of %1 does not read and is left out;</numerusform>
+            <numerusform>%n rows of %1 do not read and are left out;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> the %n key(s) that read is (are) listed:</source>
+        <translation>
+            <numerusform> the %n key that read is listed:</numerusform>
+            <numerusform> the %n keys that read are listed:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There are only %1 primes of %2 digits, and the %n key(s) of this list whose moduli have %3 or %4 digits (the length of a product of two such primes) drew %5 of them. </source>
+        <translation>
+            <numerusform>There are only %1 primes of %2 digits, and the %n key of this list whose moduli have %3 or %4 digits (the length of a product of two such primes) drew %5 of them. </numerusform>
+            <numerusform>There are only %1 primes of %2 digits, and the %n keys of this list whose moduli have %3 or %4 digits (the length of a product of two such primes) drew %5 of them. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s) read. Choose a row (a click, or the arrow keys) to make its key theirs: then Encrypt for them, Verify their signature, or Break their key as Eve.</source>
+        <translation>
+            <numerusform>%n key read. Choose a row (a click, or the arrow keys) to make its key theirs: then Encrypt for them, Verify their signature, or Break their key as Eve.</numerusform>
+            <numerusform>%n keys read. Choose a row (a click, or the arrow keys) to make its key theirs: then Encrypt for them, Verify their signature, or Break their key as Eve.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) do(es) not read and is (are) left out; a key line is name,n,e.</source>
+        <translation>
+            <numerusform>%n row does not read and is left out; a key line is name,n,e.</numerusform>
+            <numerusform>%n rows do not read and are left out; a key line is name,n,e.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>text/alphabet</name>
+    <message numerus="yes">
+        <source>The alphabet %1 has %n symbol(s): an alphabet needs 2 or more</source>
+        <translation>
+            <numerusform>The alphabet %1 has %n symbol: an alphabet needs 2 or more</numerusform>
+            <numerusform>The alphabet %1 has %n symbols: an alphabet needs 2 or more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>text/cipher</name>
+    <message numerus="yes">
+        <source>the greatest block of %n symbol(s) is %1</source>
+        <translation>
+            <numerusform>the greatest block of %n symbol is %1</numerusform>
+            <numerusform>the greatest block of %n symbols is %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of %n symbol(s) %1</source>
+        <translation>
+            <numerusform>of %n symbol %1</numerusform>
+            <numerusform>of %n symbols %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>blocks of %n symbol(s) in base %1 are below %2</source>
+        <translation>
+            <numerusform>blocks of %n symbol in base %1 are below %2</numerusform>
+            <numerusform>blocks of %n symbols in base %1 are below %2</numerusform>
         </translation>
     </message>
 </context>
