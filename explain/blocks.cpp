@@ -22,7 +22,8 @@ std::string SymbolText(unsigned char byte, const Glyph& glyph) {
 
 // “L” (12)
 std::string NamedSymbol(const Alphabet& alphabet, std::size_t value, const Glyph& glyph) {
-  return "“" + SymbolText(alphabet.Symbol(value), glyph) + "” (" + std::to_string(value) + ")";
+  return i18n::Format(i18n::translate("explain/blocks", "“%1” (%2)"),
+                      SymbolText(alphabet.Symbol(value), glyph), value);
 }
 
 std::string Subscript(u64 value) {
@@ -34,7 +35,7 @@ std::string Subscript(u64 value) {
 }
 
 std::string Symbols(u64 count) {
-  return std::to_string(count) + (count == 1 ? " symbol" : " symbols");
+  return i18n::translate("explain/blocks", "%n symbol(s)", nullptr, count);
 }
 
 // "c^{7} mod 3713"
@@ -45,7 +46,8 @@ std::string PowerMod(const std::string& base, std::int64_t exponent, std::int64_
 // "␠ = 0, A = 1, …, Z = 26"
 std::string AlphabetValues(const Alphabet& alphabet, const Glyph& glyph) {
   if (alphabet.GetKind() == Alphabet::Kind::Bytes) {
-    return "each byte is a symbol whose value is its code, 0 to 255";
+    return i18n::translate("explain/blocks",
+                           "each byte is a symbol whose value is its code, 0 to 255");
   }
   const std::size_t size = alphabet.Size();
   const auto item = [&](std::size_t value) {
@@ -55,6 +57,14 @@ std::string AlphabetValues(const Alphabet& alphabet, const Glyph& glyph) {
   std::string line;
   for (std::size_t value = 0; value < size; ++value) line += (value == 0 ? "" : ", ") + item(value);
   return line;
+}
+
+// The alphabet's name in the current language: "Space, A–Z" translated;
+// "Bytes", "A–Z" and a custom alphabet's symbols as they are.
+std::string AlphabetName(const Alphabet& alphabet) {
+  return alphabet.GetKind() == Alphabet::Kind::SpaceLetters
+             ? i18n::translate("explain/blocks", "Space, A–Z", "the alphabet of space and letters")
+             : alphabet.Name();
 }
 
 // "v₁, v₂", "v₁, v₂, v₃", "v₁ … v₇"
@@ -85,21 +95,32 @@ std::string Formula(u64 base, u64 length) {
 }
 
 std::string InBase(const BlockForm& form) {
-  const std::string base = "in base " + Signed(form.base);
+  const std::string base = Signed(form.base);
   if (static_cast<std::size_t>(form.base) == form.alphabet.Size()) {
-    return base + ", the alphabet's size (b-adic)";
+    return i18n::Format(
+        i18n::translate("explain/blocks", "in base %1, the alphabet's size (b-adic)"), base);
   }
   if (form.base == kDecimalPairs) {
-    return base + " (decimal pairs: each symbol is two decimal digits of m)";
+    return i18n::Format(
+        i18n::translate("explain/blocks",
+                        "in base %1 (decimal pairs: each symbol is two decimal digits of m)"),
+        base);
   }
-  return base;
+  return i18n::Format(i18n::translate("explain/blocks", "in base %1"), base);
 }
 
 // What ModPow does with an exponent of 1 or less, for the paragraph that introduces it.
 std::string ExponentNote(const std::string& x, std::int64_t exponent) {
-  if (exponent <= 0)
-    return " With " + x + " = " + Signed(exponent) + " ModPow gives 1 for every block.";
-  if (exponent == 1) return " With " + x + " = 1 ModPow keeps each block as it is.";
+  if (exponent <= 0) {
+    return " " + i18n::Format(i18n::translate("explain/blocks",
+                                              "With %1 = %2 ModPow gives 1 for every block."),
+                              x, Signed(exponent));
+  }
+  if (exponent == 1) {
+    return " " + i18n::Format(i18n::translate("explain/blocks",
+                                              "With %1 = 1 ModPow keeps each block as it is."),
+                              x);
+  }
   return "";
 }
 
@@ -116,7 +137,9 @@ std::string SymbolsText(const Alphabet& alphabet, const std::vector<std::uint8_t
                         std::size_t text, const Glyph& glyph) {
   std::string symbols;
   for (std::size_t i = 0; i < text; ++i) symbols += SymbolText(alphabet.Symbol(values[i]), glyph);
-  if (text < values.size()) symbols += symbols.empty() ? "padding" : " + padding";
+  if (text < values.size()) {
+    symbols += (symbols.empty() ? "" : " + ") + i18n::translate("explain/blocks", "padding");
+  }
   return symbols;
 }
 
@@ -135,26 +158,51 @@ std::vector<int> Groups(const std::vector<Key>& keys) {
   return groups;
 }
 
+// "“L” (12) gives 1234 each of the 3 times": a symbol or block and its
+// cipher value, or a cipher value and the symbol or block it gives.
+std::string Example(const std::string& from, const std::string& to, std::size_t count) {
+  return i18n::Format(i18n::translate("explain/blocks", "%1 gives %2 each of the %3 times"), from,
+                      to, count);
+}
+
+// block “HE” (m = 805)
+std::string NamedBlock(const std::string& symbols, std::int64_t m) {
+  return i18n::Format(i18n::translate("explain/blocks", "block “%1” (m = %2)"), symbols, Signed(m));
+}
+
 Block Lesson(std::int64_t length, const std::string& example) {
-  const std::string highlighted = example.empty() ? "" : " (highlighted: " + example + ")";
+  const std::string highlighted =
+      example.empty()
+          ? ""
+          : " " + i18n::Format(i18n::translate("explain/blocks", "(highlighted: %1)"), example);
   if (length == 1) {
     return Paragraph(
-        "With one symbol per block, encrypting is a substitution cipher: the same symbol always "
-        "gives the same cipher value" +
-        highlighted +
-        ", so letter frequencies show through. Blocks of several symbols hide single letters, "
-        "though equal blocks still give equal values; real RSA adds random padding to each "
-        "message (such as OAEP), so that equal messages encrypt to different values too.");
+        i18n::Format(i18n::translate("explain/blocks",
+                                     "With one symbol per block, encrypting is a substitution "
+                                     "cipher: the same symbol always gives the same cipher "
+                                     "value%1, so letter frequencies show through."),
+                     highlighted) +
+        " " +
+        i18n::translate("explain/blocks",
+                        "Blocks of several symbols hide single letters, though equal blocks still "
+                        "give equal values; real RSA adds random padding to each message (such as "
+                        "OAEP), so that equal messages encrypt to different values too."));
   }
   return Paragraph(
-      "With blocks of " + Symbols(static_cast<u64>(length)) +
-      ", a cipher value stands for a whole block, not for one letter: a repeated letter no "
-      "longer gives a repeated cipher value of its own. Equal blocks still give equal cipher "
-      "values" +
-      highlighted +
-      ": textbook RSA is deterministic, a substitution of whole blocks. Real RSA adds random "
-      "padding to each message (such as OAEP), so that equal messages encrypt to different "
-      "values too.");
+      i18n::Format(i18n::translate("explain/blocks",
+                                   "With blocks of %1, a cipher value stands for a whole block, "
+                                   "not for one letter: a repeated letter no longer gives a "
+                                   "repeated cipher value of its own."),
+                   Symbols(static_cast<u64>(length))) +
+      " " +
+      i18n::Format(i18n::translate("explain/blocks",
+                                   "Equal blocks still give equal cipher values%1: textbook RSA is "
+                                   "deterministic, a substitution of whole blocks."),
+                   highlighted) +
+      " " +
+      i18n::translate("explain/blocks",
+                      "Real RSA adds random padding to each message (such as OAEP), so that equal "
+                      "messages encrypt to different values too."));
 }
 
 // The block rule: the alphabet, the formula and the base, and for k >= 2 why k fits n.
@@ -164,27 +212,39 @@ Block BlockRule(const CheckedBlockForm& checked, const Glyph& glyph) {
   const auto base = static_cast<u64>(form.base);
   const auto length = static_cast<u64>(form.length);
   const u64 symbols = form.alphabet.Size();
-  std::string rule = "Alphabet " + form.alphabet.Name() + ": " +
-                     AlphabetValues(form.alphabet, glyph) + " (" + Symbols(symbols) + "). ";
+  const std::string alphabet = i18n::Format(
+      i18n::translate("explain/blocks", "Alphabet %1: %2 (%3)."), AlphabetName(form.alphabet),
+      AlphabetValues(form.alphabet, glyph), Symbols(symbols));
   if (length == 1) {
-    rule += "Each symbol is one block: m = v" + Subscript(1) + ", its value.";
-    return Paragraph(rule);
+    return Paragraph(alphabet + " " +
+                     i18n::Format(i18n::translate("explain/blocks",
+                                                  "Each symbol is one block: m = %1, its value."),
+                                  "v" + Subscript(1)));
   }
   const auto longest = static_cast<u64>(checked.Longest());
-  const std::string last = "“" + SymbolText(form.alphabet.Symbol(symbols - 1), glyph) + "”";
-  rule += "A block of " + Symbols(length) + " with values " + ValueNames(length) +
-          " is the number " + Formula(base, length) + ", " + InBase(form) +
-          ". Each block must be below n as a message is: the greatest, every symbol " + last +
-          ", is " + Wide(static_cast<__int128>(GreatestBlock(base, symbols, length))) + ", below " +
-          (modulus < 0 ? "|n| = " + Unsigned(Magnitude(modulus)) : "n = " + Signed(modulus)) +
-          "; the longest blocks for this n have " + Symbols(longest) + " (" + Symbols(longest + 1) +
-          " reach " + Wide(static_cast<__int128>(GreatestBlock(base, symbols, longest + 1))) + ").";
-  return Paragraph(rule);
+  const std::string last = i18n::Format(i18n::translate("explain/blocks", "“%1”"),
+                                        SymbolText(form.alphabet.Symbol(symbols - 1), glyph));
+  return Paragraph(
+      alphabet + " " +
+      i18n::Format(
+          i18n::translate("explain/blocks", "A block of %1 with values %2 is the number %3, %4."),
+          Symbols(length), ValueNames(length), Formula(base, length), InBase(form)) +
+      " " +
+      i18n::Format(
+          i18n::translate("explain/blocks",
+                          "Each block must be below n as a message is: the greatest, every symbol "
+                          "%1, is %2, below %3; the longest blocks for this n have %4 (%5 reach "
+                          "%6)."),
+          last, Wide(static_cast<__int128>(GreatestBlock(base, symbols, length))),
+          modulus < 0 ? "|n| = " + Unsigned(Magnitude(modulus)) : "n = " + Signed(modulus),
+          Symbols(longest), Symbols(longest + 1),
+          Wide(static_cast<__int128>(GreatestBlock(base, symbols, longest + 1)))));
 }
 
 // “A” (value 0), the symbol the textbook filling uses.
 std::string FillingSymbol(const Alphabet& alphabet, const Glyph& glyph) {
-  return "“" + SymbolText(alphabet.Symbol(0), glyph) + "” (value 0)";
+  return i18n::Format(i18n::translate("explain/blocks", "“%1” (value 0)"),
+                      SymbolText(alphabet.Symbol(0), glyph));
 }
 
 // What the last block's padding is, for k >= 2, from the recorded last block.
@@ -194,49 +254,75 @@ Block Padding(std::size_t symbols, const CheckedBlockForm& form, const CipherRec
   const Alphabet& alphabet = form.Symbols();
   const u64 blocks = record.count;
   if (!record.last) {
-    return Paragraph("The text is empty, so there are no blocks: textbook padding adds nothing.");
+    return Paragraph(i18n::translate(
+        "explain/blocks",
+        "The text is empty, so there are no blocks: textbook padding adds nothing."));
   }
   const RecordedBlock& last = *record.last;
   const std::string values = ValuesText(last.values) + " (m = " + Signed(last.plain) + ")";
   std::string padding;
   if (form.Padding() == BlockPadding::Textbook) {
     if (last.text == length) {
-      padding = "The text's " + Symbols(symbols) + " fill " + Grouped(blocks) +
-                (blocks == 1 ? " block" : " blocks") +
-                " exactly, so textbook padding adds nothing.";
+      padding = i18n::Format(i18n::translate("explain/blocks",
+                                             "The text's %1 fill %Ln block(s) exactly, so "
+                                             "textbook padding adds nothing.",
+                                             nullptr, blocks),
+                             Symbols(symbols));
     } else {
       const std::size_t filled = length - last.text;
-      padding = "The text's " + Symbols(symbols) + " leave " + Symbols(last.text) + " for block " +
-                Grouped(blocks) + ", the last; textbook padding fills it with " +
-                std::to_string(filled) + " × " + FillingSymbol(alphabet, glyph) + ": " + values +
-                ". Decrypting gives " + (filled == 1 ? "it" : "them") +
-                " back as part of the text: the reader sees where the message ends.";
+      padding = i18n::Format(
+          i18n::translate("explain/blocks",
+                          "The text's %1 leave %2 for block %3, the last; textbook padding fills "
+                          "it with %n × %4: %5. Decrypting gives them back as part of the text: "
+                          "the reader sees where the message ends.",
+                          nullptr, filled),
+          Symbols(symbols), Symbols(last.text), Grouped(blocks), FillingSymbol(alphabet, glyph),
+          values);
     }
     return Paragraph(padding);
   }
   if (symbols == 0) {
-    padding = "The text is empty, so its only block is padding: " + values + ".";
+    padding = i18n::Format(
+        i18n::translate("explain/blocks", "The text is empty, so its only block is padding: %1."),
+        values);
   } else if (last.text == 0) {
-    padding = "The text's " + Symbols(symbols) + " fill " + Grouped(blocks - 1) +
-              (blocks == 2 ? " block" : " blocks") +
-              " exactly, so a whole block of padding follows, block " + Grouped(blocks) + ": " +
-              values + ".";
+    const u64 filled = blocks - 1;
+    padding = i18n::Format(i18n::translate("explain/blocks",
+                                           "The text's %1 fill %Ln block(s) exactly, so a whole "
+                                           "block of padding follows, block %2: %3.",
+                                           nullptr, filled),
+                           Symbols(symbols), Grouped(blocks), values);
   } else {
-    padding = "The text's " + Symbols(symbols) + " leave " + Symbols(last.text) + " for block " +
-              Grouped(blocks) + ", the last; a symbol of value 1 follows them, then 0s up to " +
-              Symbols(length) + ": " + values + ".";
+    padding = i18n::Format(
+        i18n::translate("explain/blocks",
+                        "The text's %1 leave %2 for block %3, the last; a symbol of value 1 "
+                        "follows them, then 0s up to %4: %5."),
+        Symbols(symbols), Symbols(last.text), Grouped(blocks), Symbols(length), values);
   }
-  padding +=
-      " Decrypting takes off the last block's trailing 0s and then its 1, which gives back "
-      "the text exactly, whatever its length, also when it ends in “" +
-      SymbolText(alphabet.Symbol(0), glyph) + "” (value 0).";
-  return Paragraph(padding);
+  return Paragraph(
+      padding + " " +
+      i18n::Format(i18n::translate("explain/blocks",
+                                   "Decrypting takes off the last block's trailing 0s and then its "
+                                   "1, which gives back the text exactly, whatever its length, "
+                                   "also when it ends in %1."),
+                   FillingSymbol(alphabet, glyph)));
+}
+
+// Whose cipher a decryption reads: the Keys page's, the Exchange page's, or
+// one that its names say (an interception).
+enum class Reader { Keys, Exchange, Named };
+
+Reader ReaderOf(const CipherNames* names) {
+  if (names == nullptr) return Reader::Keys;
+  return names->cipher == kExchangeNames.cipher ? Reader::Exchange : Reader::Named;
 }
 
 std::string BlocksHeading(bool encrypting, std::int64_t length, const std::string& power) {
-  return std::string(encrypting ? "Encrypting the text" : "Decrypting the numbers") +
-         " in blocks of " + Symbols(static_cast<u64>(std::max<std::int64_t>(length, 0))) + ": " +
-         (encrypting ? "c = " : "m = ") + power;
+  return i18n::Format(
+      encrypting
+          ? i18n::translate("explain/blocks", "Encrypting the text in blocks of %1: c = %2")
+          : i18n::translate("explain/blocks", "Decrypting the numbers in blocks of %1: m = %2"),
+      Symbols(static_cast<u64>(std::max<std::int64_t>(length, 0))), power);
 }
 
 }  // namespace
@@ -257,7 +343,8 @@ Document BlockEncryption(std::string_view text, const CheckedBlockForm& form, st
   const std::size_t length = form.Length();
   const Alphabet& alphabet = form.Symbols();
   if (record.count == 0 && (length == 1 || form.Padding() == BlockPadding::Textbook)) {
-    document.push_back(Paragraph("The text is empty: nothing to encrypt."));
+    document.push_back(
+        Paragraph(i18n::translate("explain/blocks", "The text is empty: nothing to encrypt.")));
     return document;
   }
   if (DividesByZero(exponent, modulus)) {
@@ -265,8 +352,12 @@ Document BlockEncryption(std::string_view text, const CheckedBlockForm& form, st
     return document;
   }
   document.push_back(BlockRule(form, glyph));
-  document.push_back(Paragraph("Each block m is one message: c = " + power +
-                               ", written as a decimal number." + ExponentNote("e", exponent)));
+  document.push_back(Paragraph(
+      i18n::Format(
+          i18n::translate("explain/blocks",
+                          "Each block m is one message: c = %1, written as a decimal number."),
+          power) +
+      ExponentNote("e", exponent)));
 
   const u64 m = Magnitude(modulus);
   const std::size_t shown = std::min<std::size_t>(record.first.size(), kBlockTableRows);
@@ -274,7 +365,9 @@ Document BlockEncryption(std::string_view text, const CheckedBlockForm& form, st
   for (std::size_t i = 0; i < shown; ++i) numbers.push_back(record.first[i].plain);
   const std::vector<int> groups = Groups(numbers);
   Block table{.kind = Block::Kind::Table};
-  table.header = {"block", "symbols", "values", "m", power};
+  table.header = {i18n::translate("explain/blocks", "block"),
+                  i18n::translate("explain/blocks", "symbols"),
+                  i18n::translate("explain/blocks", "values"), "m", power};
   std::string example;
   for (std::size_t i = 0; i < shown; ++i) {
     const RecordedBlock& row = record.first[i];
@@ -287,16 +380,19 @@ Document BlockEncryption(std::string_view text, const CheckedBlockForm& form, st
                           {Signed(row.cipher), false, group}});
     if (group == 1 && example.empty()) {
       const auto count = std::count(numbers.begin(), numbers.end(), row.plain);
-      example = (length == 1 ? NamedSymbol(alphabet, static_cast<std::size_t>(row.plain), glyph)
-                             : "block “" + symbols + "” (m = " + Signed(row.plain) + ")") +
-                " gives " + Signed(row.cipher) + " each of the " + std::to_string(count) + " times";
+      example =
+          Example(length == 1 ? NamedSymbol(alphabet, static_cast<std::size_t>(row.plain), glyph)
+                              : NamedBlock(symbols, row.plain),
+                  Signed(row.cipher), static_cast<std::size_t>(count));
     }
   }
   document.push_back(std::move(table));
   if (record.count > shown) {
-    document.push_back(Paragraph("The text has " + Grouped(text.size()) + " symbols in " +
-                                 Grouped(record.count) + " blocks; the table shows the first " +
-                                 std::to_string(kBlockTableRows) + "."));
+    document.push_back(Paragraph(
+        i18n::Format(i18n::translate("explain/blocks",
+                                     "The text has %1 symbols in %2 blocks; the table shows the "
+                                     "first %3."),
+                     Grouped(text.size()), Grouped(record.count), kBlockTableRows)));
   }
 
   if (length >= 2) {
@@ -315,10 +411,12 @@ Document BlockEncryption(std::string_view text, const CheckedBlockForm& form, st
     }
     if (count != 0) {
       const std::string nText = Unsigned(m);
-      document.push_back(Warning(Grouped(count) + (count == 1 ? " symbol is" : " symbols are") +
-                                 " at or above n = " + nText + " (marked): " +
-                                 Listing(named, "and") + ". Encryption sees only m mod " + nText +
-                                 ", so they come back as m mod " + nText + ", not as themselves."));
+      document.push_back(Warning(i18n::Format(
+          i18n::translate("explain/blocks",
+                          "%Ln symbol(s) at or above n = %1 (marked): %2. Encryption sees only m "
+                          "mod %1, so they come back as m mod %1, not as themselves.",
+                          nullptr, count),
+          nText, Listing(named, i18n::translate("explain/blocks", "and")))));
     }
   }
   document.push_back(Lesson(form.Form().length, example));
@@ -332,7 +430,8 @@ Document BlockDecryption(const CheckedBlockForm& form, std::int64_t exponent,
   Document document;
   document.push_back(Heading(BlocksHeading(false, form.Form().length, power)));
   if (record.count == 0 && record.refused.empty()) {
-    document.push_back(Paragraph("There are no numbers: nothing to decrypt."));
+    document.push_back(
+        Paragraph(i18n::translate("explain/blocks", "There are no numbers: nothing to decrypt.")));
     return document;
   }
   if (DividesByZero(exponent, modulus)) {
@@ -342,27 +441,50 @@ Document BlockDecryption(const CheckedBlockForm& form, std::int64_t exponent,
   const std::size_t length = form.Length();
   const Alphabet& alphabet = form.Symbols();
   document.push_back(BlockRule(form, glyph));
-  document.push_back(
-      Paragraph("Each number c" + (names ? " of " + names->cipher : std::string()) +
-                " is one block: m = " + power +
-                (length == 1 ? std::string(", the value of one symbol.")
-                             : ", whose " + std::to_string(length) + " digits in base " +
-                                   Unsigned(form.Base()) + " are the values of its symbols.") +
-                ExponentNote("d", exponent)));
+  // Each number c (of the cipher named) is one block, of one symbol or several.
+  const Reader reader = ReaderOf(names);
+  const std::string each =
+      length == 1
+          ? (reader == Reader::Keys
+                 ? i18n::translate("explain/blocks",
+                                   "Each number c is one block: m = %1, the value of one symbol.")
+             : reader == Reader::Exchange
+                 ? i18n::translate("explain/blocks",
+                                   "Each number c of the Cipher is one block: m = %1, the value of "
+                                   "one symbol.")
+                 : i18n::translate("explain/blocks",
+                                   "Each number c of %3 is one block: m = %1, the value of one "
+                                   "symbol."))
+      : reader == Reader::Keys
+          ? i18n::translate("explain/blocks",
+                            "Each number c is one block: m = %1, whose %4 digits in base %2 are "
+                            "the values of its symbols.")
+      : reader == Reader::Exchange
+          ? i18n::translate("explain/blocks",
+                            "Each number c of the Cipher is one block: m = %1, whose %4 digits in "
+                            "base %2 are the values of its symbols.")
+          : i18n::translate("explain/blocks",
+                            "Each number c of %3 is one block: m = %1, whose %4 digits in base %2 "
+                            "are the values of its symbols.");
+  document.push_back(Paragraph(i18n::Format(each, power, Unsigned(form.Base()),
+                                            names ? names->cipher : std::string(), length) +
+                               ExponentNote("d", exponent)));
 
   const std::size_t shown = std::min<std::size_t>(record.first.size(), kBlockTableRows);
   std::vector<std::int64_t> rowsShown;
   for (std::size_t i = 0; i < shown; ++i) rowsShown.push_back(record.first[i].cipher);
   const std::vector<int> groups = Groups(rowsShown);
   Block table{.kind = Block::Kind::Table};
-  table.header = {"number", "c", power, "values", "symbols"};
+  table.header = {i18n::translate("explain/blocks", "number"), "c", power,
+                  i18n::translate("explain/blocks", "values"),
+                  i18n::translate("explain/blocks", "symbols")};
   std::string example;
   for (std::size_t i = 0; i < shown; ++i) {
     const RecordedBlock& row = record.first[i];
     const bool block = row.block;
     const bool last = record.last && i + 1 == record.count && length >= 2;
-    const std::string symbolsText =
-        block ? SymbolsText(alphabet, row.values, row.text, glyph) : "not a block";
+    const std::string symbolsText = block ? SymbolsText(alphabet, row.values, row.text, glyph)
+                                          : i18n::translate("explain/blocks", "not a block");
     const int group = groups[i];
     table.rows.push_back({{Grouped(i + 1), false, group},
                           {Signed(row.cipher), false, group},
@@ -370,49 +492,66 @@ Document BlockDecryption(const CheckedBlockForm& form, std::int64_t exponent,
                           {block ? ValuesText(row.values) : "–", !block, group},
                           {symbolsText, !block, group}});
     if (group == 1 && example.empty() && block && !last) {
-      example = Signed(row.cipher) + " gives " +
-                (length == 1 ? NamedSymbol(alphabet, row.values[0], glyph)
-                             : "block “" + symbolsText + "” (m = " + Signed(row.plain) + ")") +
-                " each of the " +
-                std::to_string(std::count(rowsShown.begin(), rowsShown.end(), row.cipher)) +
-                " times";
+      example = Example(
+          Signed(row.cipher),
+          length == 1 ? NamedSymbol(alphabet, row.values[0], glyph)
+                      : NamedBlock(symbolsText, row.plain),
+          static_cast<std::size_t>(std::count(rowsShown.begin(), rowsShown.end(), row.cipher)));
     }
   }
   document.push_back(std::move(table));
   if (record.count > shown) {
-    document.push_back(Paragraph((names ? Capitalised(names->cipher) : "The cipher") + " has " +
-                                 Grouped(record.count) + " numbers; the table shows the first " +
-                                 std::to_string(kBlockTableRows) + "."));
+    document.push_back(Paragraph(i18n::Format(
+        reader == Reader::Keys
+            ? i18n::translate("explain/blocks",
+                              "The cipher has %1 numbers; the table shows the first %2.")
+        : reader == Reader::Exchange
+            ? i18n::translate("explain/blocks",
+                              "The Cipher has %1 numbers; the table shows the first %2.")
+            : i18n::translate("explain/blocks", "%3 has %1 numbers; the table shows the first %2."),
+        Grouped(record.count), kBlockTableRows, names ? Capitalised(names->cipher) : "")));
   }
 
   if (length >= 2 && record.last) {
     const RecordedBlock& last = *record.last;
-    std::string padding = "The last number, " + Signed(last.cipher) +
-                          ", gives m = " + Signed(last.plain) + ": " + ValuesText(last.values) +
-                          ". ";
+    std::string padding =
+        i18n::Format(i18n::translate("explain/blocks", "The last number, %1, gives m = %2: %3."),
+                     Signed(last.cipher), Signed(last.plain), ValuesText(last.values)) +
+        " ";
     if (form.Padding() == BlockPadding::Textbook) {
       std::size_t zeros = 0;
       while (zeros < length && last.values[length - 1 - zeros] == 0) ++zeros;
-      padding += "Textbook padding is part of the text: the whole block is kept";
       padding += zeros == 0
-                     ? "."
-                     : ", its " + std::to_string(zeros) + " × " + FillingSymbol(alphabet, glyph) +
-                           " at the end may be the sender's filling.";
+                     ? i18n::translate("explain/blocks",
+                                       "Textbook padding is part of the text: the whole block is "
+                                       "kept.")
+                     : i18n::Format(i18n::translate("explain/blocks",
+                                                    "Textbook padding is part of the text: the "
+                                                    "whole block is kept, its %1 × %2 at the end "
+                                                    "may be the sender's filling."),
+                                    zeros, FillingSymbol(alphabet, glyph));
     } else if (last.text == length) {
-      padding +=
-          "It does not end in a 1 followed only by 0s, so it carries no padding (the "
-          "cipher was padded otherwise, or not at all) and is kept whole.";
+      padding += i18n::translate("explain/blocks",
+                                 "It does not end in a 1 followed only by 0s, so it carries no "
+                                 "padding (the cipher was padded otherwise, or not at all) and is "
+                                 "kept whole.");
+    } else if (last.text == 0) {
+      padding += i18n::translate("explain/blocks",
+                                 "Its padding, the 1 and the 0s after it, is taken off, leaving "
+                                 "nothing: the whole block is padding.");
     } else {
       std::vector<std::uint8_t> kept(last.values.begin(),
                                      last.values.begin() + static_cast<long>(last.text));
-      padding += "Its padding, the 1 and the 0s after it, is taken off, leaving " +
-                 (last.text == 0 ? std::string("nothing: the whole block is padding.")
-                                 : "“" + SymbolsText(alphabet, kept, last.text, glyph) + "”.");
+      padding += i18n::Format(i18n::translate("explain/blocks",
+                                              "Its padding, the 1 and the 0s after it, is taken "
+                                              "off, leaving “%1”."),
+                              SymbolsText(alphabet, kept, last.text, glyph));
     }
     document.push_back(Paragraph(padding));
   }
   if (!record.refused.empty()) {
-    document.push_back(Warning(record.refused + ": the command refuses the cipher."));
+    document.push_back(Warning(i18n::Format(
+        i18n::translate("explain/blocks", "%1: the command refuses the cipher."), record.refused)));
   }
   document.push_back(Lesson(form.Form().length, example));
   return document;

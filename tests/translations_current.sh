@@ -13,8 +13,8 @@ cp "$source/translations/rsa-demo_de.ts" "$source/translations/rsa-demo_en.ts" "
 mapfile -t sources < <(cd "$source" && find arith text explain session classroom controls rsa \
   print cli -name '*.cpp' -o -name '*.h' -o -name '*.ui' | sort; echo main.cpp)
 cd "$source"
-"$lupdate" -silent -locations none "${sources[@]}" -ts "$work/rsa-demo_de.ts" 2> >(grep -v "Ignoring definition of undeclared qualified class" >&2)
-"$lupdate" -silent -locations none -pluralonly "${sources[@]}" -ts "$work/rsa-demo_en.ts" 2> >(grep -v "Ignoring definition of undeclared qualified class" >&2)
+"$lupdate" -silent -locations none -I "$source" "${sources[@]}" -ts "$work/rsa-demo_de.ts"
+"$lupdate" -silent -locations none -pluralonly -I "$source" "${sources[@]}" -ts "$work/rsa-demo_en.ts"
 status=0
 for file in rsa-demo_de.ts rsa-demo_en.ts; do
   if grep -E 'type="(unfinished|vanished|obsolete)"' "$work/$file" >/dev/null; then
