@@ -26,7 +26,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -55,21 +57,19 @@ constexpr const char* kResults = "what the session writes: verdicts, statuses, f
 constexpr const char* kClassPage = "the Class page";
 
 // The areas whose German is not in yet.
-const std::set<std::string> kStillEnglish = {kAttacks, kLessonsPane, kClassPage};
+const std::set<std::string> kStillEnglish = {kAttacks, kClassPage};
 
-// Words of the German texts that the check of English words would take for
-// English: "der Name", and the names "Wiener" and "Broadcast" standing alone
-// ("Kleines d (Wiener)"), capitalised as German writes them.
-const QRegularExpression kSharedNouns("\\b(Name|Wiener|Broadcast)\\b");
 // Options of commands quoted as typed ("openssl pkeyutl -decrypt").
 const QRegularExpression kOptions("(^|\\s)-[a-z]+\\b");
-// Hexadecimal numbers ("373be1a3"), whose letters make no words.
-const QRegularExpression kHexadecimal("\\b[0-9a-fA-F]*[0-9][0-9a-fA-F]*\\b");
+// Hexadecimal numbers ("373be1a3") and runs of bytes ("e3 b0 be 42"), whose
+// letters make no words.
+const QRegularExpression kHexadecimal(
+    "\\b[0-9a-fA-F]*[0-9][0-9a-fA-F]*\\b|(\\b[0-9a-f]{2}\\b[ …]+){2,}[0-9a-f]{2}\\b");
 
 // Faults(text): the English words and unfilled places of one text, in words.
 QString Faults(const QString& shown) {
   QString text = shown;
-  text.remove(kSharedNouns).remove(kOptions).remove(kHexadecimal);
+  text.remove(kOptions).remove(kHexadecimal);
   // A mnemonic's & splits no word.
   text.replace("&&", "\x01").remove('&');
   const std::string utf8 = text.toStdString();
@@ -80,6 +80,23 @@ QString Faults(const QString& shown) {
     faults << QString::fromStdString(place);
   faults.removeDuplicates();
   return faults.mid(0, 8).join(", ");
+}
+
+// ShownText(document): the document's text as it reads, a superscript or
+// subscript apart from what stands before it ("bᵉ" is no word "be").
+QString ShownText(const QTextDocument* document) {
+  QString text;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto part = block.begin(); !part.atEnd(); ++part) {
+      const QTextFragment fragment = part.fragment();
+      const auto align = fragment.charFormat().verticalAlignment();
+      const bool raised =
+          align == QTextCharFormat::AlignSuperScript || align == QTextCharFormat::AlignSubScript;
+      text += raised ? " " + fragment.text() + " " : fragment.text();
+    }
+    text += '\n';
+  }
+  return text;
 }
 
 void Add(QStringList& texts, const QString& text) {
@@ -115,7 +132,7 @@ QStringList TextsOf(QWidget* widget) {
     Add(texts, field->placeholderText());
   }
   if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) Add(texts, memo->toPlainText());
-  if (auto* browser = qobject_cast<QTextEdit*>(widget)) Add(texts, browser->toPlainText());
+  if (auto* browser = qobject_cast<QTextEdit*>(widget)) Add(texts, ShownText(browser->document()));
   if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
     const QAbstractItemModel* model = view->model();
     for (int column = 0; column < model->columnCount(); ++column) {
@@ -408,7 +425,7 @@ class GermanTest : public QObject, private WindowDriver {
     Click("Verify");
     Read("not verified", kLessonsPane);
     Click("BreakTheirs");
-    Read("their key broken", kLessonsPane);
+    Read("their key broken", kAttacks);
   }
 
   // Every step of an exercise: the numbers, wrong answers with their hints,
