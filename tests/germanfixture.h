@@ -23,9 +23,10 @@ class GermanTest : public ::testing::Test {
   void TearDown() override { i18n::SetLanguage(i18n::Language::English); }
 };
 
-// Words of the list that German writes as English does: "der Name".
+// Words of the list that German writes as English does: "der Name", "der
+// Broadcast" (the glossary's Broadcast-Angriff), the name Wiener.
 inline const std::set<std::string>& SharedWords() {
-  static const std::set<std::string> words = {"name"};
+  static const std::set<std::string> words = {"name", "broadcast", "wiener"};
   return words;
 }
 

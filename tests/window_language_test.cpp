@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -176,6 +177,25 @@ class LanguageTest : public QObject, private WindowDriver {
   void cleanup() {
     Close();
     UseLanguage(i18n::Language::English);
+  }
+
+  // Qt's own dialogs and buttons speak the language too (Qt's translations),
+  // and English again once it is chosen back.
+  void qtsOwnButtonsSpeakTheLanguage() {
+    const auto texts = [] {
+      QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save |
+                           QDialogButtonBox::Open);
+      QStringList shown;
+      for (const auto button :
+           {QDialogButtonBox::Cancel, QDialogButtonBox::Save, QDialogButtonBox::Open}) {
+        shown << box.button(button)->text().remove(u'&');
+      }
+      return shown;
+    };
+    UseLanguage(i18n::Language::German);
+    QCOMPARE(texts(), (QStringList{"Abbrechen", "Speichern", "Öffnen"}));
+    UseLanguage(i18n::Language::English);
+    QCOMPARE(texts(), (QStringList{"Cancel", "Save", "Open"}));
   }
 
   // The choice goes into the settings for the next start and is said in the

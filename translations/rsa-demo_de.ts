@@ -2125,6 +2125,1052 @@ zu knacken, zeigen aber jeden Schritt genau.
     </message>
 </context>
 <context>
+    <name>explain/attacks/broadcast</name>
+    <message>
+        <source>receiver %1: n = %2 is below 2, no modulus for a message.</source>
+        <translation>Empfänger %1: n = %2 ist kleiner als 2, kein Modul für eine Nachricht.</translation>
+    </message>
+    <message>
+        <source>receiver %1: c = %2 is not below its n = %3, so no encryption modulo n gives it.</source>
+        <translation>Empfänger %1: c = %2 ist nicht kleiner als sein n = %3, daher liefert keine Verschlüsselung modulo n diese Zahl.</translation>
+    </message>
+    <message>
+        <source>receivers %1 and %2 have the same modulus n = %3: their ciphers give one congruence, not two, and the attack needs three different moduli.</source>
+        <translation>Die Empfänger %1 und %2 haben denselben Modul n = %3: Ihre Geheimtexte ergeben eine Kongruenz statt zwei, und der Angriff braucht drei verschiedene Moduln.</translation>
+    </message>
+    <message>
+        <source>receivers %1 and %2: %3 divides %4 (%4 = %3 · %5), so the moduli are not coprime and the Chinese remainder theorem cannot join them; they are no moduli of distinct primes either.</source>
+        <translation>Empfänger %1 und %2: %3 teilt %4 (%4 = %3 · %5), daher sind die Moduln nicht teilerfremd, und der chinesische Restsatz kann sie nicht verbinden; Moduln aus verschiedenen Primzahlen sind es auch nicht.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: receivers %3 and %4 share the factor %2, so the Chinese remainder theorem cannot join their ciphers, but that factor breaks both keys: %5 = %2 · %6 and %7 = %2 · %8.</source>
+        <translation>%1 = %2: Die Empfänger %3 und %4 haben den Faktor %2 gemeinsam, daher kann der chinesische Restsatz ihre Geheimtexte nicht verbinden, doch dieser Faktor knackt beide Schlüssel: %5 = %2 · %6 und %7 = %2 · %8.</translation>
+    </message>
+    <message>
+        <source>C = %1 is no cube (its cube root lies between %2 and %3), so the three ciphers are not one message encrypted with e = 3 for these moduli.</source>
+        <translation>C = %1 ist keine Kubikzahl (ihre Kubikwurzel liegt zwischen %2 und %3), daher sind die drei Geheimtexte nicht eine einzige, mit e = 3 für diese Moduln verschlüsselte Nachricht.</translation>
+    </message>
+    <message>
+        <source>Broadcast: one message, e = 3, three receivers</source>
+        <translation>Broadcast: eine Nachricht, e = 3, drei Empfänger</translation>
+    </message>
+    <message>
+        <source>Alice sends the same message m to three receivers, each with the public exponent 3 and a modulus of their own; Eve intercepts the three ciphers c = %1 mod n. She needs no private key: the Chinese remainder theorem joins the three congruences into one number C below n₁·n₂·n₃ that leaves the remainders c₁, c₂ and c₃. Since m is below every modulus, %1 is below n₁·n₂·n₃ too, so C is %1 exactly, and its ordinary cube root is m.</source>
+        <translation>Alice sendet dieselbe Nachricht m an drei Empfänger, jeder mit dem öffentlichen Exponenten 3 und einem eigenen Modul; Eve fängt die drei Geheimtexte c = %1 mod n ab. Sie braucht keinen privaten Schlüssel: Der chinesische Restsatz verbindet die drei Kongruenzen zu einer Zahl C unter n₁·n₂·n₃, die die Reste c₁, c₂ und c₃ lässt. Da m kleiner als jeder Modul ist, ist auch %1 kleiner als n₁·n₂·n₃, daher ist C genau %1, und seine gewöhnliche Kubikwurzel ist m.</translation>
+    </message>
+    <message>
+        <source>receiver</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>1. The moduli share no prime</source>
+        <translation>1. Die Moduln haben keine gemeinsame Primzahl</translation>
+    </message>
+    <message>
+        <source>With both primes of each modulus Eve computes φ and d as the owners did (see Common factor): a shared prime is worse than the broadcast itself.</source>
+        <translation>Mit beiden Primzahlen jedes Moduls berechnet Eve φ und d wie die Besitzer (siehe „Gemeinsamer Faktor“): Eine gemeinsame Primzahl ist schlimmer als der Broadcast selbst.</translation>
+    </message>
+    <message>
+        <source>2. The Chinese remainder theorem</source>
+        <translation>2. Der chinesische Restsatz</translation>
+    </message>
+    <message>
+        <source>With N = n₁·n₂·n₃, Nᵢ = N / nᵢ and yᵢ the inverse of Nᵢ modulo nᵢ, the number C = c₁·N₁·y₁ + c₂·N₂·y₂ + c₃·N₃·y₃ mod N leaves the remainder cᵢ modulo each nᵢ: the term cᵢ·Nᵢ·yᵢ leaves cᵢ modulo nᵢ (Nᵢ·yᵢ leaves 1) and 0 modulo the other two moduli (Nᵢ is a multiple of them). C is the only such number below N.</source>
+        <translation>Mit N = n₁·n₂·n₃, Nᵢ = N / nᵢ und yᵢ dem Inversen von Nᵢ modulo nᵢ lässt die Zahl C = c₁·N₁·y₁ + c₂·N₂·y₂ + c₃·N₃·y₃ mod N modulo jedem nᵢ den Rest cᵢ: Der Summand cᵢ·Nᵢ·yᵢ lässt modulo nᵢ den Rest cᵢ (Nᵢ·yᵢ lässt 1) und modulo den beiden anderen Moduln 0 (Nᵢ ist ein Vielfaches von ihnen). C ist die einzige solche Zahl unter N.</translation>
+    </message>
+    <message>
+        <source>3. The cube root</source>
+        <translation>3. Die Kubikwurzel</translation>
+    </message>
+    <message>
+        <source>C is a perfect cube: the message is m = %1.</source>
+        <translation>C ist eine Kubikzahl: Die Nachricht ist m = %1.</translation>
+    </message>
+    <message>
+        <source>The same message, unpadded, encrypted with e = 3 for three receivers whose moduli share no prime. Then %1 &lt; n₁·n₂·n₃ always holds, so the cube root is exact. With an exponent e, Eve needs e receivers of the same message.</source>
+        <translation>Dieselbe Nachricht, ohne Padding, mit e = 3 für drei Empfänger verschlüsselt, deren Moduln keine Primzahl gemeinsam haben. Dann gilt immer %1 &lt; n₁·n₂·n₃, daher ist die Kubikwurzel exakt. Bei einem Exponenten e braucht Eve e Empfänger derselben Nachricht.</translation>
+    </message>
+    <message>
+        <source>Random padding (OAEP) turns the message into a different number for each receiver, so the three congruences no longer describe one cube. With the usual e = 65537 Eve would need 65,537 receivers of one unpadded message.</source>
+        <translation>Zufälliges Padding (OAEP) macht aus der Nachricht für jeden Empfänger eine andere Zahl, daher beschreiben die drei Kongruenzen keine gemeinsame Kubikzahl mehr. Mit dem üblichen e = 65537 bräuchte Eve 65.537 Empfänger einer Nachricht ohne Padding.</translation>
+    </message>
+    <message>
+        <source>Three keys with e = 3 and one message for the broadcast attack</source>
+        <translation>Drei Schlüssel mit e = 3 und eine Nachricht für den Broadcast-Angriff</translation>
+    </message>
+    <message>
+        <source>The six primes are distinct, so no two moduli share a prime: they are pairwise coprime, as the Chinese remainder theorem needs. No p − 1 or q − 1 is a multiple of 3, so e = 3 is a key of each. The one message m = %1 is below every modulus, sent to all three. Run attack reads it from the three moduli and ciphers alone.</source>
+        <translation>Die sechs Primzahlen sind verschieden, daher haben keine zwei Moduln eine Primzahl gemeinsam: Sie sind paarweise teilerfremd, wie es der chinesische Restsatz braucht. Kein p − 1 oder q − 1 ist ein Vielfaches von 3, daher ist e = 3 für jeden ein Schlüssel. Die eine Nachricht m = %1 ist kleiner als jeder Modul und geht an alle drei. „Angriff starten“ liest sie allein aus den drei Moduln und Geheimtexten.</translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/common</name>
+    <message>
+        <source>key %1</source>
+        <translation>Schlüssel %1</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>cube root</source>
+        <translation>Kubikwurzel</translation>
+    </message>
+    <message>
+        <source>%1st root</source>
+        <translation>%1. Wurzel</translation>
+    </message>
+    <message>
+        <source>%1nd root</source>
+        <translation>%1. Wurzel</translation>
+    </message>
+    <message>
+        <source>%1rd root</source>
+        <translation>%1. Wurzel</translation>
+    </message>
+    <message>
+        <source>%1th root</source>
+        <translation>%1. Wurzel</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Quadratzahl</translation>
+    </message>
+    <message>
+        <source>cube</source>
+        <translation>Kubikzahl</translation>
+    </message>
+    <message>
+        <source>%1st power</source>
+        <translation>%1. Potenz</translation>
+    </message>
+    <message>
+        <source>%1nd power</source>
+        <translation>%1. Potenz</translation>
+    </message>
+    <message>
+        <source>%1rd power</source>
+        <translation>%1. Potenz</translation>
+    </message>
+    <message>
+        <source>%1th power</source>
+        <translation>%1. Potenz</translation>
+    </message>
+    <message>
+        <source>gcd(%1, %2)</source>
+        <translation>ggT(%1, %2)</translation>
+    </message>
+    <message>
+        <source>n = %1: a modulus below 2 leaves no message to read.</source>
+        <translation>n = %1: Ein Modul kleiner als 2 lässt keine Nachricht zum Lesen.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is not below n = %3: no encryption modulo n gives it, so it is no cipher of this key.</source>
+        <translation>%1 = %2 ist nicht kleiner als n = %3: Keine Verschlüsselung modulo n ergibt diese Zahl, daher ist sie kein Geheimtext dieses Schlüssels.</translation>
+    </message>
+    <message>
+        <source>%1. When it works</source>
+        <translation>%1. Wann er gelingt</translation>
+    </message>
+    <message>
+        <source>%1. What stops it in real RSA</source>
+        <translation>%1. Was ihn bei echtem RSA verhindert</translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/commonfactor</name>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message numerus="yes">
+        <source>Common factor: %Ln public key(s) tested together</source>
+        <translation>
+            <numerusform>Gemeinsamer Faktor: %Ln öffentlicher Schlüssel zusammen geprüft</numerusform>
+            <numerusform>Gemeinsamer Faktor: %Ln öffentliche Schlüssel zusammen geprüft</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Two keys whose moduli share a prime p are both broken by one gcd: gcd(n₁, n₂) = p, found by Euclid in a moment, and then q = n/p, φ and d follow. Comparing every pair of the %1 moduli takes %2 gcd(s); batch GCD does it in one sweep. A product tree multiplies the moduli in pairs up to P = n₁·n₂·…; a remainder tree takes P modulo the square of every node on the way down, ending with P mod %3 for each modulus. Then (P mod %3)/nᵢ is the product of all the other moduli, modulo nᵢ, and gᵢ = gcd(nᵢ, (P mod %3)/nᵢ) is the gcd of nᵢ with all of them at once.</source>
+        <translation>
+            <numerusform>Zwei Schlüssel, deren Moduln eine Primzahl p gemeinsam haben, knackt ein einziger ggT: ggT(n₁, n₂) = p, mit dem euklidischen Algorithmus im Nu gefunden, und dann folgen q = n/p, φ und d. Jedes Paar der %1 Moduln zu vergleichen, kostet %2 ggT-Berechnung; Batch-GCD erledigt das in einem Durchgang. Ein Produktbaum multipliziert die Moduln paarweise bis P = n₁·n₂·…; ein Restbaum nimmt P auf dem Weg nach unten modulo dem Quadrat jedes Knotens und endet mit P mod %3 für jeden Modul. Dann ist (P mod %3)/nᵢ das Produkt aller anderen Moduln modulo nᵢ, und gᵢ = ggT(nᵢ, (P mod %3)/nᵢ) ist der ggT von nᵢ mit allen auf einmal.</numerusform>
+            <numerusform>Zwei Schlüssel, deren Moduln eine Primzahl p gemeinsam haben, knackt ein einziger ggT: ggT(n₁, n₂) = p, mit dem euklidischen Algorithmus im Nu gefunden, und dann folgen q = n/p, φ und d. Jedes Paar der %1 Moduln zu vergleichen, kostet %2 ggT-Berechnungen; Batch-GCD erledigt das in einem Durchgang. Ein Produktbaum multipliziert die Moduln paarweise bis P = n₁·n₂·…; ein Restbaum nimmt P auf dem Weg nach unten modulo dem Quadrat jedes Knotens und endet mit P mod %3 für jeden Modul. Dann ist (P mod %3)/nᵢ das Produkt aller anderen Moduln modulo nᵢ, und gᵢ = ggT(nᵢ, (P mod %3)/nᵢ) ist der ggT von nᵢ mit allen auf einmal.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left out, with a modulus below 2: %1.</source>
+        <translation>Ausgelassen, mit einem Modul kleiner als 2: %1.</translation>
+    </message>
+    <message>
+        <source>1. The trees</source>
+        <translation>1. Die Bäume</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moduli, %n level(s) of products above them; P has %2 bits</source>
+        <translation>
+            <numerusform>%1 Moduln, %n Ebene von Produkten darüber; P hat %2 Bit</numerusform>
+            <numerusform>%1 Moduln, %n Ebenen von Produkten darüber; P hat %2 Bit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2. The keys that share a prime</source>
+        <translation>2. Die Schlüssel mit einer gemeinsamen Primzahl</translation>
+    </message>
+    <message>
+        <source>gᵢ = 1 for every key: no two moduli share a prime, and the common factor attack breaks nothing here.</source>
+        <translation>gᵢ = 1 für jeden Schlüssel: Keine zwei Moduln haben eine Primzahl gemeinsam, und der Angriff über einen gemeinsamen Faktor knackt hier nichts.</translation>
+    </message>
+    <message>
+        <source>gᵢ = 1 for every key but those below: no two moduli share a prime, and the common factor attack breaks nothing here.</source>
+        <translation>gᵢ = 1 für jeden Schlüssel außer den unten genannten: Keine zwei Moduln haben eine Primzahl gemeinsam, und der Angriff über einen gemeinsamen Faktor knackt hier nichts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln key(s) broken. For each, the gcd with a key that shares its prime, its primes, φ and, from its public exponent, d:</source>
+        <translation>
+            <numerusform>%Ln Schlüssel ist geknackt. Für jeden: der ggT mit einem Schlüssel, der seine Primzahl teilt, seine Primzahlen, φ und, aus seinem öffentlichen Exponenten, d:</numerusform>
+            <numerusform>%Ln Schlüssel sind geknackt. Für jeden: der ggT mit einem Schlüssel, der seine Primzahl teilt, seine Primzahlen, φ und, aus seinem öffentlichen Exponenten, d:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 occurs in no other modulus</source>
+        <translation>%1 kommt in keinem anderen Modul vor</translation>
+    </message>
+    <message>
+        <source>%1 = %2, with the modulus of %3</source>
+        <translation>%1 = %2, mit dem Modul von %3</translation>
+    </message>
+    <message>
+        <source>%1 divides the modulus of %2</source>
+        <translation>%1 teilt den Modul von %2</translation>
+    </message>
+    <message>
+        <source>the same n: %1</source>
+        <translation>dasselbe n: %1</translation>
+    </message>
+    <message>
+        <source> (not two primes: n has more prime factors)</source>
+        <translation> (nicht zwei Primzahlen: n hat mehr Primfaktoren)</translation>
+    </message>
+    <message>
+        <source>, e = %1 shares a factor with φ: no d</source>
+        <translation>, e = %1 hat einen Faktor mit φ gemeinsam: kein d</translation>
+    </message>
+    <message>
+        <source>… and %1 more broken keys.</source>
+        <translation>… und %1 weitere geknackte Schlüssel.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have the same modulus n = %3: each of them knows p and q and can read the others&apos; messages, but the gcd gives Eve no prime.</source>
+        <translation>%1 und %2 haben denselben Modul n = %3: Jeder von ihnen kennt p und q und kann die Nachrichten der anderen lesen, doch der ggT liefert Eve keine Primzahl.</translation>
+    </message>
+    <message>
+        <source>%1: n = %2 divides the modulus of %3, and it is prime itself: no gcd splits it, and it is no product of two distinct primes that only its owner knows.</source>
+        <translation>%1: n = %2 teilt den Modul von %3 und ist selbst eine Primzahl: Kein ggT zerlegt n, und n ist kein Produkt zweier verschiedener Primzahlen, die nur der Besitzer kennt.</translation>
+    </message>
+    <message>
+        <source>%1: n = %2 divides the modulus of %3: no gcd splits it, and it is no product of two distinct primes that only its owner knows.</source>
+        <translation>%1: n = %2 teilt den Modul von %3: Kein ggT zerlegt n, und n ist kein Produkt zweier verschiedener Primzahlen, die nur der Besitzer kennt.</translation>
+    </message>
+    <message>
+        <source>Whenever two keys share a prime, which happens when primes come from a poor random generator. In 2012 two research teams (Lenstra et al.; Heninger et al.) broke tens of thousands of RSA keys collected from the Internet this way: devices that made their keys with too little randomness right after starting up had produced keys that shared primes.</source>
+        <translation>Immer wenn zwei Schlüssel eine Primzahl gemeinsam haben, was passiert, wenn die Primzahlen aus einem schlechten Zufallsgenerator stammen. 2012 brachen zwei Forschungsteams (Lenstra u. a.; Heninger u. a.) auf diese Weise Zehntausende RSA-Schlüssel, die sie im Internet gesammelt hatten: Geräte, die ihre Schlüssel gleich nach dem Einschalten mit zu wenig Zufall erzeugten, hatten Schlüssel mit gemeinsamen Primzahlen hervorgebracht.</translation>
+    </message>
+    <message>
+        <source>Primes drawn afresh for every key from a good random generator: there are about %1 primes of 1024 bits, so two keys of 2048 bits share one with negligible probability.</source>
+        <translation>Primzahlen, für jeden Schlüssel neu aus einem guten Zufallsgenerator gezogen: Es gibt etwa %1 Primzahlen mit 1024 Bit, daher haben zwei Schlüssel mit 2048 Bit nur mit verschwindend kleiner Wahrscheinlichkeit eine gemeinsam.</translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/commonmodulus</name>
+    <message>
+        <source>%1 = 0: every message raised to 0 is 1, so that cipher carries nothing.</source>
+        <translation>%1 = 0: Jede Nachricht hoch 0 ist 1, daher trägt dieser Geheimtext nichts.</translation>
+    </message>
+    <message>
+        <source>e₁ = e₂ = %1: the second cipher of the same message is the first again and tells nothing new.</source>
+        <translation>e₁ = e₂ = %1: Der zweite Geheimtext derselben Nachricht ist wieder der erste und verrät nichts Neues.</translation>
+    </message>
+    <message>
+        <source>c₂ = 0 has no inverse modulo n. A cipher 0 comes only from a message divisible by every prime of n: with two distinct primes, from m = 0.</source>
+        <translation>c₂ = 0 hat kein Inverses modulo n. Ein Geheimtext 0 entsteht nur aus einer Nachricht, die durch jede Primzahl von n teilbar ist: bei zwei verschiedenen Primzahlen aus m = 0.</translation>
+    </message>
+    <message>
+        <source>c₂ = %1 shares the factor %2 with n = %3 (gcd(c₂, n) = %2), so it has no inverse modulo n; but n = %2 · %4: Eve has factored n and computes d as the owner did.</source>
+        <translation>c₂ = %1 hat den Faktor %2 mit n = %3 gemeinsam (ggT(c₂, n) = %2), daher hat c₂ kein Inverses modulo n; aber n = %2 · %4: Eve hat n zerlegt und berechnet d wie der Besitzer.</translation>
+    </message>
+    <message>
+        <source>gcd(e₁, e₂) = %1: Bezout reaches only %1, so Eve gets %2 mod n = %3, not m. No whole m with %2 = %3 encrypts to c₁ and c₂, so %2 was at least n and was reduced; taking a %4 modulo n is as hard as breaking RSA.</source>
+        <translation>ggT(e₁, e₂) = %1: Bézout erreicht nur %1, daher erhält Eve %2 mod n = %3, nicht m. Keine ganze Zahl m mit %2 = %3 wird zu c₁ und c₂ verschlüsselt, daher war %2 mindestens n und wurde reduziert; eine %4 modulo n zu ziehen, ist so schwer, wie RSA zu knacken.</translation>
+    </message>
+    <message>
+        <source>the result does not encrypt to both ciphers, so c₁ and c₂ are not one message encrypted with e₁ = %1 and e₂ = %2 modulo n = %3.</source>
+        <translation>Das Ergebnis wird nicht zu beiden Geheimtexten verschlüsselt, daher sind c₁ und c₂ nicht eine einzige, mit e₁ = %1 und e₂ = %2 modulo n = %3 verschlüsselte Nachricht.</translation>
+    </message>
+    <message>
+        <source>Common modulus: one n = %1, two exponents, one message</source>
+        <translation>Gemeinsamer Modul: ein n = %1, zwei Exponenten, eine Nachricht</translation>
+    </message>
+    <message>
+        <source>The same message m was encrypted for two public keys that share the modulus n, with the exponents e₁ = %1 and e₂ = %2: c₁ = %3 mod n = %4 and c₂ = %5 mod n = %6. If a·e₁ + b·e₂ = 1, then %7 · %8 = %9 = m (mod n): Eve needs neither d nor the primes.</source>
+        <translation>Dieselbe Nachricht m wurde für zwei öffentliche Schlüssel mit demselben Modul n verschlüsselt, mit den Exponenten e₁ = %1 und e₂ = %2: c₁ = %3 mod n = %4 und c₂ = %5 mod n = %6. Wenn a·e₁ + b·e₂ = 1 ist, dann gilt %7 · %8 = %9 = m (mod n): Eve braucht weder d noch die Primzahlen.</translation>
+    </message>
+    <message>
+        <source>1. Bezout&apos;s coefficients a and b</source>
+        <translation>1. Die Bézout-Koeffizienten a und b</translation>
+    </message>
+    <message>
+        <source>e₂ = %1 divides e₁ = %2: a = 0, b = 1</source>
+        <translation>e₂ = %1 teilt e₁ = %2: a = 0, b = 1</translation>
+    </message>
+    <message>
+        <source>gcd(e₁, e₂) = %1, so Eve works with e₁/%1 = %2 and e₂/%1 = %3.</source>
+        <translation>ggT(e₁, e₂) = %1, daher rechnet Eve mit e₁/%1 = %2 und e₂/%1 = %3.</translation>
+    </message>
+    <message>
+        <source>a is the inverse of %1 modulo %2, found by extended Euclid; then b = (%3 − a·e₁)/e₂.</source>
+        <translation>a ist das Inverse von %1 modulo %2, gefunden mit dem erweiterten euklidischen Algorithmus; dann ist b = (%3 − a·e₁)/e₂.</translation>
+    </message>
+    <message>
+        <source>gcd(e₁, e₂) = %1 is not 1: the best Bezout gives is %1, so the ciphers combine into %2, not m.</source>
+        <translation>ggT(e₁, e₂) = %1 ist nicht 1: Das Beste, was Bézout liefert, ist %1, daher ergeben die Geheimtexte zusammen %2, nicht m.</translation>
+    </message>
+    <message>
+        <source>2. The negative power</source>
+        <translation>2. Die negative Potenz</translation>
+    </message>
+    <message>
+        <source>b = %1 is negative: %2 means %3, with %4 the inverse of c₂ modulo n, found by extended Euclid:</source>
+        <translation>b = %1 ist negativ: %2 bedeutet %3, mit %4 dem Inversen von c₂ modulo n, gefunden mit dem erweiterten euklidischen Algorithmus:</translation>
+    </message>
+    <message>
+        <source>%1. m from the two ciphers</source>
+        <translation>%1. m aus den beiden Geheimtexten</translation>
+    </message>
+    <message>
+        <source>%1 = %2, so m = %3</source>
+        <translation>%1 = %2, daher m = %3</translation>
+    </message>
+    <message>
+        <source>Both ciphers check: the message is m = %1.</source>
+        <translation>Beide Geheimtexte stimmen: Die Nachricht ist m = %1.</translation>
+    </message>
+    <message>
+        <source>Two keys with one modulus, the same message encrypted with both, exponents with gcd(e₁, e₂) = 1, and a cipher to invert that shares no prime with n (if it does, that prime factors n).</source>
+        <translation>Zwei Schlüssel mit einem Modul, dieselbe Nachricht mit beiden verschlüsselt, Exponenten mit ggT(e₁, e₂) = 1 und ein zu invertierender Geheimtext ohne gemeinsame Primzahl mit n (hat er eine, zerlegt diese Primzahl n).</translation>
+    </message>
+    <message>
+        <source>Every key gets a modulus of its own: whoever holds one key pair (e, d) of a modulus can factor it, so a shared modulus is broken from inside as well. Random padding (OAEP) also makes the two encrypted numbers differ.</source>
+        <translation>Jeder Schlüssel bekommt einen eigenen Modul: Wer ein Schlüsselpaar (e, d) eines Moduls besitzt, kann ihn zerlegen, daher ist ein gemeinsamer Modul auch von innen geknackt. Zufälliges Padding (OAEP) macht außerdem die beiden verschlüsselten Zahlen verschieden.</translation>
+    </message>
+    <message>
+        <source>One modulus, two exponents and one message for the common modulus attack, from p = %1 and q = %2</source>
+        <translation>Ein Modul, zwei Exponenten und eine Nachricht für den Angriff über einen gemeinsamen Modul, aus p = %1 und q = %2</translation>
+    </message>
+    <message>
+        <source>e₁ and e₂ are the first two primes from 3 up that do not divide φ: each has an inverse modulo φ, and as two different primes gcd(e₁, e₂) = 1. The one message m = %1, which shares no prime with n, was encrypted with both keys. Run attack reads it from n, e₁, e₂, c₁ and c₂, without d.</source>
+        <translation>e₁ und e₂ sind die ersten beiden Primzahlen ab 3, die φ nicht teilen: Jede hat ein Inverses modulo φ, und als zwei verschiedene Primzahlen gilt ggT(e₁, e₂) = 1. Die eine Nachricht m = %1, die keine Primzahl mit n gemeinsam hat, wurde mit beiden Schlüsseln verschlüsselt. „Angriff starten“ liest sie aus n, e₁, e₂, c₁ und c₂, ohne d.</translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/dictionary</name>
+    <message>
+        <source>more than %1</source>
+        <translation>mehr als %1</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>blocks of %1 symbols of an alphabet of %2: there is no block to encrypt.</source>
+        <translation>Blöcke aus %1 Zeichen eines Alphabets mit %2 Zeichen: Es gibt keinen Block zum Verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>the base %1 is smaller than the alphabet&apos;s %2 symbols, so different blocks would be the same number.</source>
+        <translation>Die Basis %1 ist kleiner als die %2 Zeichen des Alphabets, daher wären verschiedene Blöcke dieselbe Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 blocks are too many to tabulate here (at most %3 = %4).</source>
+        <translation>%1 = %2 Blöcke sind zu viele für eine Tabelle hier (höchstens %3 = %4).</translation>
+    </message>
+    <message>
+        <source>the largest block, with every symbol %1 in base %2, does not fit in 64 bits.</source>
+        <translation>Der größte Block, mit jedem Zeichen %1 zur Basis %2, passt nicht in 64 Bit.</translation>
+    </message>
+    <message>
+        <source>Dictionary: Eve encrypts every possible block with (n, e) = (%1, %2)</source>
+        <translation>Wörterbuch: Eve verschlüsselt jeden möglichen Block mit (n, e) = (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Encrypting needs only the public key, so Eve can do it too. When the messages come from a small set she encrypts every one of them and looks each intercepted cipher value up in her table: no factoring, no d.</source>
+        <translation>Zum Verschlüsseln genügt der öffentliche Schlüssel, daher kann Eve es auch. Stammen die Nachrichten aus einer kleinen Menge, verschlüsselt sie jede davon und schlägt jeden abgefangenen Geheimwert in ihrer Tabelle nach: keine Zerlegung, kein d.</translation>
+    </message>
+    <message>
+        <source>Here each block is one byte, so there are only 256 possible messages: 0 … 255.</source>
+        <translation>Hier ist jeder Block ein Byte, daher gibt es nur 256 mögliche Nachrichten: 0 … 255.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Here each block is %n symbol(s) of an alphabet of %1 (values 0 … %2) written in base %3, v₁·%4 + … + v_k: %5 = %6 possible blocks, the largest %7.</source>
+        <translation>
+            <numerusform>Hier besteht jeder Block aus %n Zeichen eines Alphabets mit %1 Zeichen (Werte 0 … %2), zur Basis %3 geschrieben, v₁·%4 + … + v_k: %5 = %6 mögliche Blöcke, der größte %7.</numerusform>
+            <numerusform>Hier besteht jeder Block aus %n Zeichen eines Alphabets mit %1 Zeichen (Werte 0 … %2), zur Basis %3 geschrieben, v₁·%4 + … + v_k: %5 = %6 mögliche Blöcke, der größte %7.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1. Eve&apos;s table</source>
+        <translation>1. Eves Tabelle</translation>
+    </message>
+    <message>
+        <source>block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>cipher = %1 mod n</source>
+        <translation>Geheimwert = %1 mod n</translation>
+    </message>
+    <message>
+        <source>2. The intercepted values looked up</source>
+        <translation>2. Die abgefangenen Werte nachgeschlagen</translation>
+    </message>
+    <message>
+        <source>cipher</source>
+        <translation>Geheimwert</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>Of the %1 different cipher values, Eve read %2 at once.</source>
+        <translation>Von den %1 verschiedenen Geheimwerten las Eve %2 sofort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) the cipher of no block: not a block of this kind encrypted with (n, e).</source>
+        <translation>
+            <numerusform>%Ln Wert ist der Geheimwert von keinem Block: kein Block dieser Art, mit (n, e) verschlüsselt.</numerusform>
+            <numerusform>%Ln Werte sind der Geheimwert von keinem Block: kein Block dieser Art, mit (n, e) verschlüsselt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) from several blocks, and not even the key&apos;s owner can tell which was sent.</source>
+        <translation>
+            <numerusform>%Ln Wert stammt von mehreren Blöcken, und nicht einmal der Besitzer des Schlüssels kann sagen, welcher gesendet wurde.</numerusform>
+            <numerusform>%Ln Werte stammen von mehreren Blöcken, und nicht einmal der Besitzer des Schlüssels kann sagen, welcher gesendet wurde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocks at or above n = %1 are taken modulo n, so a block b and b − n encrypt alike.</source>
+        <translation>Blöcke ab n = %1 werden modulo n genommen, daher werden ein Block b und b − n gleich verschlüsselt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>And e gives different blocks below n the same cipher (%Ln value(s)), so (n, e) is no working key pair.</source>
+        <translation>
+            <numerusform>Und e gibt verschiedenen Blöcken unter n denselben Geheimwert (%Ln Wert), daher ist (n, e) kein funktionierendes Schlüsselpaar.</numerusform>
+            <numerusform>Und e gibt verschiedenen Blöcken unter n denselben Geheimwert (%Ln Werte), daher ist (n, e) kein funktionierendes Schlüsselpaar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Whenever the possible messages are few enough to list (here %1) and encryption has no randomness: the same block always gives the same cipher value. Large n, large e and secret primes do not help at all.</source>
+        <translation>Immer wenn die möglichen Nachrichten so wenige sind, dass sie sich auflisten lassen (hier %1), und die Verschlüsselung keinen Zufall enthält: Derselbe Block ergibt immer denselben Geheimwert. Großes n, großes e und geheime Primzahlen helfen überhaupt nicht.</translation>
+    </message>
+    <message>
+        <source>Real RSA pads every message with fresh random bytes (OAEP) before encrypting, so the same message gives a different cipher every time, and the padded messages are far too many to list. And it encrypts a whole message (in practice a random key for a symmetric cipher), never a character at a time.</source>
+        <translation>Echtes RSA ergänzt jede Nachricht vor dem Verschlüsseln um frische Zufallsbytes (OAEP), daher gibt dieselbe Nachricht jedes Mal einen anderen Geheimtext, und die aufgefüllten Nachrichten sind viel zu viele für eine Liste. Außerdem verschlüsselt es eine ganze Nachricht (in der Praxis einen zufälligen Schlüssel für ein symmetrisches Verfahren), nie ein Zeichen nach dem anderen.</translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/factor</name>
+    <message>
+        <source>%1 no</source>
+        <translation>%1 nein</translation>
+    </message>
+    <message>
+        <source>%1 yes</source>
+        <translation>%1 ja</translation>
+    </message>
+    <message>
+        <source>%1 yes, twice</source>
+        <translation>%1 ja, zweimal</translation>
+    </message>
+    <message>
+        <source>%1 yes, %2 times</source>
+        <translation>%1 ja, %2-mal</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 &gt; %1, so %1 is prime</source>
+        <translation>%1: %2 = %3 &gt; %1, daher ist %1 eine Primzahl</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>4. Why real RSA is safe</source>
+        <translation>4. Warum echtes RSA sicher ist</translation>
+    </message>
+    <message>
+        <source>Trial division tries the primes up to √n: a composite n always has a prime factor of at most √n, since two factors both above √n would multiply to more than n (the larger factor may well be above √n: 55 = 5 · 11). Up to x there are about x / ln x primes, so a modulus n takes about √n / ln √n trial divisions when its smaller prime is near √n, as in RSA. This computer did about %1 divisions per second (measured just now on %2 divisions of %3); each time below is the count divided by that rate.</source>
+        <translation>Die Probedivision probiert die Primzahlen bis √n: Ein zusammengesetztes n hat immer einen Primfaktor von höchstens √n, denn zwei Faktoren, die beide größer als √n sind, ergäben zusammen mehr als n (der größere Faktor darf durchaus über √n liegen: 55 = 5 · 11). Bis x gibt es etwa x / ln x Primzahlen, daher braucht ein Modul n etwa √n / ln √n Probedivisionen, wenn seine kleinere Primzahl nahe bei √n liegt, wie bei RSA. Dieser Computer schaffte etwa %1 Divisionen pro Sekunde (eben gemessen an %2 Divisionen von %3); jede Zeit unten ist die Anzahl geteilt durch diese Rate.</translation>
+    </message>
+    <message>
+        <source>digits of n</source>
+        <translation>Stellen von n</translation>
+    </message>
+    <message>
+        <source>trial divisions</source>
+        <translation>Probedivisionen</translation>
+    </message>
+    <message>
+        <source>what they count</source>
+        <translation>was sie zählen</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>%1 (this n)</source>
+        <translation>%1 (dieses n)</translation>
+    </message>
+    <message>
+        <source>the primes up to √n, for a smaller prime near √n</source>
+        <translation>die Primzahlen bis √n, für eine kleinere Primzahl nahe √n</translation>
+    </message>
+    <message>
+        <source>The universe is about 1.4 · %1 years old. Pollard&apos;s rho needs about √p steps for the smaller prime p of n, for 617 digits still about %2. The best known method, the general number field sieve, is much faster than both, yet the largest RSA modulus factored with it so far has 250 digits (RSA-250, in 2020, about 2,700 core-years of computing). A 617-digit n is far beyond reach, and without its primes nobody can compute φ or d.</source>
+        <translation>Das Universum ist etwa 1,4 · %1 Jahre alt. Pollards Rho-Methode braucht etwa √p Schritte für die kleinere Primzahl p von n, bei 617 Stellen immer noch etwa %2. Das beste bekannte Verfahren, das allgemeine Zahlkörpersieb, ist viel schneller als beide, doch der größte damit bisher faktorisierte RSA-Modul hat 250 Stellen (RSA-250, im Jahr 2020, etwa 2700 Rechenkern-Jahre). Ein 617-stelliges n ist weit außer Reichweite, und ohne seine Primzahlen kann niemand φ oder d berechnen.</translation>
+    </message>
+    <message>
+        <source>3. Eve reads %1</source>
+        <translation>3. Eve liest %1</translation>
+    </message>
+    <message>
+        <source>Eve has intercepted %1 sent to %2. With d she reads it as %2 would, each number c to %3 mod n:</source>
+        <translation>Eve hat den Inhalt von %1 an %2 abgefangen. Mit d liest sie diese, wie %2 es täte, jede Zahl c als %3 mod n:</translation>
+    </message>
+    <message>
+        <source>Eve has intercepted %1 sent to them. With d she reads it as the owner would, each number c to %2 mod n:</source>
+        <translation>Eve hat den Inhalt von %1 an die Person mit diesem Schlüssel abgefangen. Mit d liest sie diese, wie die Besitzerin oder der Besitzer des Schlüssels es täte, jede Zahl c als %2 mod n:</translation>
+    </message>
+    <message>
+        <source>the message</source>
+        <translation>die Nachricht</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>%1 is empty: whatever anyone encrypts for %2 with this key from now on, Eve reads.</source>
+        <translation>Eve findet %1 leer vor: Was auch immer jemand von jetzt an mit diesem Schlüssel für %2 verschlüsselt, liest sie.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: whatever anyone encrypts for them with this key from now on, Eve reads.</source>
+        <translation>Eve findet %1 leer vor: Was auch immer jemand von jetzt an mit diesem Schlüssel für die Person verschlüsselt, liest sie.</translation>
+    </message>
+    <message>
+        <source>%1 does not read as numbers, so Eve reads nothing of it; whatever anyone encrypts for %2 with this key, she reads.</source>
+        <translation>Eve kann %1 nicht als Zahlen lesen, daher liest sie nichts davon; was auch immer jemand mit diesem Schlüssel für %2 verschlüsselt, liest sie.</translation>
+    </message>
+    <message>
+        <source>%1 does not read as numbers, so Eve reads nothing of it; whatever anyone encrypts for them with this key, she reads.</source>
+        <translation>Eve kann %1 nicht als Zahlen lesen, daher liest sie nichts davon; was auch immer jemand mit diesem Schlüssel für die Person verschlüsselt, liest sie.</translation>
+    </message>
+    <message>
+        <source>Break: Eve knows only the public key (n, e) = (%1, %2)</source>
+        <translation>Knacken: Eve kennt nur den öffentlichen Schlüssel (n, e) = (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Break: Eve knows only the modulus n = %1</source>
+        <translation>Knacken: Eve kennt nur den Modul n = %1</translation>
+    </message>
+    <message>
+        <source>Eve, the eavesdropper, knows what everyone knows: %1’s public key (n, e), %2, and %3 sent to %1. She does not know p, q or φ. To compute d she needs φ, and for φ the primes of n.</source>
+        <translation>Eve, die Lauscherin, kennt, was alle kennen: den öffentlichen Schlüssel (n, e) von %1, %2, und den Inhalt von %3 an %1. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
+    </message>
+    <message>
+        <source>Eve, the eavesdropper, knows what everyone knows: their public key (n, e), %1, and %2 sent to them. She does not know p, q or φ. To compute d she needs φ, and for φ the primes of n.</source>
+        <translation>Eve, die Lauscherin, kennt, was alle kennen: den öffentlichen Schlüssel (n, e) der Person, %1, und den Inhalt von %2 an sie. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
+    </message>
+    <message>
+        <source>Eve, the eavesdropper, knows what everyone knows: the %1 n and the public exponent e. She has intercepted the numbers in %2 … 4. She does not know p, q or φ. To compute d she needs φ, and for φ the primes of n.</source>
+        <translation>Eve, die Lauscherin, kennt, was alle kennen: den %1 n und den öffentlichen Exponenten e. Sie hat die Zahlen in %2 … 4 abgefangen. Sie kennt weder p noch q noch φ. Um d zu berechnen, braucht sie φ, und für φ die Primzahlen von n.</translation>
+    </message>
+    <message>
+        <source>The Chiper Numbers were encrypted with another key, (n, e) = (%1, %2), not with the key Eve breaks here, (%3, %4): they are no ciphers of this key, and what this key&apos;s d makes of them is no message. Select the key, Encript the Plain Numbers with it and press Break again.</source>
+        <translation>Die Geheimzahlen wurden mit einem anderen Schlüssel verschlüsselt, (n, e) = (%1, %2), nicht mit dem Schlüssel, den Eve hier knackt, (%3, %4): Sie sind keine Geheimzahlen dieses Schlüssels, und was das d dieses Schlüssels aus ihnen macht, ist keine Nachricht. Wähle den Schlüssel, verschlüssele die Klarzahlen damit mit „Verschlüsseln“ und klicke erneut auf „Knacken“.</translation>
+    </message>
+    <message>
+        <source>Encript wrote the Chiper Numbers with this very key, so they are its ciphers.</source>
+        <translation>„Verschlüsseln“ hat die Geheimzahlen mit genau diesem Schlüssel geschrieben, daher sind sie seine Geheimzahlen.</translation>
+    </message>
+    <message>
+        <source>Which key wrote the Chiper Numbers is not known (they were typed, or Encript has not written them): Eve reads them as ciphers of this key, as far as they can be.</source>
+        <translation>Mit welchem Schlüssel die Geheimzahlen geschrieben wurden, ist nicht bekannt (sie wurden eingetippt, oder „Verschlüsseln“ hat sie nicht geschrieben): Eve liest sie als Geheimzahlen dieses Schlüssels, soweit sie es sein können.</translation>
+    </message>
+    <message>
+        <source>%1: no valid number</source>
+        <translation>%1: keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is at or below −%3: it cannot be a cipher of this key, which gives numbers from −%4 to %4 only</source>
+        <translation>%1 = %2 ist höchstens −%3: Das kann keine Geheimzahl dieses Schlüssels sein, der nur Zahlen von −%4 bis %4 liefert</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is at or above n = %3: it cannot be a cipher of this key, which gives numbers from −%4 to %4 only</source>
+        <translation>%1 = %2 ist mindestens n = %3: Das kann keine Geheimzahl dieses Schlüssels sein, der nur Zahlen von −%4 bis %4 liefert</translation>
+    </message>
+    <message>
+        <source>e = %1: every message encrypts to 1%2, so every cipher number is 1 and carries nothing: the message is lost, not hidden, and there is nothing to break.</source>
+        <translation>e = %1: Jede Nachricht wird zu 1 verschlüsselt%2, daher ist jede Geheimzahl 1 und trägt nichts: Die Nachricht ist verloren, nicht verborgen, und es gibt nichts zu knacken.</translation>
+    </message>
+    <message>
+        <source> (the program halves a negative exponent toward 0, and a remainder of −1 never multiplies the number in)</source>
+        <translation> (das Programm halbiert einen negativen Exponenten in Richtung 0, und ein Rest von −1 multipliziert die Zahl nie hinein)</translation>
+    </message>
+    <message>
+        <source>e = 1: the program gives every message as it is, not even reduced, so a cipher of this key is the message itself.</source>
+        <translation>e = 1: Das Programm gibt jede Nachricht unverändert zurück, nicht einmal reduziert, daher ist eine Geheimzahl dieses Schlüssels die Nachricht selbst.</translation>
+    </message>
+    <message>
+        <source>So %1 is the message itself.</source>
+        <translation>Eve liest %1 daher als die Nachricht selbst.</translation>
+    </message>
+    <message>
+        <source>the message %1</source>
+        <translation>die Nachricht %1</translation>
+    </message>
+    <message>
+        <source>n = 0: every encryption fails with “Division by zero”, so there is no cipher to read.</source>
+        <translation>n = 0: Jede Verschlüsselung scheitert mit „Division durch Null“, daher gibt es keine Geheimzahl zu lesen.</translation>
+    </message>
+    <message>
+        <source>n = %1: every number modulo 1 is 0, so every cipher number is 0: the message is lost, not hidden.</source>
+        <translation>n = %1: Jede Zahl modulo 1 ist 0, daher ist jede Geheimzahl 0: Die Nachricht ist verloren, nicht verborgen.</translation>
+    </message>
+    <message>
+        <source>n = %1 is negative: the program&apos;s remainders keep the sign of the number divided, so working modulo %1 is working modulo %2. Eve factors %2.</source>
+        <translation>n = %1 ist negativ: Die Reste des Programms behalten das Vorzeichen der geteilten Zahl, daher ist Rechnen modulo %1 dasselbe wie Rechnen modulo %2. Eve zerlegt %2 in Primfaktoren.</translation>
+    </message>
+    <message>
+        <source>1. Eve factors n</source>
+        <translation>1. Eve zerlegt n in Primfaktoren</translation>
+    </message>
+    <message>
+        <source>Trial division: divide by 2, 3, 5, 7, … (the primes in order) until one leaves no remainder, then go on with the quotient. A number with no prime factor up to its square root is prime.</source>
+        <translation>Probedivision: Teile durch 2, 3, 5, 7, … (die Primzahlen der Reihe nach), bis eine ohne Rest aufgeht, und mache dann mit dem Quotienten weiter. Eine Zahl ohne Primfaktor bis zu ihrer Quadratwurzel ist eine Primzahl.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln trial division(s): %1 at this computer&apos;s rate (section 4).</source>
+        <translation>
+            <numerusform>%Ln Probedivision: %1 bei der Rate dieses Computers (Abschnitt 4).</numerusform>
+            <numerusform>%Ln Probedivisionen: %1 bei der Rate dieses Computers (Abschnitt 4).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the divisions written out in section 1</source>
+        <translation>die in Abschnitt 1 ausgeschriebenen Divisionen</translation>
+    </message>
+    <message>
+        <source>the primes up to √%1, as trial division alone would take (Eve went on with Miller–Rabin)</source>
+        <translation>die Primzahlen bis √%1, wie sie die Probedivision allein bräuchte (Eve machte mit Miller–Rabin weiter)</translation>
+    </message>
+    <message>
+        <source>the primes up to √%1, as trial division alone would take (Eve went on with Pollard&apos;s rho)</source>
+        <translation>die Primzahlen bis √%1, wie sie die Probedivision allein bräuchte (Eve machte mit Pollards Rho-Methode weiter)</translation>
+    </message>
+    <message numerus="yes">
+        <source>No prime below %1 divides %2, and trial division by every prime up to its square root would take %Ln trial(s) in all.</source>
+        <translation>
+            <numerusform>Keine Primzahl unter %1 teilt %2, und die Probedivision durch jede Primzahl bis zu ihrer Quadratwurzel bräuchte insgesamt %Ln Versuch.</numerusform>
+            <numerusform>Keine Primzahl unter %1 teilt %2, und die Probedivision durch jede Primzahl bis zu ihrer Quadratwurzel bräuchte insgesamt %Ln Versuche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No prime below %1 divides %2, and trial division by every prime up to its square root would take about %3 trials in all.</source>
+        <translation>Keine Primzahl unter %1 teilt %2, und die Probedivision durch jede Primzahl bis zu ihrer Quadratwurzel bräuchte insgesamt etwa %3 Versuche.</translation>
+    </message>
+    <message>
+        <source>The Miller–Rabin test (checking %1 ≡ 1 and its square roots for a few a) shows at once: %2 is prime.</source>
+        <translation>Der Miller-Rabin-Test (er prüft %1 ≡ 1 und dessen Quadratwurzeln für einige a) zeigt sofort: %2 ist eine Primzahl.</translation>
+    </message>
+    <message>
+        <source>Eve switches to Pollard&apos;s rho: from x = 2 she computes x → %1 + c mod n again and again. Modulo an unknown prime p of n the values must repeat after about √p steps, and then the gcd of a difference of two values and n reveals p.</source>
+        <translation>Eve wechselt zu Pollards Rho-Methode: Ab x = 2 berechnet sie immer wieder x → %1 + c mod n. Modulo einer unbekannten Primzahl p von n müssen sich die Werte nach etwa √p Schritten wiederholen, und dann verrät der ggT einer Differenz zweier Werte und n die Primzahl p.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pollard&apos;s rho: %1 = %2 · %3 after %Ln steps (%4)</source>
+        <translation>
+            <numerusform>Pollards Rho-Methode: %1 = %2 · %3 nach %Ln Schritt (%4)</numerusform>
+            <numerusform>Pollards Rho-Methode: %1 = %2 · %3 nach %Ln Schritten (%4)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>n = %1 is prime</source>
+        <translation>n = %1 ist eine Primzahl</translation>
+    </message>
+    <message>
+        <source>2. φ and d</source>
+        <translation>2. φ und d</translation>
+    </message>
+    <message>
+        <source>n = %1 is prime: φ(n) = n − 1, since every number from 1 to n − 1 shares no prime with it. This is the true φ(n); a prime n needs no factoring at all, and anyone can compute d from it.</source>
+        <translation>n = %1 ist eine Primzahl: φ(n) = n − 1, denn jede Zahl von 1 bis n − 1 hat keinen Primfaktor mit ihr gemeinsam. Das ist das wahre φ(n); ein n, das eine Primzahl ist, braucht gar keine Zerlegung, und jeder kann daraus d berechnen.</translation>
+    </message>
+    <message>
+        <source>n = %1 = %2 is not the product of two distinct primes, so Eve uses the true φ(n): how many of the numbers 1 … n share no prime with n. Each prime power %3 of n gives %4 · (r − 1). The key lists use (p − 1)(q − 1) of the window&apos;s own p and q, which is φ(n) only for two distinct primes.</source>
+        <translation>n = %1 = %2 ist nicht das Produkt zweier verschiedener Primzahlen, daher nimmt Eve das wahre φ(n): wie viele der Zahlen 1 … n keinen Primfaktor mit n gemeinsam haben. Jede Primzahlpotenz %3 von n trägt %4 · (r − 1) bei. Die Schlüssellisten nehmen (p − 1)(q − 1) aus dem p und q des Fensters, und das ist φ(n) nur für zwei verschiedene Primzahlen.</translation>
+    </message>
+    <message>
+        <source>No key row is selected, so Eve has no public exponent e to invert yet: select a key under %1 and press Break again, and she computes its d from this φ.</source>
+        <translation>Keine Schlüsselzeile ist ausgewählt, daher hat Eve noch keinen öffentlichen Exponenten e zum Invertieren: Wähle einen Schlüssel unter „%1“ und klicke erneut auf „Knacken“, dann berechnet sie aus diesem φ sein d.</translation>
+    </message>
+    <message>
+        <source>d is the inverse of e = %1 modulo φ = %2, found by extended Euclid just as for the key lists:</source>
+        <translation>d ist das Inverse von e = %1 modulo φ = %2, gefunden mit dem erweiterten euklidischen Algorithmus wie bei den Schlüssellisten:</translation>
+    </message>
+    <message>
+        <source>e = %1 shares the factor %2 with φ(n) = %3: no d undoes it for every message, since e gives some different messages the same cipher. Eve cannot read the message this way, and neither can the key&apos;s owner: the listed d = %4 does not decrypt every number either.</source>
+        <translation>e = %1 hat den Faktor %2 mit φ(n) = %3 gemeinsam: Kein d macht es für jede Nachricht rückgängig, denn e gibt manchen verschiedenen Nachrichten dieselbe Geheimzahl. Eve kann die Nachricht so nicht lesen, und die Besitzerin oder der Besitzer des Schlüssels auch nicht: Auch das angezeigte d = %4 entschlüsselt nicht jede Zahl.</translation>
+    </message>
+    <message>
+        <source>e = %1 shares the factor %2 with φ(n) = %3: no d undoes it for every message, since e gives some different messages the same cipher. Eve cannot read the message this way, and neither can the key&apos;s owner: no d decrypts every number.</source>
+        <translation>e = %1 hat den Faktor %2 mit φ(n) = %3 gemeinsam: Kein d macht es für jede Nachricht rückgängig, denn e gibt manchen verschiedenen Nachrichten dieselbe Geheimzahl. Eve kann die Nachricht so nicht lesen, und die Besitzerin oder der Besitzer des Schlüssels auch nicht: Kein d entschlüsselt jede Zahl.</translation>
+    </message>
+    <message>
+        <source>Eve has the private key (n, d) = (%1, %2). What only %3 could do, Eve now does too: read what anyone encrypts for %3, and sign in %3’s name.</source>
+        <translation>Eve hat den privaten Schlüssel (n, d) = (%1, %2). Was nur %3 konnte, kann Eve jetzt auch: lesen, was jemand für %3 verschlüsselt, und im Namen von %3 signieren.</translation>
+    </message>
+    <message>
+        <source>Eve has the private key (n, d) = (%1, %2). What only the owner could do, Eve now does too: read what anyone encrypts for them, and sign in their name.</source>
+        <translation>Eve hat den privaten Schlüssel (n, d) = (%1, %2). Was nur die Besitzerin oder der Besitzer des Schlüssels konnte, kann Eve jetzt auch: lesen, was jemand für diese Person verschlüsselt, und in ihrem Namen signieren.</translation>
+    </message>
+    <message>
+        <source>Eve has the private key (n, d) = (%1, %2). No key row is selected, so there is no listed d to compare it with.</source>
+        <translation>Eve hat den privaten Schlüssel (n, d) = (%1, %2). Keine Schlüsselzeile ist ausgewählt, daher gibt es kein angezeigtes d zum Vergleich.</translation>
+    </message>
+    <message>
+        <source>This is the d of the %1 list: Eve has the private key (n, d) = (%2, %3).</source>
+        <translation>Das ist das d aus der Liste „%1“: Eve hat den privaten Schlüssel (n, d) = (%2, %3).</translation>
+    </message>
+    <message>
+        <source>The %1 list shows d = %2, a different number: see below whether the two read the message alike.</source>
+        <translation>Die Liste „%1“ zeigt d = %2, eine andere Zahl: Unten siehst du, ob beide die Nachricht gleich lesen.</translation>
+    </message>
+    <message>
+        <source>3. Eve reads the intercepted numbers</source>
+        <translation>3. Eve liest die abgefangenen Zahlen</translation>
+    </message>
+    <message>
+        <source> (the listed d gives %1)</source>
+        <translation> (das angezeigte d ergibt %1)</translation>
+    </message>
+    <message>
+        <source>The owner of the private key reads the same numbers.</source>
+        <translation>Die Besitzerin oder der Besitzer des privaten Schlüssels liest dieselben Zahlen.</translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/forgery</name>
+    <message>
+        <source>Forgery: another message with the same hash modulo n</source>
+        <translation>Fälschung: eine andere Nachricht mit demselben Hashwert modulo n</translation>
+    </message>
+    <message>
+        <source>Eve needs a signature s from 0 to n − 1 and a public key with n ≥ 1 and e ≥ 0; with these numbers there is nothing to forge.</source>
+        <translation>Eve braucht eine Signatur s von 0 bis n − 1 und einen öffentlichen Schlüssel mit n ≥ 1 und e ≥ 0; mit diesen Zahlen gibt es nichts zu fälschen.</translation>
+    </message>
+    <message>
+        <source>Eve has the message, its signature s and the public key (n, e), but not d. She needs no d: s fits every message whose hash modulo n is %1 mod n = %2. So she appends “ #1”, “ #2”, … to the message and hashes each one until one hits. Each try hits with a chance of 1 in n, since the digest modulo n is as good as evenly spread, so a search takes n = %3 tries on average, and within 3n tries it succeeds more than 95% of the time.</source>
+        <translation>Eve hat die Nachricht, ihre Signatur s und den öffentlichen Schlüssel (n, e), aber nicht d. Sie braucht kein d: s passt zu jeder Nachricht, deren Hashwert modulo n gleich %1 mod n = %2 ist. Daher hängt sie „ #1“, „ #2“, … an die Nachricht an und bildet von jeder den Hashwert, bis einer trifft. Jeder Versuch trifft mit einer Wahrscheinlichkeit von 1 zu n, denn der Hashwert modulo n ist so gut wie gleichmäßig verteilt, daher braucht eine Suche im Mittel n = %3 Versuche, und innerhalb von 3n Versuchen gelingt sie in mehr als 95 % der Fälle.</translation>
+    </message>
+    <message>
+        <source>This s does not fit the message itself (%1 mod n = %2, h = %3); Eve searches for a message that it fits.</source>
+        <translation>Dieses s passt nicht zur Nachricht selbst (%1 mod n = %2, h = %3); Eve sucht eine Nachricht, zu der es passt.</translation>
+    </message>
+    <message>
+        <source>After %1 tries no message hit. For n = %2 a search takes n tries on average, about %3.</source>
+        <translation>Nach %1 Versuchen traf keine Nachricht. Für n = %2 braucht eine Suche im Mittel n Versuche, etwa %3.</translation>
+    </message>
+    <message>
+        <source>Try %1: the message with “%2” appended</source>
+        <translation>Versuch %1: die Nachricht mit angehängtem „%2“</translation>
+    </message>
+    <message>
+        <source>h′ = that number mod n = %1</source>
+        <translation>h′ = diese Zahl mod n = %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for the forged message, found after %Ln try(s) (n = %2 on average). Real signatures use a modulus of 2048 bits or more and sign the whole digest, padded (RSA-PSS or PKCS #1 v1.5): finding another message with the same SHA-256 digest would take about %3 tries.</source>
+        <translation>
+            <numerusform>%1 für die gefälschte Nachricht, gefunden nach %Ln Versuch (im Mittel n = %2). Echte Signaturen nehmen einen Modul von 2048 Bit oder mehr und signieren den ganzen Hashwert, mit Padding (RSA-PSS oder PKCS #1 v1.5): Eine andere Nachricht mit demselben SHA-256-Hashwert zu finden, bräuchte etwa %3 Versuche.</numerusform>
+            <numerusform>%1 für die gefälschte Nachricht, gefunden nach %Ln Versuchen (im Mittel n = %2). Echte Signaturen nehmen einen Modul von 2048 Bit oder mehr und signieren den ganzen Hashwert, mit Padding (RSA-PSS oder PKCS #1 v1.5): Eine andere Nachricht mit demselben SHA-256-Hashwert zu finden, bräuchte etwa %3 Versuche.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/malleability</name>
+    <message>
+        <source>t = %1 leaves %2 modulo n: c′ = 0, which decrypts to 0 and tells nothing.</source>
+        <translation>t = %1 lässt modulo n den Rest %2: c′ = 0, das zu 0 entschlüsselt wird und nichts verrät.</translation>
+    </message>
+    <message>
+        <source>t = %1 leaves %2 modulo n: c′ = c, and Eve learns nothing new.</source>
+        <translation>t = %1 lässt modulo n den Rest %2: c′ = c, und Eve erfährt nichts Neues.</translation>
+    </message>
+    <message>
+        <source>t = %1 shares the factor %2 with n = %3, so t has no inverse modulo n; but n = %2 · %4: Eve has factored n and computes d as the owner did.</source>
+        <translation>t = %1 hat den Faktor %2 mit n = %3 gemeinsam, daher hat t kein Inverses modulo n; aber n = %2 · %4: Eve hat n zerlegt und berechnet d wie der Besitzer.</translation>
+    </message>
+    <message>
+        <source>(n, e, d) is no working key pair: the owner&apos;s decryption of c′ gives %1, not t·m mod n = %2.</source>
+        <translation>(n, e, d) ist kein funktionierendes Schlüsselpaar: Die Entschlüsselung von c′ durch den Besitzer ergibt %1, nicht t·m mod n = %2.</translation>
+    </message>
+    <message>
+        <source>Malleability: Eve changes a cipher she cannot read</source>
+        <translation>Verformbarkeit: Eve verändert einen Geheimtext, den sie nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>RSA is multiplicative: %1 = %2 · %3 (mod n). From the cipher c = %2 mod n Eve makes c′ = c · %3 mod n, the cipher of t·m, without knowing m. If the owner decrypts c′ for her (a server that answers with what it decrypted, or a recipient who shows the odd-looking result), Eve divides by t and has m.</source>
+        <translation>RSA ist multiplikativ: %1 = %2 · %3 (mod n). Aus dem Geheimtext c = %2 mod n macht Eve c′ = c · %3 mod n, den Geheimtext von t·m, ohne m zu kennen. Entschlüsselt der Besitzer c′ für sie (ein Server, der mit dem Entschlüsselten antwortet, oder ein Empfänger, der das seltsame Ergebnis zeigt), teilt Eve durch t und hat m.</translation>
+    </message>
+    <message>
+        <source>1. Eve&apos;s changed cipher</source>
+        <translation>1. Eves veränderter Geheimtext</translation>
+    </message>
+    <message>
+        <source>2. The owner decrypts c′ with d = %1</source>
+        <translation>2. Der Besitzer entschlüsselt c′ mit d = %1</translation>
+    </message>
+    <message>
+        <source>That is t·m mod n: t·m = %1 · %2 = %3 is at least n, so the owner reads t·m − %4·n = %5, which does not look like a multiple of m at all.</source>
+        <translation>Das ist t·m mod n: t·m = %1 · %2 = %3 ist mindestens n, daher liest der Besitzer t·m − %4·n = %5, was gar nicht wie ein Vielfaches von m aussieht.</translation>
+    </message>
+    <message>
+        <source>That is t·m = %1 · %2 = %3 itself, since t·m is below n.</source>
+        <translation>Das ist t·m = %1 · %2 = %3 selbst, denn t·m ist kleiner als n.</translation>
+    </message>
+    <message>
+        <source>3. Eve divides by t</source>
+        <translation>3. Eve teilt durch t</translation>
+    </message>
+    <message>
+        <source>The message is m = %1, and the owner never decrypted c itself. Check: %2 mod %3 = %4 = c.</source>
+        <translation>Die Nachricht ist m = %1, und der Besitzer hat c selbst nie entschlüsselt. Probe: %2 mod %3 = %4 = c.</translation>
+    </message>
+    <message>
+        <source>For any t that shares no prime with n (if it does, gcd(t, n) factors n), whenever the owner decrypts a cipher of Eve&apos;s choosing and lets her see the result.</source>
+        <translation>Für jedes t ohne gemeinsame Primzahl mit n (hat es eine, zerlegt ggT(t, n) den Modul n), sobald der Besitzer einen von Eve gewählten Geheimtext entschlüsselt und sie das Ergebnis sehen lässt.</translation>
+    </message>
+    <message>
+        <source>Padding with structure and randomness (OAEP): c′ decrypts to a number whose padding does not check, so the owner rejects it and shows nothing. Signatures need the same care, since unpadded RSA signatures multiply too.</source>
+        <translation>Padding mit Struktur und Zufall (OAEP): c′ wird zu einer Zahl entschlüsselt, deren Padding nicht stimmt, daher weist der Besitzer sie zurück und zeigt nichts. Signaturen brauchen dieselbe Sorgfalt, denn auch RSA-Signaturen ohne Padding sind multiplikativ.</translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/smalle</name>
+    <message>
+        <source>e = 0: every message encrypts to %1 = 1, so the cipher carries nothing: the message is lost, not hidden.</source>
+        <translation>e = 0: Jede Nachricht wird zu %1 = 1 verschlüsselt, daher trägt der Geheimtext nichts: Die Nachricht ist verloren, nicht verborgen.</translation>
+    </message>
+    <message>
+        <source>c = %1 is not %2 for any whole m (its %3 lies between %4 and %5), so %2 was at least n = %6 and was reduced modulo n.</source>
+        <translation>c = %1 ist für keine ganze Zahl m gleich %2 (ihre %3 liegt zwischen %4 und %5), daher war %2 mindestens n = %6 und wurde modulo n reduziert.</translation>
+    </message>
+    <message>
+        <source>Small exponent: Eve knows the public key (n, e) = (%1, %2) and the cipher c = %3</source>
+        <translation>Kleiner Exponent: Eve kennt den öffentlichen Schlüssel (n, e) = (%1, %2) und den Geheimtext c = %3</translation>
+    </message>
+    <message>
+        <source>e = 1 leaves every message as it is (%1 mod n = m), so the cipher is the message: m = %2.</source>
+        <translation>e = 1 lässt jede Nachricht, wie sie ist (%1 mod n = m), daher ist der Geheimtext die Nachricht: m = %2.</translation>
+    </message>
+    <message>
+        <source>Encryption computes %1 mod n. When %1 is smaller than n, the reduction modulo n never happens: c is %1 itself, an ordinary whole number, and its ordinary %2 is m. Eve needs no private key and no factoring.</source>
+        <translation>Die Verschlüsselung berechnet %1 mod n. Ist %1 kleiner als n, findet die Reduktion modulo n nie statt: c ist %1 selbst, eine gewöhnliche ganze Zahl, und ihre gewöhnliche %2 ist m. Eve braucht keinen privaten Schlüssel und keine Zerlegung.</translation>
+    </message>
+    <message>
+        <source>1. The %1 of c</source>
+        <translation>1. Die %1 von c</translation>
+    </message>
+    <message>
+        <source>c is a perfect %1: m = %2. Check: %3 mod %4 = %5 = c. A working key pair gives every message below n a cipher of its own, so this is the message.</source>
+        <translation>c ist eine perfekte %1: m = %2. Probe: %3 mod %4 = %5 = c. Ein funktionierendes Schlüsselpaar gibt jeder Nachricht unter n einen eigenen Geheimtext, daher ist das die Nachricht.</translation>
+    </message>
+    <message>
+        <source>c = %1 is not %2 for any whole m, so %2 was at least n = %3 and was reduced modulo n: m is above %4, and the root tells Eve nothing. She could still try the roots of c + n, c + 2n, … while %2 is only a few times n, but a message near n in size needs about %5 tries.</source>
+        <translation>c = %1 ist für keine ganze Zahl m gleich %2, daher war %2 mindestens n = %3 und wurde modulo n reduziert: m ist größer als %4, und die Wurzel verrät Eve nichts. Sie könnte noch die Wurzeln von c + n, c + 2n, … probieren, solange %2 nur ein paar Mal n ist, aber eine Nachricht nahe n braucht etwa %5 Versuche.</translation>
+    </message>
+    <message>
+        <source>Exactly when %1 &lt; n: here for the messages m from 0 to %2 (%3 &lt; %4 ≤ %5). With e = 3 every message below the cube root of n is read, whatever the primes.</source>
+        <translation>Genau dann, wenn %1 &lt; n ist: hier für die Nachrichten m von 0 bis %2 (%3 &lt; %4 ≤ %5). Mit e = 3 wird jede Nachricht unter der Kubikwurzel von n gelesen, gleich welche Primzahlen.</translation>
+    </message>
+    <message>
+        <source>Real RSA pads every message with random bytes (PKCS #1 v1.5 or OAEP) to almost the length of n before encrypting, so the number encrypted is never small and its power is far above n. The usual exponent is e = 65537, and even with e = 3 padding defeats this attack.</source>
+        <translation>Echtes RSA füllt jede Nachricht vor dem Verschlüsseln mit Zufallsbytes (PKCS #1 v1.5 oder OAEP) fast auf die Länge von n auf, daher ist die verschlüsselte Zahl nie klein und ihre Potenz weit über n. Der übliche Exponent ist e = 65537, und selbst bei e = 3 vereitelt Padding diesen Angriff.</translation>
+    </message>
+    <message>
+        <source>A key and a message for the small exponent attack, from p = %1 and q = %2</source>
+        <translation>Ein Schlüssel und eine Nachricht für den Angriff mit kleinem e, aus p = %1 und q = %2</translation>
+    </message>
+    <message>
+        <source>e = 3, gcd(3, φ) = 1 (neither p − 1 nor q − 1 is a multiple of 3), d = %1 mod φ = %2</source>
+        <translation>e = 3, ggT(3, φ) = 1 (weder p − 1 noch q − 1 ist ein Vielfaches von 3), d = %1 mod φ = %2</translation>
+    </message>
+    <message>
+        <source>The message m = %1 is at most %2, the largest m with %3 &lt; n (%4 &lt; %5 ≤ %6), so c = %3 mod n = %7: the encryption never reduced modulo n. Run attack reads m from n, e and c alone.</source>
+        <translation>Die Nachricht m = %1 ist höchstens %2, das größte m mit %3 &lt; n (%4 &lt; %5 ≤ %6), daher c = %3 mod n = %7: Die Verschlüsselung hat nie modulo n reduziert. „Angriff starten“ liest m allein aus n, e und c.</translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/wiener</name>
+    <message>
+        <source>k = 0: no φ</source>
+        <translation>k = 0: kein φ</translation>
+    </message>
+    <message>
+        <source>k does not divide e·d − 1 = %1</source>
+        <translation>k teilt e·d − 1 = %1 nicht</translation>
+    </message>
+    <message>
+        <source>φ = %1 is not below n</source>
+        <translation>φ = %1 ist nicht kleiner als n</translation>
+    </message>
+    <message>
+        <source>φ = %1: (p + q)² − 4n = %2 is no square</source>
+        <translation>φ = %1: (p + q)² − 4n = %2 ist keine Quadratzahl</translation>
+    </message>
+    <message>
+        <source>φ = %1: p·q = n, found</source>
+        <translation>φ = %1: p·q = n, gefunden</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>Quotient</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>n = %1: below 6 there is no product of two distinct primes to factor.</source>
+        <translation>n = %1: Unter 6 gibt es kein Produkt zweier verschiedener Primzahlen zu zerlegen.</translation>
+    </message>
+    <message>
+        <source>e = %1 is not between 2 and n − 1 = %2, where the exponents of a key lie.</source>
+        <translation>e = %1 liegt nicht zwischen 2 und n − 1 = %2, wo die Exponenten eines Schlüssels liegen.</translation>
+    </message>
+    <message>
+        <source>none of the %1 convergents of e/n factors n = %2, so d is not below %3 ≈ %4, or the primes of n are far apart in size, or (n, e) is no RSA key.</source>
+        <translation>Keiner der %1 Näherungsbrüche von e/n zerlegt n = %2, daher ist d nicht kleiner als %3 ≈ %4, oder die Primzahlen von n sind sehr verschieden groß, oder (n, e) ist kein RSA-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Wiener: a small private exponent, found from (n, e) = (%1, %2) alone</source>
+        <translation>Wiener: ein kleiner privater Exponent, allein aus (n, e) = (%1, %2) gefunden</translation>
+    </message>
+    <message>
+        <source>The key&apos;s owner has e·d = 1 + k·φ for some whole k, and φ = n − (p + q) + 1 is close to n. Dividing by d·n shows that e/n is very close to k/d. When d &lt; %1 and q &lt; p &lt; 2q, it is so close (less than 1/(2%2) apart) that k/d is one of the convergents of the continued fraction of e/n (Legendre&apos;s theorem). Eve computes them one by one; for each she takes φ = (e·d − 1)/k, then p + q = n − φ + 1, and p and q as the roots of %3 − (p + q)·x + n = 0. The right convergent gives whole p and q with p·q = n.</source>
+        <translation>Der Besitzer des Schlüssels hat e·d = 1 + k·φ für eine ganze Zahl k, und φ = n − (p + q) + 1 liegt nahe bei n. Teilen durch d·n zeigt, dass e/n sehr nahe bei k/d liegt. Wenn d &lt; %1 und q &lt; p &lt; 2q, liegt es so nahe (weniger als 1/(2%2) entfernt), dass k/d einer der Näherungsbrüche des Kettenbruchs von e/n ist (Satz von Legendre). Eve berechnet sie einen nach dem anderen; für jeden nimmt sie φ = (e·d − 1)/k, dann p + q = n − φ + 1, und p und q als die Lösungen von %3 − (p + q)·x + n = 0. Der richtige Näherungsbruch ergibt ganze Zahlen p und q mit p·q = n.</translation>
+    </message>
+    <message>
+        <source>1. The continued fraction of e/n</source>
+        <translation>1. Der Kettenbruch von e/n</translation>
+    </message>
+    <message>
+        <source>Euclid&apos;s divisions of e by n give the quotients %1; each convergent k/d follows from the two before it (k = quotient·k′ + k″, the same for d).</source>
+        <translation>Die Divisionen des euklidischen Algorithmus von e durch n ergeben die Quotienten %1; jeder Näherungsbruch k/d folgt aus den beiden davor (k = Quotient·k′ + k″, ebenso für d).</translation>
+    </message>
+    <message>
+        <source>2. Each convergent tested</source>
+        <translation>2. Jeder Näherungsbruch geprüft</translation>
+    </message>
+    <message>
+        <source>The key resists this attack; that says nothing about the others. Break factors n directly.</source>
+        <translation>Der Schlüssel widersteht diesem Angriff; über die anderen sagt das nichts. „Knacken“ zerlegt n direkt.</translation>
+    </message>
+    <message>
+        <source>3. The convergent %1/%2</source>
+        <translation>3. Der Näherungsbruch %1/%2</translation>
+    </message>
+    <message>
+        <source>Eve has the private key (n, d) = (%1, %2) and the primes of n.</source>
+        <translation>Eve hat den privaten Schlüssel (n, d) = (%1, %2) und die Primzahlen von n.</translation>
+    </message>
+    <message>
+        <source>Here d = %1 is below the bound and the primes are of similar size (p &lt; 2q).</source>
+        <translation>Hier ist d = %1 kleiner als die Schranke, und die Primzahlen sind ähnlich groß (p &lt; 2q).</translation>
+    </message>
+    <message>
+        <source>Here d = %1 is below the bound and the primes are far apart (p &gt; 2q): the conditions are sufficient, not necessary, and the convergents found d anyway.</source>
+        <translation>Hier ist d = %1 kleiner als die Schranke, und die Primzahlen sind sehr verschieden groß (p &gt; 2q): Die Bedingungen sind hinreichend, nicht notwendig, und die Näherungsbrüche fanden d trotzdem.</translation>
+    </message>
+    <message>
+        <source>Here d = %1 is above the bound and the primes are of similar size (p &lt; 2q): the conditions are sufficient, not necessary, and the convergents found d anyway.</source>
+        <translation>Hier ist d = %1 größer als die Schranke, und die Primzahlen sind ähnlich groß (p &lt; 2q): Die Bedingungen sind hinreichend, nicht notwendig, und die Näherungsbrüche fanden d trotzdem.</translation>
+    </message>
+    <message>
+        <source>Here d = %1 is above the bound and the primes are far apart (p &gt; 2q): the conditions are sufficient, not necessary, and the convergents found d anyway.</source>
+        <translation>Hier ist d = %1 größer als die Schranke, und die Primzahlen sind sehr verschieden groß (p &gt; 2q): Die Bedingungen sind hinreichend, nicht notwendig, und die Näherungsbrüche fanden d trotzdem.</translation>
+    </message>
+    <message>
+        <source>Wiener&apos;s theorem guarantees it for d &lt; %1 ≈ %2 (here every d up to %3) with q &lt; p &lt; 2q.</source>
+        <translation>Der Satz von Wiener garantiert ihn für d &lt; %1 ≈ %2 (hier jedes d bis %3) mit q &lt; p &lt; 2q.</translation>
+    </message>
+    <message>
+        <source>Real keys take e = 65537 and d = %1 mod φ (or mod λ(n)), which is about as large as n, never small. A small d chosen to speed up decryption is unsafe: Boneh and Durfee extended the attack to d &lt; %2. Fast decryption uses the Chinese remainder theorem with d mod (p − 1) and d mod (q − 1) instead.</source>
+        <translation>Echte Schlüssel nehmen e = 65537 und d = %1 mod φ (oder mod λ(n)), das etwa so groß wie n ist, nie klein. Ein kleines d, gewählt, um die Entschlüsselung zu beschleunigen, ist unsicher: Boneh und Durfee erweiterten den Angriff auf d &lt; %2. Schnelle Entschlüsselung nutzt stattdessen den chinesischen Restsatz mit d mod (p − 1) und d mod (q − 1).</translation>
+    </message>
+    <message>
+        <source>p = q = %1: the two primes must differ.</source>
+        <translation>p = q = %1: Die beiden Primzahlen müssen verschieden sein.</translation>
+    </message>
+    <message>
+        <source>p = %1 and q = %2 are not two distinct primes (%3 is not prime).</source>
+        <translation>p = %1 und q = %2 sind nicht zwei verschiedene Primzahlen (%3 ist keine Primzahl).</translation>
+    </message>
+    <message>
+        <source>p·q = %1 does not fit in 63 bits.</source>
+        <translation>p·q = %1 passt nicht in 63 Bit.</translation>
+    </message>
+    <message>
+        <source>n = %1 is too small: %2 ≈ %3, so no d of 2 or more lies below it (n must exceed 81·%4 = 1296).</source>
+        <translation>n = %1 ist zu klein: %2 ≈ %3, daher liegt kein d ab 2 darunter (n muss größer als 81·%4 = 1296 sein).</translation>
+    </message>
+    <message>
+        <source>every d from 2 to %1 shares a factor with φ = %2, so none has an inverse e.</source>
+        <translation>Jedes d von 2 bis %1 hat einen Faktor mit φ = %2 gemeinsam, daher hat keines ein Inverses e.</translation>
+    </message>
+    <message>
+        <source>A key for Wiener&apos;s attack from p = %1 and q = %2</source>
+        <translation>Ein Schlüssel für den Wiener-Angriff aus p = %1 und q = %2</translation>
+    </message>
+    <message>
+        <source>d must be below %1 ≈ %2, that is 81·%3 &lt; n: the largest such d is %4 (81·%5 = %6 &lt; n ≤ 81·%7 = %8).</source>
+        <translation>d muss kleiner als %1 ≈ %2 sein, d. h. 81·%3 &lt; n: Das größte solche d ist %4 (81·%5 = %6 &lt; n ≤ 81·%7 = %8).</translation>
+    </message>
+    <message>
+        <source>d is the largest number up to %1 that shares no factor with φ (the largest, so that the attack has the most work to do), and e its inverse modulo φ:</source>
+        <translation>d ist die größte Zahl bis %1 ohne gemeinsamen Faktor mit φ (die größte, damit der Angriff die meiste Arbeit hat), und e ihr Inverses modulo φ:</translation>
+    </message>
+    <message>
+        <source>The public key is (n, e) = (%1, %2); the private exponent d = %3 is tiny beside n. Wiener&apos;s attack reads it from (n, e).</source>
+        <translation>Der öffentliche Schlüssel ist (n, e) = (%1, %2); sein privater Exponent d = %3 ist winzig neben n. Der Wiener-Angriff liest ihn aus (n, e).</translation>
+    </message>
+    <message>
+        <source>The primes are far apart: the larger is not below twice the smaller. Wiener&apos;s guarantee assumes q &lt; p &lt; 2q, so the attack may or may not find d for this key.</source>
+        <translation>Die Primzahlen sind sehr verschieden groß: Die größere ist nicht kleiner als das Doppelte der kleineren. Wieners Garantie setzt q &lt; p &lt; 2q voraus, daher findet der Angriff d für diesen Schlüssel vielleicht, vielleicht auch nicht.</translation>
+    </message>
+</context>
+<context>
     <name>explain/blocks</name>
     <message>
         <source>“%1” (%2)</source>
@@ -3954,6 +5000,315 @@ zu knacken, zeigen aber jeden Schritt genau.
     <message>
         <source>e = d = %1: this key is its own inverse, so encrypting and decrypting are the same operation.</source>
         <translation>e = d = %1: Dieser Schlüssel ist sein eigenes Inverses, daher sind Verschlüsseln und Entschlüsseln dieselbe Rechnung.</translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks</name>
+    <message>
+        <source>from the key (n, e) = (%1, %2) selected on the Keys page</source>
+        <translation>aus dem Schlüssel (n, e) = (%1, %2), auf der Seite „Schlüssel“ ausgewählt</translation>
+    </message>
+    <message>
+        <source>from the key (n, e) = (%1, %2) selected on the Keys page and the cipher numbers Encript wrote with it</source>
+        <translation>aus dem Schlüssel (n, e) = (%1, %2), auf der Seite „Schlüssel“ ausgewählt, und den Geheimzahlen, die „Verschlüsseln“ damit schrieb</translation>
+    </message>
+    <message>
+        <source>from their key and the Cipher on Exchange</source>
+        <translation>aus dem Schlüssel des Gegenübers und dem Geheimtext auf „Austausch“</translation>
+    </message>
+    <message>
+        <source>from %1&apos;s key and the Cipher on Exchange</source>
+        <translation>aus dem Schlüssel von %1 und dem Geheimtext auf „Austausch“</translation>
+    </message>
+    <message>
+        <source>from the message last signed or verified on Exchange, with its key and signature</source>
+        <translation>aus der zuletzt auf „Austausch“ signierten oder geprüften Nachricht, mit ihrem Schlüssel und ihrer Signatur</translation>
+    </message>
+    <message>
+        <source>from the message %1 signed on Exchange, with its key and signature</source>
+        <translation>aus der Nachricht, die %1 auf „Austausch“ signierte, mit ihrem Schlüssel und ihrer Signatur</translation>
+    </message>
+    <message>
+        <source>; the owner&apos;s d is not known to the page: type it to play the owner</source>
+        <translation>; das d des Besitzers kennt die Seite nicht: Gib es ein, um den Besitzer zu spielen</translation>
+    </message>
+    <message>
+        <source>%1 has no keys to make</source>
+        <translation>„%1“ erzeugt keine Schlüssel</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>Broadcast</translation>
+    </message>
+    <message>
+        <source>One message sent with e = 3 to three keys: the Chinese remainder theorem joins the three ciphers into m³, then the cube root.</source>
+        <translation>Eine Nachricht, mit e = 3 an drei Schlüssel gesendet: Der chinesische Restsatz verbindet die drei Geheimtexte zu m³, dann folgt die Kubikwurzel.</translation>
+    </message>
+    <message>
+        <source>&amp;Make keys for this attack</source>
+        <translation>&amp;Schlüssel für diesen Angriff erzeugen</translation>
+    </message>
+    <message>
+        <source>Draw three keys with e = 3 from six distinct primes of four digits and send one message to all three: into n₁, c₁, n₂, c₂, n₃, c₃.</source>
+        <translation>Ziehe drei Schlüssel mit e = 3 aus sechs verschiedenen vierstelligen Primzahlen und sende eine Nachricht an alle drei: in n₁, c₁, n₂, c₂, n₃, c₃.</translation>
+    </message>
+    <message>
+        <source>Common factor</source>
+        <translation>Gemeinsamer Faktor</translation>
+    </message>
+    <message>
+        <source>Over the class list of the Exchange page: a gcd of two moduli above 1 is a prime both share, and it breaks both keys.</source>
+        <translation>Über die Klassenliste der Seite „Austausch“: Ein ggT zweier Moduln größer als 1 ist eine Primzahl, die beide teilen, und sie knackt beide Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Common modulus</source>
+        <translation>Gemeinsamer Modul</translation>
+    </message>
+    <message>
+        <source>One n, two exponents that share no factor, the same message: Bezout&apos;s coefficients combine the two ciphers into m.</source>
+        <translation>Ein n, zwei teilerfremde Exponenten, dieselbe Nachricht: Die Bézout-Koeffizienten verbinden die beiden Geheimtexte zu m.</translation>
+    </message>
+    <message>
+        <source>Draw two primes of four digits, one n with two exponents that share no factor, and one message encrypted with both: into n, e₁, e₂, c₁, c₂.</source>
+        <translation>Ziehe zwei vierstellige Primzahlen, ein n mit zwei teilerfremden Exponenten und eine mit beiden verschlüsselte Nachricht: in n, e₁, e₂, c₁, c₂.</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Wörterbuch</translation>
+    </message>
+    <message>
+        <source>With the public key alone, Eve encrypts every possible block and looks each cipher value up: no factoring at all.</source>
+        <translation>Allein mit dem öffentlichen Schlüssel verschlüsselt Eve jeden möglichen Block und schlägt jeden Geheimwert nach: ganz ohne Zerlegung.</translation>
+    </message>
+    <message>
+        <source>Message read:</source>
+        <translation>Gelesene Nachricht:</translation>
+    </message>
+    <message>
+        <source>Factor n</source>
+        <translation>n zerlegen</translation>
+    </message>
+    <message>
+        <source>Eve factors n (trial division, then Pollard&apos;s rho), computes φ and d as the owner did, and reads the cipher values.</source>
+        <translation>Eve zerlegt n in Primfaktoren (Probedivision, dann Pollards Rho-Methode), berechnet φ und d wie die Besitzerin oder der Besitzer des Schlüssels und liest die Geheimzahlen.</translation>
+    </message>
+    <message>
+        <source>Plain values:</source>
+        <translation>Klarwerte:</translation>
+    </message>
+    <message>
+        <source>Forgery by reduced hash</source>
+        <translation>Fälschung über den reduzierten Hashwert</translation>
+    </message>
+    <message>
+        <source>With a signature s: Eve takes the signed message, or types the message she wants signed, and appends “ #1”, “ #2”, … until one has the hash modulo n that sᵉ mod n gives; s fits it too.</source>
+        <translation>Mit einer Signatur s: Eve nimmt die signierte Nachricht oder tippt die Nachricht, die sie signiert haben will, und hängt „ #1“, „ #2“, … an, bis eine den Hashwert modulo n hat, den sᵉ mod n ergibt; s passt auch zu ihr.</translation>
+    </message>
+    <message>
+        <source>Malleability</source>
+        <translation>Verformbarkeit</translation>
+    </message>
+    <message>
+        <source>Eve multiplies c by tᵉ mod n; the owner&apos;s decryption gives t·m, and she divides by t.</source>
+        <translation>Eve multipliziert c mit tᵉ mod n; die Entschlüsselung durch den Besitzer ergibt t·m, und sie teilt durch t.</translation>
+    </message>
+    <message>
+        <source>m = (owner reads)·t⁻¹:</source>
+        <translation>m = (Besitzer liest)·t⁻¹:</translation>
+    </message>
+    <message>
+        <source>Small e</source>
+        <translation>Kleines e</translation>
+    </message>
+    <message>
+        <source>e = 3 and m³ &lt; n: the cipher was never reduced modulo n, so its ordinary cube root is m.</source>
+        <translation>e = 3 und m³ &lt; n: Der Geheimtext wurde nie modulo n reduziert, daher ist seine gewöhnliche Kubikwurzel m.</translation>
+    </message>
+    <message>
+        <source>Draw two primes of four digits and make a key with e = 3 and a message m with m³ &lt; n, into n, e and c.</source>
+        <translation>Ziehe zwei vierstellige Primzahlen und erzeuge einen Schlüssel mit e = 3 und eine Nachricht m mit m³ &lt; n, in n, e und c.</translation>
+    </message>
+    <message>
+        <source>Small d (Wiener)</source>
+        <translation>Kleines d (Wiener)</translation>
+    </message>
+    <message>
+        <source>d &lt; n^(1/4)/3 and q &lt; p &lt; 2q: k/d is a convergent of the continued fraction of e/n. Make a key with a small d to try it on.</source>
+        <translation>d &lt; n^(1/4)/3 und q &lt; p &lt; 2q: k/d ist ein Näherungsbruch des Kettenbruchs von e/n. Erzeuge einen Schlüssel mit kleinem d, um es zu probieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Make a key with small d</source>
+        <translation>Schlüssel mit kleinem d &amp;erzeugen</translation>
+    </message>
+    <message>
+        <source>Draw two primes of four digits and make a key whose d is below n^(1/4)/3, into n and e: the key to try Wiener&apos;s attack on.</source>
+        <translation>Ziehe zwei vierstellige Primzahlen und erzeuge einen Schlüssel, dessen d kleiner als n^(1/4)/3 ist, in n und e: der Schlüssel, an dem du den Wiener-Angriff probierst.</translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/broadcast</name>
+    <message>
+        <source>m = %1: the cube root of the combined C.</source>
+        <translation>m = %1: die Kubikwurzel des verbundenen C.</translation>
+    </message>
+    <message>
+        <source>Three keys with e = 3 and one message sent to all three: Run attack reads it.</source>
+        <translation>Drei Schlüssel mit e = 3 und eine Nachricht an alle drei: „Angriff starten“ liest sie.</translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/common</name>
+    <message>
+        <source>%1 = %2 is negative: the attacks work on numbers from 0 up</source>
+        <translation>%1 = %2 ist negativ: Die Angriffe arbeiten mit Zahlen ab 0</translation>
+    </message>
+    <message>
+        <source>%1: %2 is negative, and a cipher value is a number from 0 to n - 1</source>
+        <translation>%1: %2 ist negativ, und ein Geheimwert ist eine Zahl von 0 bis n - 1</translation>
+    </message>
+    <message>
+        <source>n and e are window numbers, below 2^63</source>
+        <translation>n und e sind Zahlen des Fensters, kleiner als 2^63</translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/commonfactor</name>
+    <message>
+        <source>Common factor works on a class list of two keys or more: open one on the Exchange page (Alt+2, Open class list)</source>
+        <translation>„Gemeinsamer Faktor“ braucht eine Klassenliste mit zwei Schlüsseln oder mehr: Öffne eine auf der Seite „Austausch“ (Alt+2, „Klassenliste öffnen“)</translation>
+    </message>
+    <message>
+        <source>No two of the %1 keys share a prime: the gcd of every modulus with the product of the others is 1.</source>
+        <translation>Keine zwei der %1 Schlüssel haben eine Primzahl gemeinsam: Der ggT jedes Moduls mit dem Produkt der anderen ist 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of %1 key(s) broken: each shares a prime with another key. The first: %2 (its p, q and d are shown); choose a row of Broken keys for another.</source>
+        <translation>
+            <numerusform>%Ln von %1 Schlüsseln ist geknackt: Jeder hat eine Primzahl mit einem anderen Schlüssel gemeinsam. Der erste: %2 (sein p, q und d werden gezeigt); wähle eine Zeile unter „Geknackte Schlüssel“ für einen anderen.</numerusform>
+            <numerusform>%Ln von %1 Schlüsseln sind geknackt: Jeder hat eine Primzahl mit einem anderen Schlüssel gemeinsam. Der erste: %2 (sein p, q und d werden gezeigt); wähle eine Zeile unter „Geknackte Schlüssel“ für einen anderen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/commonmodulus</name>
+    <message>
+        <source>m = %1 from %2 · %3 mod n.</source>
+        <translation>m = %1 aus %2 · %3 mod n.</translation>
+    </message>
+    <message>
+        <source>One n, two exponents, one message encrypted with both: Run attack reads it.</source>
+        <translation>Ein n, zwei Exponenten, eine mit beiden verschlüsselte Nachricht: „Angriff starten“ liest sie.</translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/dictionary</name>
+    <message>
+        <source>Cipher values</source>
+        <translation>Geheimwerte</translation>
+    </message>
+    <message>
+        <source>A block holds 1 symbol or more</source>
+        <translation>Ein Block fasst 1 Zeichen oder mehr</translation>
+    </message>
+    <message>
+        <source>Decimal pairs take at most 100 symbols; %1 has %2</source>
+        <translation>Dezimalpaare fassen höchstens 100 Zeichen; %1 hat %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %1 of %Ln distinct cipher value(s) from %2 blocks encrypted with the public key alone (? where none or several blocks fit).</source>
+        <translation>
+            <numerusform>%1 von %Ln verschiedenen Geheimwert gelesen, aus %2 allein mit dem öffentlichen Schlüssel verschlüsselten Blöcken (? wo kein oder mehrere Blöcke passen).</numerusform>
+            <numerusform>%1 von %Ln verschiedenen Geheimwerten gelesen, aus %2 allein mit dem öffentlichen Schlüssel verschlüsselten Blöcken (? wo kein oder mehrere Blöcke passen).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %1 of %Ln distinct cipher value(s) from %2 blocks encrypted with the public key alone.</source>
+        <translation>
+            <numerusform>%1 von %Ln verschiedenen Geheimwert gelesen, aus %2 allein mit dem öffentlichen Schlüssel verschlüsselten Blöcken.</numerusform>
+            <numerusform>%1 von %Ln verschiedenen Geheimwerten gelesen, aus %2 allein mit dem öffentlichen Schlüssel verschlüsselten Blöcken.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/factor</name>
+    <message>
+        <source>published for anyone who writes to them</source>
+        <translation>veröffentlicht für alle, die der Person schreiben</translation>
+    </message>
+    <message>
+        <source>the cipher numbers</source>
+        <translation>„Geheimwerte“</translation>
+    </message>
+    <message>
+        <source>n = %1 is below 2: there is nothing to factor.</source>
+        <translation>n = %1 ist kleiner als 2: Es gibt nichts zu zerlegen</translation>
+    </message>
+    <message>
+        <source>n = %1 is prime: φ(n) = n − 1 without factoring anything.</source>
+        <translation>n = %1 ist eine Primzahl: φ(n) = n − 1, ohne etwas zu zerlegen</translation>
+    </message>
+    <message>
+        <source>%1, d = %2: the cipher numbers read.</source>
+        <translation>%1, d = %2: Die Geheimzahlen sind gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: e = %2 has no private exponent to find.</source>
+        <translation>%1: Zu e = %2 gibt es keinen privaten Exponenten.</translation>
+    </message>
+    <message>
+        <source>%1: e = %2 shares a factor with φ(n), so no d exists.</source>
+        <translation>%1: e = %2 hat einen Faktor mit φ(n) gemeinsam, daher gibt es kein d.</translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/forgery</name>
+    <message>
+        <source>n = 0 is no modulus: a signature is a number modulo n</source>
+        <translation>n = 0 ist kein Modul: Eine Signatur ist eine Zahl modulo n</translation>
+    </message>
+    <message>
+        <source>s = %1 is not below n = %2: a signature is a number from 0 to n - 1</source>
+        <translation>s = %1 ist nicht kleiner als n = %2: Eine Signatur ist eine Zahl von 0 bis n - 1</translation>
+    </message>
+    <message>
+        <source>No message of %1 tries has the signature&apos;s hash modulo n = %2; a search takes n tries on average.</source>
+        <translation>Keine Nachricht aus %1 Versuchen hat den Hashwert der Signatur modulo n = %2; eine Suche braucht im Mittel n Versuche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>s verifies the message with “%1” appended, found after %Ln try(s).</source>
+        <translation>
+            <numerusform>s passt zur Nachricht mit angehängtem „%1“, gefunden nach %Ln Versuch.</numerusform>
+            <numerusform>s passt zur Nachricht mit angehängtem „%1“, gefunden nach %Ln Versuchen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/malleability</name>
+    <message>
+        <source>The owner decrypts c′ = %1 to %2; divided by t: m = %3.</source>
+        <translation>Der Besitzer entschlüsselt c′ = %1 zu %2; geteilt durch t: m = %3.</translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/smalle</name>
+    <message>
+        <source>m = %1: the root of c.</source>
+        <translation>m = %1: die Wurzel von c.</translation>
+    </message>
+    <message>
+        <source>A key with e = 3 and a message with m³ &lt; n: Run attack reads m.</source>
+        <translation>Ein Schlüssel mit e = 3 und eine Nachricht mit m³ &lt; n: „Angriff starten“ liest m.</translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/wiener</name>
+    <message>
+        <source>d = %1 from the convergent k/d = %2/%3 of e/n: n = %4 · %5.</source>
+        <translation>d = %1 aus dem Näherungsbruch k/d = %2/%3 von e/n: n = %4 · %5.</translation>
+    </message>
+    <message>
+        <source>A key with d below n^(1/4)/3: Run attack finds d from n and e.</source>
+        <translation>Ein Schlüssel mit d kleiner als n^(1/4)/3: „Angriff starten“ findet d aus n und e.</translation>
     </message>
 </context>
 <context>

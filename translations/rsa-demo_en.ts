@@ -46,6 +46,102 @@
     </message>
 </context>
 <context>
+    <name>explain/attacks/commonfactor</name>
+    <message numerus="yes">
+        <source>Common factor: %Ln public key(s) tested together</source>
+        <translation>
+            <numerusform>Common factor: %Ln public key tested together</numerusform>
+            <numerusform>Common factor: %Ln public keys tested together</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Two keys whose moduli share a prime p are both broken by one gcd: gcd(n₁, n₂) = p, found by Euclid in a moment, and then q = n/p, φ and d follow. Comparing every pair of the %1 moduli takes %2 gcd(s); batch GCD does it in one sweep. A product tree multiplies the moduli in pairs up to P = n₁·n₂·…; a remainder tree takes P modulo the square of every node on the way down, ending with P mod %3 for each modulus. Then (P mod %3)/nᵢ is the product of all the other moduli, modulo nᵢ, and gᵢ = gcd(nᵢ, (P mod %3)/nᵢ) is the gcd of nᵢ with all of them at once.</source>
+        <translation>
+            <numerusform>Two keys whose moduli share a prime p are both broken by one gcd: gcd(n₁, n₂) = p, found by Euclid in a moment, and then q = n/p, φ and d follow. Comparing every pair of the %1 moduli takes %2 gcd; batch GCD does it in one sweep. A product tree multiplies the moduli in pairs up to P = n₁·n₂·…; a remainder tree takes P modulo the square of every node on the way down, ending with P mod %3 for each modulus. Then (P mod %3)/nᵢ is the product of all the other moduli, modulo nᵢ, and gᵢ = gcd(nᵢ, (P mod %3)/nᵢ) is the gcd of nᵢ with all of them at once.</numerusform>
+            <numerusform>Two keys whose moduli share a prime p are both broken by one gcd: gcd(n₁, n₂) = p, found by Euclid in a moment, and then q = n/p, φ and d follow. Comparing every pair of the %1 moduli takes %2 gcds; batch GCD does it in one sweep. A product tree multiplies the moduli in pairs up to P = n₁·n₂·…; a remainder tree takes P modulo the square of every node on the way down, ending with P mod %3 for each modulus. Then (P mod %3)/nᵢ is the product of all the other moduli, modulo nᵢ, and gᵢ = gcd(nᵢ, (P mod %3)/nᵢ) is the gcd of nᵢ with all of them at once.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moduli, %n level(s) of products above them; P has %2 bits</source>
+        <translation>
+            <numerusform>%1 moduli, %n level of products above them; P has %2 bits</numerusform>
+            <numerusform>%1 moduli, %n levels of products above them; P has %2 bits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln key(s) broken. For each, the gcd with a key that shares its prime, its primes, φ and, from its public exponent, d:</source>
+        <translation>
+            <numerusform>%Ln key is broken. For each, the gcd with a key that shares its prime, its primes, φ and, from its public exponent, d:</numerusform>
+            <numerusform>%Ln keys are broken. For each, the gcd with a key that shares its prime, its primes, φ and, from its public exponent, d:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/dictionary</name>
+    <message numerus="yes">
+        <source>Here each block is %n symbol(s) of an alphabet of %1 (values 0 … %2) written in base %3, v₁·%4 + … + v_k: %5 = %6 possible blocks, the largest %7.</source>
+        <translation>
+            <numerusform>Here each block is %n symbol of an alphabet of %1 (values 0 … %2) written in base %3, v₁·%4 + … + v_k: %5 = %6 possible blocks, the largest %7.</numerusform>
+            <numerusform>Here each block is %n symbols of an alphabet of %1 (values 0 … %2) written in base %3, v₁·%4 + … + v_k: %5 = %6 possible blocks, the largest %7.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) the cipher of no block: not a block of this kind encrypted with (n, e).</source>
+        <translation>
+            <numerusform>%Ln value is the cipher of no block: not a block of this kind encrypted with (n, e).</numerusform>
+            <numerusform>%Ln values are the cipher of no block: not a block of this kind encrypted with (n, e).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) from several blocks, and not even the key&apos;s owner can tell which was sent.</source>
+        <translation>
+            <numerusform>%Ln value comes from several blocks, and not even the key&apos;s owner can tell which was sent.</numerusform>
+            <numerusform>%Ln values come from several blocks, and not even the key&apos;s owner can tell which was sent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>And e gives different blocks below n the same cipher (%Ln value(s)), so (n, e) is no working key pair.</source>
+        <translation>
+            <numerusform>And e gives different blocks below n the same cipher (%Ln value), so (n, e) is no working key pair.</numerusform>
+            <numerusform>And e gives different blocks below n the same cipher (%Ln values), so (n, e) is no working key pair.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/factor</name>
+    <message numerus="yes">
+        <source>%Ln trial division(s): %1 at this computer&apos;s rate (section 4).</source>
+        <translation>
+            <numerusform>%Ln trial division: %1 at this computer&apos;s rate (section 4).</numerusform>
+            <numerusform>%Ln trial divisions: %1 at this computer&apos;s rate (section 4).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No prime below %1 divides %2, and trial division by every prime up to its square root would take %Ln trial(s) in all.</source>
+        <translation>
+            <numerusform>No prime below %1 divides %2, and trial division by every prime up to its square root would take %Ln trial in all.</numerusform>
+            <numerusform>No prime below %1 divides %2, and trial division by every prime up to its square root would take %Ln trials in all.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pollard&apos;s rho: %1 = %2 · %3 after %Ln steps (%4)</source>
+        <translation>
+            <numerusform>Pollard&apos;s rho: %1 = %2 · %3 after %Ln steps (%4)</numerusform>
+            <numerusform>Pollard&apos;s rho: %1 = %2 · %3 after %Ln steps (%4)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explain/attacks/forgery</name>
+    <message numerus="yes">
+        <source>%1 for the forged message, found after %Ln try(s) (n = %2 on average). Real signatures use a modulus of 2048 bits or more and sign the whole digest, padded (RSA-PSS or PKCS #1 v1.5): finding another message with the same SHA-256 digest would take about %3 tries.</source>
+        <translation>
+            <numerusform>%1 for the forged message, found after %Ln try (n = %2 on average). Real signatures use a modulus of 2048 bits or more and sign the whole digest, padded (RSA-PSS or PKCS #1 v1.5): finding another message with the same SHA-256 digest would take about %3 tries.</numerusform>
+            <numerusform>%1 for the forged message, found after %Ln tries (n = %2 on average). Real signatures use a modulus of 2048 bits or more and sign the whole digest, padded (RSA-PSS or PKCS #1 v1.5): finding another message with the same SHA-256 digest would take about %3 tries.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>explain/blocks</name>
     <message numerus="yes">
         <source>%n symbol(s)</source>
@@ -195,6 +291,43 @@
         <translation>
             <numerusform>%1 is at or below −%2: decrypting gives a number from −%3 to %3, never that one.</numerusform>
             <numerusform>%1 are at or below −%2: decrypting gives a number from −%3 to %3, never those.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/commonfactor</name>
+    <message numerus="yes">
+        <source>%Ln of %1 key(s) broken: each shares a prime with another key. The first: %2 (its p, q and d are shown); choose a row of Broken keys for another.</source>
+        <translation>
+            <numerusform>%Ln of %1 key is broken: each shares a prime with another key. The first: %2 (its p, q and d are shown); choose a row of Broken keys for another.</numerusform>
+            <numerusform>%Ln of %1 keys are broken: each shares a prime with another key. The first: %2 (its p, q and d are shown); choose a row of Broken keys for another.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/dictionary</name>
+    <message numerus="yes">
+        <source>Read %1 of %Ln distinct cipher value(s) from %2 blocks encrypted with the public key alone (? where none or several blocks fit).</source>
+        <translation>
+            <numerusform>Read %1 of %Ln distinct cipher value from %2 blocks encrypted with the public key alone (? where none or several blocks fit).</numerusform>
+            <numerusform>Read %1 of %Ln distinct cipher values from %2 blocks encrypted with the public key alone (? where none or several blocks fit).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %1 of %Ln distinct cipher value(s) from %2 blocks encrypted with the public key alone.</source>
+        <translation>
+            <numerusform>Read %1 of %Ln distinct cipher value from %2 blocks encrypted with the public key alone.</numerusform>
+            <numerusform>Read %1 of %Ln distinct cipher values from %2 blocks encrypted with the public key alone.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>session/attacks/forgery</name>
+    <message numerus="yes">
+        <source>s verifies the message with “%1” appended, found after %Ln try(s).</source>
+        <translation>
+            <numerusform>s verifies the message with “%1” appended, found after %Ln try.</numerusform>
+            <numerusform>s verifies the message with “%1” appended, found after %Ln tries.</numerusform>
         </translation>
     </message>
 </context>

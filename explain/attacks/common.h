@@ -15,21 +15,25 @@
 namespace explain {
 
 // KeyName(names, index): names[index] (Shortened) when there is one and it
-// is not empty, else "key index + 1".
+// is not empty, else "key index + 1" (in the language chosen).
 std::string KeyName(const std::vector<std::string>& names, std::size_t index);
 
 namespace attacks {
 
-// Approx(value): a positive real to two decimals: "1.33", "15446.33".
+// Approx(value): a positive real to two decimals, as the language writes it
+// in prose: "1.33", "15446.33" (German "1,33").
 std::string Approx(double value);
 // U(value): the number in decimal.
 std::string U(std::uint64_t value);
 // Pow(base, exponent): "m^{3}" and the like.
 std::string Pow(const std::string& base, std::uint64_t exponent);
+// The names below are in the language chosen, each a noun phrase of its own.
 // RootName(k): "square root", "cube root", "5th root", "21st root".
 std::string RootName(std::uint64_t k);
 // PowerName(k): "square", "cube", "5th power".
 std::string PowerName(std::uint64_t k);
+// Gcd(a, b): "gcd(a, b)" as the language writes it (German "ggT(a, b)").
+std::string Gcd(const std::string& a, const std::string& b);
 // PowerValue(base, exponent): "5^{3} = 125", the value left out where it exceeds 128 bits.
 std::string PowerValue(std::uint64_t base, std::uint64_t exponent);
 // NotApplicable(document, reason): the document closed by the reason as a warning.

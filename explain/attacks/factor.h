@@ -58,6 +58,9 @@ Document Attack(std::int64_t n, std::optional<std::int64_t> publicExponent,
 
 // Whose key Eve breaks and what she intercepted, when it is someone's key
 // (not the Keys page's row) and a cipher of any length (not Chiper Number 1 … 4).
+// keyFrom and cipher are in the language chosen and go into sentences as they
+// are; the German sentences take cipher as a name ("„Geheimtext“") or an
+// object ("den Geheimtext").
 struct Interception {
   std::string owner;    // whose key, UTF-8: "Alice"; empty: "them"
   std::string keyFrom;  // how everyone has the key: "from the class list or a key line"

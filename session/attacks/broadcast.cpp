@@ -7,12 +7,15 @@
 #include "explain/attacks/broadcast.h"
 #include "explain/format.h"
 #include "session/attacks/common.h"
+#include "text/translate.h"
 
 namespace session::attacks {
 
 namespace {
 
 using u64 = std::uint64_t;
+using i18n::Format;
+using i18n::translate;
 
 void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<bool>*,
          AttackRun& run) {
@@ -26,9 +29,11 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
   if (result.failure == BroadcastFailure::None) {
     run.outcome.Set(names::kFoundMessage, Text(result.message));
   }
-  Concluded(run, explain::Reason(result),
-            "m = " + Text(result.message) + ": the cube root of the combined C.",
-            explain::Broadcast(result));
+  Concluded(
+      run, explain::Reason(result),
+      Format(translate("session/attacks/broadcast", "m = %1: the cube root of the combined C."),
+             Text(result.message)),
+      explain::Broadcast(result));
 }
 
 // MakeKeys(seed): MakeBroadcastKeys on the seed's stream, into the three moduli and ciphers.
@@ -41,7 +46,9 @@ Outcome MakeKeys(const std::string& seed) {
     outcome.Set(names::kBroadcastC[i], Text(made.keys[i].c));
   }
   outcome.Set(names::kVerdict,
-              "Three keys with e = 3 and one message sent to all three: Run attack reads it.");
+              translate("session/attacks/broadcast",
+                        "Three keys with e = 3 and one message sent to all three: Run attack "
+                        "reads it."));
   outcome.explanation = [made] { return explain::MadeBroadcastKeys(made); };
   return outcome;
 }
@@ -50,18 +57,21 @@ Outcome MakeKeys(const std::string& seed) {
 
 const AttackDescriptor kBroadcast{
     .kind = AttackKind::Broadcast,
-    .title = "Broadcast",
-    .summary =
-        "One message sent with e = 3 to three keys: the Chinese remainder theorem joins "
-        "the three ciphers into m³, then the cube root.",
+    .title = QT_TRANSLATE_NOOP("session/attacks", "Broadcast"),
+    .summary = QT_TRANSLATE_NOOP("session/attacks",
+                                 "One message sent with e = 3 to three keys: the Chinese "
+                                 "remainder theorem joins the three ciphers into m³, then the "
+                                 "cube root."),
     .inputs = {names::kBroadcastN[0], names::kBroadcastC[0], names::kBroadcastN[1],
                names::kBroadcastC[1], names::kBroadcastN[2], names::kBroadcastC[2]},
     .results = {names::kFoundMessage},
     .run = Run,
     .fill = AttackDescriptor::Fill::Nothing,
-    .makeKeys = {{"&Make keys for this attack",
-                  "Draw three keys with e = 3 from six distinct primes of four digits and send "
-                  "one message to all three: into n₁, c₁, n₂, c₂, n₃, c₃.",
+    .makeKeys = {{QT_TRANSLATE_NOOP("session/attacks", "&Make keys for this attack"),
+                  QT_TRANSLATE_NOOP("session/attacks",
+                                    "Draw three keys with e = 3 from six distinct primes of four "
+                                    "digits and send one message to all three: into n₁, c₁, n₂, "
+                                    "c₂, n₃, c₃."),
                   MakeKeys}},
 };
 

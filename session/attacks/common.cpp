@@ -8,10 +8,13 @@
 #include "explain/format.h"
 #include "text/numberstext.h"
 #include "text/numbertext.h"
+#include "text/translate.h"
 
 namespace session::attacks {
 
 using u64 = std::uint64_t;
+using i18n::Format;
+using i18n::translate;
 
 u64 Number(const char* what, const std::string& text) {
   std::int64_t value = 0;
@@ -21,8 +24,10 @@ u64 Number(const char* what, const std::string& text) {
     throw EConvertError(std::string(what) + ": " + failure.what());
   }
   if (value < 0) {
-    throw std::runtime_error(std::string(what) + " = " + DecimalText(value) +
-                             " is negative: the attacks work on numbers from 0 up");
+    throw std::runtime_error(
+        Format(translate("session/attacks/common",
+                         "%1 = %2 is negative: the attacks work on numbers from 0 up"),
+               what, DecimalText(value)));
   }
   return static_cast<u64>(value);
 }
@@ -39,8 +44,10 @@ std::vector<u64> Numbers(const char* what, const std::string& text) {
   numbers.reserve(values.size());
   for (const std::int64_t value : values) {
     if (value < 0) {
-      throw std::runtime_error(std::string(what) + ": " + DecimalText(value) +
-                               " is negative, and a cipher value is a number from 0 to n - 1");
+      throw std::runtime_error(Format(translate("session/attacks/common",
+                                                "%1: %2 is negative, and a cipher value is a "
+                                                "number from 0 to n - 1"),
+                                      what, DecimalText(value)));
     }
     numbers.push_back(static_cast<u64>(value));
   }
@@ -74,7 +81,8 @@ void Concluded(AttackRun& run, const std::string& reason, const std::string& fou
 void WindowNumbers(u64 n, u64 e) {
   if (n > static_cast<u64>(std::numeric_limits<std::int64_t>::max()) ||
       e > static_cast<u64>(std::numeric_limits<std::int64_t>::max())) {
-    throw std::runtime_error("n and e are window numbers, below 2^63");
+    throw std::runtime_error(
+        translate("session/attacks/common", "n and e are window numbers, below 2^63"));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "arith/factor.h"
 #include "explain/format.h"
 #include "session/attacks/common.h"
+#include "text/translate.h"
 
 namespace session::attacks {
 
@@ -16,13 +17,16 @@ namespace {
 
 using u64 = std::uint64_t;
 using explain::Grouped;
+using i18n::Format;
+using i18n::translate;
 
 void Run(const AttackTexts&, const AttackClassList& list, const std::atomic<bool>* cancel,
          AttackRun& run) {
   if (list.keys.size() < 2) {
     throw std::runtime_error(
-        "Common factor works on a class list of two keys or more: open one on the Exchange page "
-        "(Alt+2, Open class list)");
+        translate("session/attacks/commonfactor",
+                  "Common factor works on a class list of two keys or more: open one on the "
+                  "Exchange page (Alt+2, Open class list)"));
   }
   const CommonFactorResult result = CommonFactorAttack(list.keys, cancel);
   if (result.cancelled || (cancel != nullptr && cancel->load())) {
@@ -44,9 +48,10 @@ void Run(const AttackTexts&, const AttackClassList& list, const std::atomic<bool
   }
   if (result.broken.empty()) {
     return Explained(run,
-                     "No two of the " + Grouped(list.keys.size()) +
-                         " keys share a prime: the gcd of every modulus with the product of "
-                         "the others is 1.",
+                     Format(translate("session/attacks/commonfactor",
+                                      "No two of the %1 keys share a prime: the gcd of every "
+                                      "modulus with the product of the others is 1."),
+                            Grouped(list.keys.size())),
                      std::move(document));
   }
   const BrokenKey& first = result.broken.front();
@@ -58,11 +63,12 @@ void Run(const AttackTexts&, const AttackClassList& list, const std::atomic<bool
   }
   if (first.d) run.outcome.Set(names::kFoundD, Text(first.d));
   Explained(run,
-            Grouped(result.broken.size()) + " of " + Grouped(list.keys.size()) +
-                (result.broken.size() == 1 ? " key is" : " keys are") +
-                " broken: each shares a prime with another key. The first: " +
-                explain::KeyName(list.names, first.index) +
-                " (its p, q and d are shown); choose a row of Broken keys for another.",
+            Format(translate("session/attacks/commonfactor",
+                             "%Ln of %1 key(s) broken: each shares a prime with another key. The "
+                             "first: %2 (its p, q and d are shown); choose a row of Broken keys "
+                             "for another.",
+                             nullptr, result.broken.size()),
+                   Grouped(list.keys.size()), explain::KeyName(list.names, first.index)),
             std::move(document));
 }
 
@@ -70,10 +76,10 @@ void Run(const AttackTexts&, const AttackClassList& list, const std::atomic<bool
 
 const AttackDescriptor kCommonFactor{
     .kind = AttackKind::CommonFactor,
-    .title = "Common factor",
-    .summary =
-        "Over the class list of the Exchange page: a gcd of two moduli above 1 is a prime "
-        "both share, and it breaks both keys.",
+    .title = QT_TRANSLATE_NOOP("session/attacks", "Common factor"),
+    .summary = QT_TRANSLATE_NOOP("session/attacks",
+                                 "Over the class list of the Exchange page: a gcd of two moduli "
+                                 "above 1 is a prime both share, and it breaks both keys."),
     .inputs = {names::kClassList},
     .results = {names::kFoundP, names::kFoundQ, names::kFoundD, names::kFoundKeys},
     .run = Run,

@@ -7,12 +7,15 @@
 #include "explain/attacks/commonmodulus.h"
 #include "explain/format.h"
 #include "session/attacks/common.h"
+#include "text/translate.h"
 
 namespace session::attacks {
 
 namespace {
 
 using u64 = std::uint64_t;
+using i18n::Format;
+using i18n::translate;
 
 void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<bool>*,
          AttackRun& run) {
@@ -23,9 +26,9 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
     run.outcome.Set(names::kFoundMessage, Text(result.message));
   }
   Concluded(run, explain::Reason(result),
-            "m = " + Text(result.message) + " from " +
-                explain::Power("c₁", explain::Signed(result.a)) + " · " +
-                explain::Power("c₂", explain::Signed(result.b)) + " mod n.",
+            Format(translate("session/attacks/commonmodulus", "m = %1 from %2 · %3 mod n."),
+                   Text(result.message), explain::Power("c₁", explain::Signed(result.a)),
+                   explain::Power("c₂", explain::Signed(result.b))),
             explain::CommonModulus(result));
 }
 
@@ -40,7 +43,9 @@ Outcome MakeKeys(const std::string& seed) {
   outcome.Set(names::kC1, Text(made.c1));
   outcome.Set(names::kC2, Text(made.c2));
   outcome.Set(names::kVerdict,
-              "One n, two exponents, one message encrypted with both: Run attack reads it.");
+              translate("session/attacks/commonmodulus",
+                        "One n, two exponents, one message encrypted with both: Run attack reads "
+                        "it."));
   outcome.explanation = [made] { return explain::MadeCommonModulusKeys(made); };
   return outcome;
 }
@@ -49,16 +54,18 @@ Outcome MakeKeys(const std::string& seed) {
 
 const AttackDescriptor kCommonModulus{
     .kind = AttackKind::CommonModulus,
-    .title = "Common modulus",
-    .summary =
-        "One n, two exponents that share no factor, the same message: Bezout's "
-        "coefficients combine the two ciphers into m.",
+    .title = QT_TRANSLATE_NOOP("session/attacks", "Common modulus"),
+    .summary = QT_TRANSLATE_NOOP("session/attacks",
+                                 "One n, two exponents that share no factor, the same message: "
+                                 "Bezout's coefficients combine the two ciphers into m."),
     .inputs = {names::kN, names::kE1, names::kE2, names::kC1, names::kC2},
     .results = {names::kFoundMessage},
     .run = Run,
-    .makeKeys = {{"&Make keys for this attack",
-                  "Draw two primes of four digits, one n with two exponents that share no "
-                  "factor, and one message encrypted with both: into n, e₁, e₂, c₁, c₂.",
+    .makeKeys = {{QT_TRANSLATE_NOOP("session/attacks", "&Make keys for this attack"),
+                  QT_TRANSLATE_NOOP("session/attacks",
+                                    "Draw two primes of four digits, one n with two exponents "
+                                    "that share no factor, and one message encrypted with both: "
+                                    "into n, e₁, e₂, c₁, c₂."),
                   MakeKeys}},
 };
 

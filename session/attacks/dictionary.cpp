@@ -9,6 +9,7 @@
 #include "text/alphabet.h"
 #include "text/ansi.h"
 #include "text/cipher.h"
+#include "text/translate.h"
 
 namespace session::attacks {
 
@@ -16,19 +17,25 @@ namespace {
 
 using u64 = std::uint64_t;
 using explain::Grouped;
+using i18n::Format;
+using i18n::translate;
 
 void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<bool>* cancel,
          AttackRun& run) {
   const u64 n = Number("n", texts.n);
   const u64 e = Number("e", texts.e);
-  const std::vector<u64> ciphers = Numbers("Cipher values", texts.ciphers);
+  const std::vector<u64> ciphers =
+      Numbers(translate("session/attacks/dictionary", "Cipher values").c_str(), texts.ciphers);
   const Alphabet alphabet = Alphabet::Named(texts.blocks.alphabet);
-  if (texts.blocks.length < 1) throw EBlockSetting("A block holds 1 symbol or more");
+  if (texts.blocks.length < 1) {
+    throw EBlockSetting(translate("session/attacks/dictionary", "A block holds 1 symbol or more"));
+  }
   const BlockSpace space{alphabet.Size(), texts.blocks.decimalPairs ? 100 : alphabet.Size(),
                          static_cast<u64>(texts.blocks.length)};
   if (space.base < space.symbols) {
-    throw EBlockSetting("Decimal pairs take at most 100 symbols; " + alphabet.Name() + " has " +
-                        std::to_string(alphabet.Size()));
+    throw EBlockSetting(Format(translate("session/attacks/dictionary",
+                                         "Decimal pairs take at most 100 symbols; %1 has %2"),
+                               alphabet.Name(), alphabet.Size()));
   }
   const DictionaryResult result = DictionaryAttack(n, e, space, ciphers, cancel);
   if (result.stopped) {
@@ -58,28 +65,34 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
   run.outcome.Set(names::kFoundMessage, reading);
   const std::size_t values = result.values.size();
   const u64 read = values - result.unread - result.ambiguous;
-  Explained(
-      run,
-      "Read " + Grouped(read) + " of " + Grouped(values) +
-          (values == 1 ? " distinct cipher value" : " distinct cipher values") + " from " +
-          Grouped(static_cast<u64>(result.count)) +  // at most 2^24 once it ran
-          " blocks encrypted with the public key alone" +
-          (result.unread + result.ambiguous > 0 ? " (? where none or several blocks fit)." : "."),
-      std::move(document));
+  const u64 blocks = static_cast<u64>(result.count);  // at most 2^24 once it ran
+  Explained(run,
+            Format(result.unread + result.ambiguous > 0
+                       ? translate("session/attacks/dictionary",
+                                   "Read %1 of %Ln distinct cipher value(s) from %2 blocks "
+                                   "encrypted with the public key alone (? where none or several "
+                                   "blocks fit).",
+                                   nullptr, values)
+                       : translate("session/attacks/dictionary",
+                                   "Read %1 of %Ln distinct cipher value(s) from %2 blocks "
+                                   "encrypted with the public key alone.",
+                                   nullptr, values),
+                   Grouped(read), Grouped(blocks)),
+            std::move(document));
 }
 
 }  // namespace
 
 const AttackDescriptor kDictionary{
     .kind = AttackKind::Dictionary,
-    .title = "Dictionary",
-    .summary =
-        "With the public key alone, Eve encrypts every possible block and looks each "
-        "cipher value up: no factoring at all.",
+    .title = QT_TRANSLATE_NOOP("session/attacks", "Dictionary"),
+    .summary = QT_TRANSLATE_NOOP("session/attacks",
+                                 "With the public key alone, Eve encrypts every possible block "
+                                 "and looks each cipher value up: no factoring at all."),
     .inputs = {names::kN, names::kE, names::kCiphers, names::kAlphabet, names::kBlockLength,
                names::kBase},
     .results = {names::kFoundMessage},
-    .messageCaption = "Message read:",
+    .messageCaption = QT_TRANSLATE_NOOP("session/attacks", "Message read:"),
     .run = Run,
 };
 

@@ -16,12 +16,15 @@
 #include "text/cipher.h"
 #include "text/numberstext.h"
 #include "text/numbertext.h"
+#include "text/translate.h"
 
 namespace session::attacks {
 
 namespace {
 
 using u64 = std::uint64_t;
+using i18n::Format;
+using i18n::translate;
 
 void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<bool>*,
          AttackRun& run) {
@@ -43,15 +46,21 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
   }
   if (form && form->OneBytePerBlock()) form.reset();
   explain::Document document = explain::Attack(
-      sn, se, {"", "published for anyone who writes to them", "the cipher numbers", ciphers, form});
+      sn, se,
+      {"", translate("session/attacks/factor", "published for anyone who writes to them"),
+       translate("session/attacks/factor", "the cipher numbers"), ciphers, form});
 
   std::string verdict;
   const std::vector<PrimePower> powers = Factorize(n);
   const u64 phi = Totient(powers);
   if (n < 2) {
-    verdict = "n = " + Text(n) + " is below 2: there is nothing to factor.";
+    verdict = Format(
+        translate("session/attacks/factor", "n = %1 is below 2: there is nothing to factor."),
+        Text(n));
   } else if (powers.size() == 1 && powers[0].exponent == 1) {
-    verdict = "n = " + Text(n) + " is prime: φ(n) = n − 1 without factoring anything.";
+    verdict = Format(translate("session/attacks/factor",
+                               "n = %1 is prime: φ(n) = n − 1 without factoring anything."),
+                     Text(n));
   } else {
     verdict = "n = " + Text(n) + " = " + explain::Factored(powers) + ", φ(n) = " + Text(phi);
   }
@@ -63,7 +72,6 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
   if (n >= 2 && e >= 2 && phi >= 2 && std::gcd(e, phi) == 1) {
     const u64 d = InverseMod(e % phi, phi);
     run.outcome.Set(names::kFoundD, Text(d));
-    verdict += ", d = " + Text(d);
     if (ciphers && !ciphers->empty()) {
       // As the pane's table reads them: the window's ModPow.
       // And as text, as Dictionary shows it: each value a byte, "?" for one
@@ -78,28 +86,36 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
       if (form) text = ReadCipherValues(*ciphers, *form, static_cast<std::int64_t>(d)).plain;
       run.outcome.Set(names::kFoundMessage, plain);
       run.outcome.Set(names::kFoundText, text);
-      verdict += ": the cipher numbers read";
+      verdict = Format(translate("session/attacks/factor", "%1, d = %2: the cipher numbers read."),
+                       verdict, Text(d));
+    } else {
+      verdict += ", d = " + Text(d) + ".";
     }
   } else if (n >= 2 && phi >= 2) {
-    verdict += e < 2 ? ": e = " + Text(e) + " has no private exponent to find"
-                     : ": e = " + Text(e) + " shares a factor with φ(n), so no d exists";
+    verdict = Format(
+        e < 2 ? translate("session/attacks/factor", "%1: e = %2 has no private exponent to find.")
+              : translate("session/attacks/factor",
+                          "%1: e = %2 shares a factor with φ(n), so no d exists."),
+        verdict, Text(e));
+  } else {
+    verdict += ".";
   }
-  Explained(run, verdict + ".", std::move(document));
+  Explained(run, verdict, std::move(document));
 }
 
 }  // namespace
 
 const AttackDescriptor kFactorN{
     .kind = AttackKind::FactorN,
-    .title = "Factor n",
-    .summary =
-        "Eve factors n (trial division, then Pollard's rho), computes φ and d as the "
-        "owner did, and reads the cipher values.",
+    .title = QT_TRANSLATE_NOOP("session/attacks", "Factor n"),
+    .summary = QT_TRANSLATE_NOOP("session/attacks",
+                                 "Eve factors n (trial division, then Pollard's rho), computes φ "
+                                 "and d as the owner did, and reads the cipher values."),
     .inputs = {names::kN, names::kE, names::kCiphers, names::kAlphabet, names::kBlockLength,
                names::kBase},
     .results = {names::kFoundP, names::kFoundQ, names::kFoundD, names::kFoundMessage,
                 names::kFoundText},
-    .messageCaption = "Plain values:",
+    .messageCaption = QT_TRANSLATE_NOOP("session/attacks", "Plain values:"),
     .run = Run,
 };
 

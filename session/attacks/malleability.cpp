@@ -5,12 +5,15 @@
 #include "explain/attacks/malleability.h"
 #include "explain/format.h"
 #include "session/attacks/common.h"
+#include "text/translate.h"
 
 namespace session::attacks {
 
 namespace {
 
 using u64 = std::uint64_t;
+using i18n::Format;
+using i18n::translate;
 
 void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<bool>*,
          AttackRun& run) {
@@ -26,8 +29,9 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
     run.outcome.Set(names::kFoundMessage, Text(result.recovered));
   }
   Concluded(run, explain::Reason(result),
-            "The owner decrypts c′ = " + Text(result.forged) + " to " + Text(result.ownerReads) +
-                "; divided by t: m = " + Text(result.recovered) + ".",
+            Format(translate("session/attacks/malleability",
+                             "The owner decrypts c′ = %1 to %2; divided by t: m = %3."),
+                   Text(result.forged), Text(result.ownerReads), Text(result.recovered)),
             explain::Malleability(result));
 }
 
@@ -35,13 +39,13 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
 
 const AttackDescriptor kMalleability{
     .kind = AttackKind::Malleability,
-    .title = "Malleability",
-    .summary =
-        "Eve multiplies c by tᵉ mod n; the owner's decryption gives t·m, and she divides "
-        "by t.",
+    .title = QT_TRANSLATE_NOOP("session/attacks", "Malleability"),
+    .summary = QT_TRANSLATE_NOOP("session/attacks",
+                                 "Eve multiplies c by tᵉ mod n; the owner's decryption gives t·m, "
+                                 "and she divides by t."),
     .inputs = {names::kN, names::kE, names::kC, names::kD, names::kT},
     .results = {names::kFoundCipher, names::kOwnerReads, names::kFoundMessage},
-    .messageCaption = "m = (owner reads)·t⁻¹:",
+    .messageCaption = QT_TRANSLATE_NOOP("session/attacks", "m = (owner reads)·t⁻¹:"),
     .run = Run,
 };
 

@@ -6,12 +6,15 @@
 #include "explain/attacks/smalle.h"
 #include "explain/format.h"
 #include "session/attacks/common.h"
+#include "text/translate.h"
 
 namespace session::attacks {
 
 namespace {
 
 using u64 = std::uint64_t;
+using i18n::Format;
+using i18n::translate;
 
 void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<bool>*,
          AttackRun& run) {
@@ -20,8 +23,10 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
   if (result.failure == SmallExponentFailure::None) {
     run.outcome.Set(names::kFoundMessage, Text(result.message));
   }
-  Concluded(run, explain::Reason(result), "m = " + Text(result.message) + ": the root of c.",
-            explain::SmallExponent(result));
+  Concluded(
+      run, explain::Reason(result),
+      Format(translate("session/attacks/smalle", "m = %1: the root of c."), Text(result.message)),
+      explain::SmallExponent(result));
 }
 
 // MakeKeys(seed): MakeSmallExponentKey on the seed's stream, into n, e and c.
@@ -32,7 +37,9 @@ Outcome MakeKeys(const std::string& seed) {
   outcome.Set(names::kN, Text(key.n));
   outcome.Set(names::kE, Text(key.e));
   outcome.Set(names::kC, Text(key.c));
-  outcome.Set(names::kVerdict, "A key with e = 3 and a message with m³ < n: Run attack reads m.");
+  outcome.Set(names::kVerdict,
+              translate("session/attacks/smalle",
+                        "A key with e = 3 and a message with m³ < n: Run attack reads m."));
   outcome.explanation = [key] { return explain::MadeSmallExponentKey(key); };
   return outcome;
 }
@@ -41,16 +48,17 @@ Outcome MakeKeys(const std::string& seed) {
 
 const AttackDescriptor kSmallExponent{
     .kind = AttackKind::SmallExponent,
-    .title = "Small e",
-    .summary =
-        "e = 3 and m³ < n: the cipher was never reduced modulo n, so its ordinary cube "
-        "root is m.",
+    .title = QT_TRANSLATE_NOOP("session/attacks", "Small e"),
+    .summary = QT_TRANSLATE_NOOP("session/attacks",
+                                 "e = 3 and m³ < n: the cipher was never reduced modulo n, so its "
+                                 "ordinary cube root is m."),
     .inputs = {names::kN, names::kE, names::kC},
     .results = {names::kFoundMessage},
     .run = Run,
-    .makeKeys = {{"&Make keys for this attack",
-                  "Draw two primes of four digits and make a key with e = 3 and a message m "
-                  "with m³ < n, into n, e and c.",
+    .makeKeys = {{QT_TRANSLATE_NOOP("session/attacks", "&Make keys for this attack"),
+                  QT_TRANSLATE_NOOP("session/attacks",
+                                    "Draw two primes of four digits and make a key with e = 3 and "
+                                    "a message m with m³ < n, into n, e and c."),
                   MakeKeys}},
 };
 

@@ -9,12 +9,15 @@
 #include "explain/format.h"
 #include "session/attacks/common.h"
 #include "text/ansi.h"
+#include "text/translate.h"
 
 namespace session::attacks {
 
 namespace {
 
 using u64 = std::uint64_t;
+using i18n::Format;
+using i18n::translate;
 
 void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<bool>*,
          AttackRun& run) {
@@ -29,9 +32,10 @@ void Run(const AttackTexts& texts, const AttackClassList&, const std::atomic<boo
   const std::string reason = explain::Reason(result);
   Explained(run,
             result.failure == WienerFailure::None
-                ? "d = " + Text(result.d) + " from the convergent k/d = " +
-                      Text(result.steps.back().k) + "/" + Text(result.steps.back().d) +
-                      " of e/n: n = " + Text(result.q) + " · " + Text(result.p) + "."
+                ? Format(translate("session/attacks/wiener",
+                                   "d = %1 from the convergent k/d = %2/%3 of e/n: n = %4 · %5."),
+                         Text(result.d), Text(result.steps.back().k), Text(result.steps.back().d),
+                         Text(result.q), Text(result.p))
                 : reason,
             explain::Wiener(result));
 }
@@ -56,7 +60,9 @@ Outcome MakeKeys(const std::string& seed) {
   }
   outcome.Set(names::kN, Text(key.n));
   outcome.Set(names::kE, Text(key.e));
-  outcome.Set(names::kVerdict, "A key with d below n^(1/4)/3: Run attack finds d from n and e.");
+  outcome.Set(names::kVerdict,
+              translate("session/attacks/wiener",
+                        "A key with d below n^(1/4)/3: Run attack finds d from n and e."));
   outcome.explanation = [key] { return explain::MadeWienerKey(key); };
   return outcome;
 }
@@ -65,16 +71,19 @@ Outcome MakeKeys(const std::string& seed) {
 
 const AttackDescriptor kSmallD{
     .kind = AttackKind::SmallD,
-    .title = "Small d (Wiener)",
-    .summary =
-        "d < n^(1/4)/3 and q < p < 2q: k/d is a convergent of the continued fraction of "
-        "e/n. Make a key with a small d to try it on.",
+    .title = QT_TRANSLATE_NOOP("session/attacks", "Small d (Wiener)"),
+    .summary = QT_TRANSLATE_NOOP("session/attacks",
+                                 "d < n^(1/4)/3 and q < p < 2q: k/d is a convergent of the "
+                                 "continued fraction of e/n. Make a key with a small d to try it "
+                                 "on."),
     .inputs = {names::kN, names::kE},
     .results = {names::kFoundP, names::kFoundQ, names::kFoundD},
     .run = Run,
-    .makeKeys = {{"&Make a key with small d",
-                  "Draw two primes of four digits and make a key whose d is below n^(1/4)/3, "
-                  "into n and e: the key to try Wiener's attack on.",
+    .makeKeys = {{QT_TRANSLATE_NOOP("session/attacks", "&Make a key with small d"),
+                  QT_TRANSLATE_NOOP("session/attacks",
+                                    "Draw two primes of four digits and make a key whose d is "
+                                    "below n^(1/4)/3, into n and e: the key to try Wiener's "
+                                    "attack on."),
                   MakeKeys}},
 };
 
