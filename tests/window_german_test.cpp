@@ -57,7 +57,7 @@ constexpr const char* kResults = "what the session writes: verdicts, statuses, f
 constexpr const char* kClassPage = "the Class page";
 
 // The areas whose German is not in yet.
-const std::set<std::string> kStillEnglish = {kAttacks, kClassPage};
+const std::set<std::string> kStillEnglish = {kClassPage};
 
 // Options of commands quoted as typed ("openssl pkeyutl -decrypt").
 const QRegularExpression kOptions("(^|\\s)-[a-z]+\\b");
@@ -74,8 +74,12 @@ QString Faults(const QString& shown) {
   text.replace("&&", "\x01").remove('&');
   const std::string utf8 = text.toStdString();
   QStringList faults;
-  for (const std::string& word : germantext::EnglishWordsIn(utf8))
-    faults << QString::fromStdString(word);
+  // The words of the list German writes alike, as the table tests take them
+  // (tests/germanfixture.h): "der Broadcast", the name Wiener.
+  static const std::set<std::string> shared = {"name", "broadcast", "wiener"};
+  for (const std::string& word : germantext::EnglishWordsIn(utf8)) {
+    if (shared.count(word) == 0) faults << QString::fromStdString(word);
+  }
   for (const std::string& place : germantext::UnfilledPlaces(utf8))
     faults << QString::fromStdString(place);
   faults.removeDuplicates();
