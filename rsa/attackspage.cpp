@@ -3,6 +3,7 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include "controls/memo.h"
 #include "controls/qtext.h"
 #include "rsa/pagecontrols.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -40,49 +42,90 @@ struct FieldSpec {
 };
 
 const FieldSpec kInputs[] = {
-    {names::kN, "&n:", "n, the modulus",
-     "The public modulus n: from the key selected on the Keys page, or the key the Exchange page "
-     "encrypted for."},
-    {names::kE, "&e:", "e, the public exponent", "The public exponent e, as published with n."},
-    {names::kCiphers, "C&ipher values:", "Cipher values",
-     "The intercepted cipher numbers, separated by blanks: those Encript wrote with this key, or "
-     "the Exchange page's Cipher."},
-    {names::kC, "&c:", "c, the cipher", "One intercepted cipher value, below n."},
-    {names::kD, "&d (the owner's):", "d, the owner's private exponent",
-     "The owner's private exponent: the owner decrypts Eve's changed cipher with it and shows "
-     "her the result. Eve never sees d."},
-    {names::kT, "&t:", "t, the multiplier",
-     "Eve multiplies the cipher by t to the power e modulo n; 2 is the classic."},
-    {names::kBroadcastN[0], "n₁:", "n 1, receiver 1's modulus", "Receiver 1's modulus (e = 3)."},
-    {names::kBroadcastC[0], "c₁:", "c 1, receiver 1's cipher", "m cubed modulo n₁."},
-    {names::kBroadcastN[1], "n₂:", "n 2, receiver 2's modulus", "Receiver 2's modulus (e = 3)."},
-    {names::kBroadcastC[1], "c₂:", "c 2, receiver 2's cipher", "m cubed modulo n₂."},
-    {names::kBroadcastN[2], "n₃:", "n 3, receiver 3's modulus", "Receiver 3's modulus (e = 3)."},
-    {names::kBroadcastC[2], "c₃:", "c 3, receiver 3's cipher", "m cubed modulo n₃."},
-    {names::kE1, "&e₁:", "e 1, the first exponent",
-     "The first public exponent of the one modulus n."},
-    {names::kE2, "e₂:", "e 2, the second exponent",
-     "The second public exponent of the same n, sharing no factor with e₁."},
-    {names::kC1, "&c₁:", "c 1, the first cipher", "The message encrypted with e₁."},
-    {names::kC2, "c₂:", "c 2, the second cipher", "The same message encrypted with e₂."},
-    {names::kSignature, "Signat&ure s:", "Signature s",
-     "The signature of the message: from the Exchange page's last Sign or valid Verify."},
+    {names::kN, "&n:", QT_TRANSLATE_NOOP("TAttacksPage", "n, the modulus"),
+     QT_TRANSLATE_NOOP("TAttacksPage",
+                       "The public modulus n: from the key selected on the Keys page, or the key "
+                       "the Exchange page encrypted for.")},
+    {names::kE, "&e:", QT_TRANSLATE_NOOP("TAttacksPage", "e, the public exponent"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "The public exponent e, as published with n.")},
+    {names::kCiphers, QT_TRANSLATE_NOOP("TAttacksPage", "C&ipher values:"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "Cipher values"),
+     QT_TRANSLATE_NOOP("TAttacksPage",
+                       "The intercepted cipher numbers, separated by blanks: those Encript wrote "
+                       "with this key, or the Exchange page's Cipher.")},
+    {names::kC, "&c:", QT_TRANSLATE_NOOP("TAttacksPage", "c, the cipher"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "One intercepted cipher value, below n.")},
+    {names::kD, QT_TRANSLATE_NOOP("TAttacksPage", "&d (the owner's):"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "d, the owner's private exponent"),
+     QT_TRANSLATE_NOOP("TAttacksPage",
+                       "The owner's private exponent: the owner decrypts Eve's changed cipher "
+                       "with it and shows her the result. Eve never sees d.")},
+    {names::kT, "&t:", QT_TRANSLATE_NOOP("TAttacksPage", "t, the multiplier"),
+     QT_TRANSLATE_NOOP("TAttacksPage",
+                       "Eve multiplies the cipher by t to the power e modulo n; 2 is the "
+                       "classic.")},
+    {names::kBroadcastN[0], "n₁:", QT_TRANSLATE_NOOP("TAttacksPage", "n 1, receiver 1's modulus"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "Receiver 1's modulus (e = 3).")},
+    {names::kBroadcastC[0], "c₁:", QT_TRANSLATE_NOOP("TAttacksPage", "c 1, receiver 1's cipher"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "m cubed modulo n₁.")},
+    {names::kBroadcastN[1], "n₂:", QT_TRANSLATE_NOOP("TAttacksPage", "n 2, receiver 2's modulus"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "Receiver 2's modulus (e = 3).")},
+    {names::kBroadcastC[1], "c₂:", QT_TRANSLATE_NOOP("TAttacksPage", "c 2, receiver 2's cipher"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "m cubed modulo n₂.")},
+    {names::kBroadcastN[2], "n₃:", QT_TRANSLATE_NOOP("TAttacksPage", "n 3, receiver 3's modulus"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "Receiver 3's modulus (e = 3).")},
+    {names::kBroadcastC[2], "c₃:", QT_TRANSLATE_NOOP("TAttacksPage", "c 3, receiver 3's cipher"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "m cubed modulo n₃.")},
+    {names::kE1, "&e₁:", QT_TRANSLATE_NOOP("TAttacksPage", "e 1, the first exponent"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "The first public exponent of the one modulus n.")},
+    {names::kE2, "e₂:", QT_TRANSLATE_NOOP("TAttacksPage", "e 2, the second exponent"),
+     QT_TRANSLATE_NOOP("TAttacksPage",
+                       "The second public exponent of the same n, sharing no factor with e₁.")},
+    {names::kC1, "&c₁:", QT_TRANSLATE_NOOP("TAttacksPage", "c 1, the first cipher"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "The message encrypted with e₁.")},
+    {names::kC2, "c₂:", QT_TRANSLATE_NOOP("TAttacksPage", "c 2, the second cipher"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "The same message encrypted with e₂.")},
+    {names::kSignature, QT_TRANSLATE_NOOP("TAttacksPage", "Signat&ure s:"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "Signature s"),
+     QT_TRANSLATE_NOOP("TAttacksPage",
+                       "The signature of the message: from the Exchange page's last Sign or "
+                       "valid Verify.")},
 };
 
 const FieldSpec kResults[] = {
-    {names::kFoundP, "p:", "Found p", "A prime of n that the attack found."},
-    {names::kFoundQ, "q:", "Found q", "The other prime of n."},
-    {names::kFoundD, "d:", "Found d", "The private exponent Eve now holds."},
-    {names::kFoundCipher, "c′ = c·tᵉ mod n:", "Changed cipher", "The cipher Eve gives the owner."},
-    {names::kOwnerReads, "Owner reads:", "What the owner reads",
-     "What the owner's decryption of c′ gives: t·m mod n."},
-    {names::kFoundMessage, "m:", "Found message", "What Eve reads without the private key."},
-    {names::kFoundText, "Read as text:", "Found message as text",
-     "The plain values read as bytes, as the Plain Text memo shows them; ? for a value that is "
-     "no byte."},
-    {names::kForged, "Forged message:", "Forged message",
-     "Another message that the same signature fits."},
+    {names::kFoundP, "p:", QT_TRANSLATE_NOOP("TAttacksPage", "Found p"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "A prime of n that the attack found.")},
+    {names::kFoundQ, "q:", QT_TRANSLATE_NOOP("TAttacksPage", "Found q"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "The other prime of n.")},
+    {names::kFoundD, "d:", QT_TRANSLATE_NOOP("TAttacksPage", "Found d"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "The private exponent Eve now holds.")},
+    {names::kFoundCipher, "c′ = c·tᵉ mod n:", QT_TRANSLATE_NOOP("TAttacksPage", "Changed cipher"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "The cipher Eve gives the owner.")},
+    {names::kOwnerReads, QT_TRANSLATE_NOOP("TAttacksPage", "Owner reads:"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "What the owner reads"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "What the owner's decryption of c′ gives: t·m mod n.")},
+    {names::kFoundMessage, "m:", QT_TRANSLATE_NOOP("TAttacksPage", "Found message"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "What Eve reads without the private key.")},
+    {names::kFoundText, QT_TRANSLATE_NOOP("TAttacksPage", "Read as text:"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "Found message as text"),
+     QT_TRANSLATE_NOOP("TAttacksPage",
+                       "The plain values read as bytes, as the Plain Text memo shows them; ? for "
+                       "a value that is no byte.")},
+    {names::kForged, QT_TRANSLATE_NOOP("TAttacksPage", "Forged message:"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "Forged message"),
+     QT_TRANSLATE_NOOP("TAttacksPage", "Another message that the same signature fits.")},
 };
+
+// The alphabets the Alphabet box offers, by the names the block form reads.
+const char* const kAlphabets[] = {QT_TRANSLATE_NOOP("TAttacksPage", "Bytes"), "A–Z",
+                                  QT_TRANSLATE_NOOP("TAttacksPage", "Space, A–Z")};
+
+// Shown(text): a text of an attack's descriptor (its title, summary, the
+// caption of its found message, its key maker's caption and tip), marked in
+// session/attacks, in the language shown.
+QString Shown(const char* text) {
+  return QString::fromStdString(i18n::translate("session/attacks", text));
+}
 
 // Shows(name, attack): the attack reads or writes the control of that object name.
 bool Shows(std::string_view name, const session::AttackDescriptor& attack) {
@@ -96,10 +139,16 @@ bool Shows(std::string_view name, const session::AttackDescriptor& attack) {
 // The class list that common factor works on.
 QString ClassListText(const session::Exchange& exchange) {
   const auto& keys = exchange.ClassKeys();
-  if (keys.list.keys.empty()) return "none yet: open one on the Exchange page (Alt+2).";
-  return QString("%1 keys from %2")
-      .arg(QLocale().toString(static_cast<qulonglong>(keys.list.keys.size())))
-      .arg(QString::fromStdString(keys.file));
+  if (keys.list.keys.empty())
+    return QCoreApplication::translate("TAttacksPage",
+                                       "none yet: open one on the Exchange page (Alt+2).");
+  // The count as the language writes counts in prose (English as the locale does).
+  const auto count = static_cast<qulonglong>(keys.list.keys.size());
+  const QString counted = i18n::CurrentLanguage() == i18n::Language::English
+                              ? QLocale().toString(count)
+                              : QString::fromStdString(i18n::Grouped(count));
+  return QCoreApplication::translate("TAttacksPage", "%1 keys from %2")
+      .arg(counted, QString::fromStdString(keys.file));
 }
 
 }  // namespace
@@ -121,10 +170,11 @@ class BrokenKeysModel : public QAbstractTableModel {
   }
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 5; }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    static const char* const kHeaders[] = {"Name", "n", "p", "q", "d"};
+    static const char* const kHeaders[] = {QT_TRANSLATE_NOOP("TAttacksPage", "Name"), "n", "p", "q",
+                                           "d"};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 4)
       return {};
-    return QString(kHeaders[section]);
+    return QCoreApplication::translate("TAttacksPage", kHeaders[section]);
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole)
@@ -142,11 +192,12 @@ class BrokenKeysModel : public QAbstractTableModel {
         return number(key.n);
       case 2:
         return key.twoPrimes ? number(key.p)
-                             : QString::fromStdString(key.factors) + ": not two primes";
+                             : QCoreApplication::translate("TAttacksPage", "%1: not two primes")
+                                   .arg(QString::fromStdString(key.factors));
       case 3:
         return key.twoPrimes ? number(key.q) : QString();
       default:
-        return key.d != 0 ? number(key.d) : QString("none");
+        return key.d != 0 ? number(key.d) : QCoreApplication::translate("TAttacksPage", "none");
     }
   }
 
@@ -177,18 +228,18 @@ void TAttacksPage::SetUp() {
     return control;
   };
 
-  kind_ = Named(new QComboBox(this), "AttackKind", "Attack",
-                "Which attack Eve plays: the page shows the inputs it needs.");
-  for (const auto* attack : session::AllAttacks()) kind_->addItem(attack->title);
+  kind_ = Named(new QComboBox(this), "AttackKind", tr("Attack"),
+                tr("Which attack Eve plays: the page shows the inputs it needs."));
+  for (const auto* attack : session::AllAttacks()) kind_->addItem(Shown(attack->title));
   summary_ = new QLabel(this);
   summary_->setObjectName("AttackSummary");
   summary_->setWordWrap(true);
   auto* top = new QFormLayout;
-  top->addRow(Caption("&Attack:", kind_), kind_);
+  top->addRow(Caption(tr("&Attack:"), kind_), kind_);
   top->addRow(summary_);
 
   // What Eve knows.
-  auto* knows = new QGroupBox("What Eve knows");
+  auto* knows = new QGroupBox(tr("What Eve knows"));
   // Where the inputs came from, above the form of the inputs: a form's height
   // for a width miscounts its hidden rows, which would squeeze the sentence.
   auto* knowsLayout = new QVBoxLayout(knows);
@@ -202,70 +253,72 @@ void TAttacksPage::SetUp() {
   classList_ = new QLabel(this);
   classList_->setObjectName("AttackClassList");
   classList_->setTextFormat(Qt::PlainText);
-  inputs_->addRow("Class list:", classList_);
-  message_ = Named(new TLinesMemo(this), names::kMessage, "Message to forge",
-                   "The message signed on the Exchange page (its last Sign or valid Verify), or "
-                   "any message Eve types in its place: the one she wants the signature to fit. "
-                   "The search appends “ #1”, “ #2”, … to it.");
+  inputs_->addRow(tr("Class list:"), classList_);
+  message_ = Named(new TLinesMemo(this), names::kMessage, tr("Message to forge"),
+                   tr("The message signed on the Exchange page (its last Sign or valid Verify), or "
+                      "any message Eve types in its place: the one she wants the signature to "
+                      "fit. The search appends “ #1”, “ #2”, … to it."));
   message_->setTabChangesFocus(true);
   message_->setMaximumHeight(message_->fontMetrics().height() * 4);
   // What the owner does: the owner's d is no part of what Eve knows.
-  owner_ = new QGroupBox("What the owner does");
+  owner_ = new QGroupBox(tr("What the owner does"));
   ownerInputs_ = new QFormLayout(owner_);
   for (const FieldSpec& spec : kInputs) {
-    auto* field = Named(new TEdit(this), spec.name, spec.spoken, spec.tip);
+    auto* field = Named(new TEdit(this), spec.name, tr(spec.spoken), tr(spec.tip));
     fields_[spec.name] = field;
     // The signed message comes before its signature.
     if (std::string_view(spec.name) == names::kSignature)
-      inputs_->addRow(Caption("Messa&ge:", message_), message_);
+      inputs_->addRow(Caption(tr("Messa&ge:"), message_), message_);
     (std::string_view(spec.name) == names::kD ? ownerInputs_ : inputs_)
-        ->addRow(Caption(spec.caption, field), field);
+        ->addRow(Caption(tr(spec.caption), field), field);
   }
-  alphabet_ = Named(new QComboBox(this), "AttackAlphabet", "Alphabet",
-                    "The symbols of a block: every byte, A–Z (A = 0), Space, A–Z (space = 0), or "
-                    "symbols typed in.");
+  alphabet_ =
+      Named(new QComboBox(this), "AttackAlphabet", tr("Alphabet"),
+            tr("The symbols of a block: every byte, A–Z (A = 0), Space, A–Z (space = 0), or "
+               "symbols typed in."));
   alphabet_->setEditable(true);
   alphabet_->setInsertPolicy(QComboBox::NoInsert);
-  alphabet_->addItems({"Bytes", "A–Z", "Space, A–Z"});
-  blockLength_ = Named(new QSpinBox(this), "AttackBlockLength", "Block length",
-                       "Symbols in a block: the dictionary lists every block, at most 2²⁴.");
+  for (const char* preset : kAlphabets) alphabet_->addItem(tr(preset));
+  blockLength_ = Named(new QSpinBox(this), "AttackBlockLength", tr("Block length"),
+                       tr("Symbols in a block: the dictionary lists every block, at most 2²⁴."));
   blockLength_->setRange(1, 8);
-  base_ = Named(new QComboBox(this), "AttackBase", "Base",
-                "b-adic: a block is a number in base s, the alphabet's size; decimal pairs: in "
-                "base 100, each symbol two digits.");
-  base_->addItems({"b-adic", "decimal pairs"});
-  inputs_->addRow(Caption("Al&phabet:", alphabet_), alphabet_);
-  inputs_->addRow(Caption("&Block length:", blockLength_), blockLength_);
-  inputs_->addRow(Caption("Ba&se:", base_), base_);
+  base_ = Named(new QComboBox(this), "AttackBase", tr("Base"),
+                tr("b-adic: a block is a number in base s, the alphabet's size; decimal pairs: in "
+                   "base 100, each symbol two digits."));
+  base_->addItems({tr("b-adic"), tr("decimal pairs")});
+  inputs_->addRow(Caption(tr("Al&phabet:"), alphabet_), alphabet_);
+  inputs_->addRow(Caption(tr("&Block length:"), blockLength_), blockLength_);
+  inputs_->addRow(Caption(tr("Ba&se:"), base_), base_);
 
-  run_ = button("RunAttack", "&Run attack",
-                "Run the chosen attack on these numbers (Enter in a field runs it too). The "
-                "explanation opens beside the page.");
-  cancel_ = button("CancelAttack", "Cance&l",
-                   "Stop the attack that is running: its result is not shown.");
+  run_ = button("RunAttack", tr("&Run attack"),
+                tr("Run the chosen attack on these numbers (Enter in a field runs it too). The "
+                   "explanation opens beside the page."));
+  cancel_ = button("CancelAttack", tr("Cance&l"),
+                   tr("Stop the attack that is running: its result is not shown."));
   cancel_->hide();
-  makeKey_ = button("MakeAttackKeys", "&Make keys for this attack",
-                    "Draw keys to try the chosen attack on, into its inputs.");
-  openKeys_ = button("OpenFoundKeys", "&Open on Keys page",
-                     "Put the primes the attack found into p and q on the Keys page, generate, "
-                     "and select e: its row shows the private key Eve now holds.");
+  makeKey_ = button("MakeAttackKeys", tr("&Make keys for this attack"),
+                    tr("Draw keys to try the chosen attack on, into its inputs."));
+  openKeys_ = button("OpenFoundKeys", tr("&Open on Keys page"),
+                     tr("Put the primes the attack found into p and q on the Keys page, generate, "
+                        "and select e: its row shows the private key Eve now holds."));
   openKeys_->hide();
   auto* buttons = new QHBoxLayout;
   for (QPushButton* control : {run_, cancel_, makeKey_}) buttons->addWidget(control);
   buttons->addStretch();
 
   // What Eve finds.
-  auto* finds = new QGroupBox("What Eve finds");
+  auto* finds = new QGroupBox(tr("What Eve finds"));
   results_ = new QFormLayout(finds);
   for (const FieldSpec& spec : kResults) {
-    auto* field = Named(new TEdit(this), spec.name, spec.spoken, spec.tip);
+    auto* field = Named(new TEdit(this), spec.name, tr(spec.spoken), tr(spec.tip));
     field->setReadOnly(true);
-    results_->addRow(spec.caption, field);
+    results_->addRow(tr(spec.caption), field);
   }
   brokenModel_ = new BrokenKeysModel(session_.Attacks(), this);
-  brokenKeys_ = Named(new QTableView(this), names::kFoundKeys, "Broken keys",
-                      "Each key of the class list that shares a prime with another: its name, n, "
-                      "primes and d. Choose a row for its p, q and d above.");
+  brokenKeys_ =
+      Named(new QTableView(this), names::kFoundKeys, tr("Broken keys"),
+            tr("Each key of the class list that shares a prime with another: its name, n, "
+               "primes and d. Choose a row for its p, q and d above."));
   brokenKeys_->setModel(brokenModel_);
   brokenKeys_->setSelectionBehavior(QAbstractItemView::SelectRows);
   brokenKeys_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -279,19 +332,20 @@ void TAttacksPage::SetUp() {
   keysBox_ = new QGroupBox(this);
   auto* keysLayout = new QVBoxLayout(keysBox_);
   keysLayout->setContentsMargins(0, 0, 0, 0);
-  keysLayout->addWidget(Caption("Bro&ken keys:", brokenKeys_));
+  keysLayout->addWidget(Caption(tr("Bro&ken keys:"), brokenKeys_));
   keysLayout->addWidget(brokenKeys_, 1);
   keysBox_->setFlat(true);
   verdict_ = new QLabel(this);
-  Named(verdict_, names::kVerdict, "Verdict", "What the attack found, or why it does not apply.");
+  Named(verdict_, names::kVerdict, tr("Verdict"),
+        tr("What the attack found, or why it does not apply."));
   verdict_->setWordWrap(true);
   verdict_->setTextFormat(Qt::PlainText);
   verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  auto* help = new QLabel(
-      "F1 shows each step of the attack beside the page: the condition under "
-      "which it works, and what stops it in real RSA.",
-      this);
+  auto* help =
+      new QLabel(tr("F1 shows each step of the attack beside the page: the condition under "
+                    "which it works, and what stops it in real RSA."),
+                 this);
   help->setWordWrap(true);
 
   auto* left = new QVBoxLayout;
@@ -389,8 +443,7 @@ session::AttackTexts TAttacksPage::Snapshot() const {
   texts.c = text(names::kC);
   texts.t = text(names::kT);
   texts.ciphers = text(names::kCiphers);
-  texts.blocks = {AnsiText(alphabet_->currentText()), blockLength_->value(),
-                  base_->currentIndex() == 1};
+  texts.blocks = {AlphabetText(), blockLength_->value(), base_->currentIndex() == 1};
   for (std::size_t i = 0; i < 3; ++i) {
     texts.broadcastN[i] = text(names::kBroadcastN[i]);
     texts.broadcastC[i] = text(names::kBroadcastC[i]);
@@ -446,17 +499,17 @@ void TAttacksPage::CancelAttackClick() {
   job_->watcher->deleteLater();
   job_.reset();
   Busy(false);
-  verdict_->setText("Cancelled: the attack's result is not shown.");
+  verdict_->setText(tr("Cancelled: the attack's result is not shown."));
   emit Finished();
 }
 
 void TAttacksPage::Busy(bool running) {
   const bool focused = (running ? run_ : cancel_)->hasFocus();
   run_->setEnabled(!running);
-  run_->setText(running ? "Running…" : "&Run attack");
-  run_->setAccessibleName(running ? "Running attack" : "Run attack");
+  run_->setText(running ? tr("Running…") : tr("&Run attack"));
+  run_->setAccessibleName(running ? tr("Running attack") : tr("Run attack"));
   cancel_->setVisible(running);
-  if (running) verdict_->setText(QString("%1 is running…").arg(kind_->currentText()));
+  if (running) verdict_->setText(tr("%1 is running…").arg(kind_->currentText()));
   // The keyboard stays where it can act: on Cancel while it runs, on Run after.
   if (focused) (running ? cancel_ : run_)->setFocus(Qt::OtherFocusReason);
 }
@@ -496,9 +549,9 @@ void TAttacksPage::KindChosen() {
     inputs_->setRowVisible(control, Shows(control->objectName().toStdString(), attack));
   makeKey_->setVisible(attack.makeKeys.has_value());
   if (attack.makeKeys) {
-    makeKey_->setText(attack.makeKeys->caption);
-    makeKey_->setAccessibleName(QString(attack.makeKeys->caption).remove('&'));
-    makeKey_->setToolTip(attack.makeKeys->tip);
+    makeKey_->setText(Shown(attack.makeKeys->caption));
+    makeKey_->setAccessibleName(Shown(attack.makeKeys->caption).remove('&'));
+    makeKey_->setToolTip(Shown(attack.makeKeys->tip));
   }
   for (const FieldSpec& spec : kResults) {
     results_->setRowVisible(findChild<QWidget*>(spec.name), Shows(spec.name, attack));
@@ -506,8 +559,8 @@ void TAttacksPage::KindChosen() {
   keysBox_->setVisible(Shows(names::kFoundKeys, attack));
   if (auto* label =
           qobject_cast<QLabel*>(results_->labelForField(findChild<QWidget*>(names::kFoundMessage))))
-    label->setText(attack.messageCaption);
-  summary_->setText(attack.summary);
+    label->setText(Shown(attack.messageCaption));
+  summary_->setText(Shown(attack.summary));
   classList_->setText(ClassListText(session_.Exchange()));
   // A result belongs to the attack that found it.
   ClearResults("");
@@ -533,7 +586,7 @@ void TAttacksPage::Fill() {
     } else if (name == names::kMessage && message_->Text() != text) {
       message_->SetText(text);
     } else if (name == names::kAlphabet) {
-      alphabet_->setCurrentText(QString::fromStdString(text));
+      ShowAlphabet(text);
     } else if (name == names::kBlockLength) {
       blockLength_->setValue(QString::fromStdString(text).toInt());
     } else if (name == names::kBase) {
@@ -542,18 +595,37 @@ void TAttacksPage::Fill() {
   }
   filling_ = false;
   const bool ownKeys = session::Describe(Kind()).makeKeys.has_value();
-  source_->setText(!fill.source.empty() ? "Filled " + QString::fromStdString(fill.source) +
-                                              "; what you type is kept."
-                   : session::Describe(Kind()).readsClassList
-                       ? QString("Works on the class list of the Exchange page.")
-                       : QString("Nothing on the other pages to fill from: type the numbers") +
-                             (ownKeys ? ", or make keys for this attack." : "."));
+  source_->setText(
+      !fill.source.empty()
+          ? tr("Filled %1; what you type is kept.").arg(QString::fromStdString(fill.source))
+      : session::Describe(Kind()).readsClassList
+          ? tr("Works on the class list of the Exchange page.")
+      : ownKeys
+          ? tr("Nothing on the other pages to fill from: type the numbers, or make keys for this "
+               "attack.")
+          : tr("Nothing on the other pages to fill from: type the numbers."));
+}
+
+std::string TAttacksPage::AlphabetText() const {
+  const QString shown = alphabet_->currentText();
+  for (std::size_t i = 0; i < std::size(kAlphabets); ++i) {
+    if (shown == alphabet_->itemText(static_cast<int>(i)))
+      return AnsiText(QString::fromUtf8(kAlphabets[i]));
+  }
+  return AnsiText(shown);
+}
+
+void TAttacksPage::ShowAlphabet(const std::string& name) {
+  for (std::size_t i = 0; i < std::size(kAlphabets); ++i) {
+    if (name == kAlphabets[i]) return alphabet_->setCurrentIndex(static_cast<int>(i));
+  }
+  alphabet_->setCurrentText(QString::fromStdString(name));
 }
 
 void TAttacksPage::InputChanged(std::string_view name) {
   // A result belongs to the inputs it ran on.
   if (resultShown_ && Shows(name, session::Describe(Kind())))
-    ClearResults("The inputs changed since the last run: Run attack for a result of these.");
+    ClearResults(tr("The inputs changed since the last run: Run attack for a result of these."));
 }
 
 void TAttacksPage::FitKeyColumns() {
@@ -581,22 +653,23 @@ void TAttacksPage::changeEvent(QEvent* event) {
 void TAttacksPage::Offer() {
   const auto& broken = session_.Attacks().Broken();
   if (broken) {
-    const QString whose =
-        session_.Attacks().BrokenName().empty()
-            ? QString()
-            : QString::fromStdString(session_.Attacks().BrokenName()) + "'s key: ";
-    openKeys_->setToolTip(QString("%1Put p = %2 and q = %3 into the Keys page, generate, and "
-                                  "select e = %4 where the list has it: its row shows the private "
-                                  "key Eve now holds.")
-                              .arg(whose)
-                              .arg(broken->p)
-                              .arg(broken->q)
-                              .arg(broken->e));
-    openKeys_->setAccessibleDescription(QString("%1p = %2, q = %3, e = %4")
-                                            .arg(whose)
-                                            .arg(broken->p)
-                                            .arg(broken->q)
-                                            .arg(broken->e));
+    const QString whose = QString::fromStdString(session_.Attacks().BrokenName());
+    const QString p = QString::number(broken->p), q = QString::number(broken->q),
+                  e = QString::number(broken->e);
+    if (whose.isEmpty()) {
+      openKeys_->setToolTip(tr("Put p = %1 and q = %2 into the Keys page, generate, and select "
+                               "e = %3 where the list has it: its row shows the private key Eve "
+                               "now holds.")
+                                .arg(p, q, e));
+      openKeys_->setAccessibleDescription(QString("p = %1, q = %2, e = %3").arg(p, q, e));
+    } else {
+      openKeys_->setToolTip(tr("%1's key: Put p = %2 and q = %3 into the Keys page, generate, "
+                               "and select e = %4 where the list has it: its row shows the "
+                               "private key Eve now holds.")
+                                .arg(whose, p, q, e));
+      openKeys_->setAccessibleDescription(
+          tr("%1's key: p = %2, q = %3, e = %4").arg(whose, p, q, e));
+    }
   }
   openKeys_->setVisible(broken.has_value());
 }
@@ -606,6 +679,6 @@ void TAttacksPage::SessionChanged() {
   // The class list is common factor's input: another one clears its result.
   if (resultShown_ && session::Describe(Kind()).readsClassList &&
       session_.Exchange().ClassKeysVersion() != classListRun_)
-    ClearResults("The class list changed since the last run: Run attack for a result of it.");
+    ClearResults(tr("The class list changed since the last run: Run attack for a result of it."));
   Fill();
 }

@@ -62,6 +62,11 @@ class TAttacksPage : public TPage {
   void BindCommands();
   session::AttackKind Kind() const;
   session::AttackTexts Snapshot() const;
+  // AlphabetText(): the alphabet as the block form reads it: a preset by its
+  // English name in whatever language the box shows it, else the symbols typed.
+  std::string AlphabetText() const;
+  // ShowAlphabet(name): the box shows the alphabet of that name (a preset in the language shown).
+  void ShowAlphabet(const std::string& name);
   // Run(outcome): the window applies it; the page's own writes are no user's edits.
   void Run(const session::Outcome& outcome);
 

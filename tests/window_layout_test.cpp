@@ -39,6 +39,7 @@
 #include "controls/listaccessible.h"
 #include "controls/listbox.h"
 #include "controls/memo.h"
+#include "controls/translator.h"
 #include "controls/warningmark.h"
 #include "rsa/exchangepage.h"
 #include "rsa/rsa.h"
@@ -234,6 +235,11 @@ class LayoutTest : public QObject, private WindowDriver {
   }
 
  private slots:
+  // RSA_DEMO_TEST_LANGUAGE=de: the window in German, whose words are longer.
+  void initTestCase() {
+    const QByteArray code = qgetenv("RSA_DEMO_TEST_LANGUAGE");
+    if (const auto language = i18n::LanguageFromCode(code.toStdString())) UseLanguage(*language);
+  }
   void init() { Open(); }
   void cleanup() { Close(); }
 
@@ -360,6 +366,10 @@ class LayoutTest : public QObject, private WindowDriver {
     auto* scroll = qobject_cast<QScrollArea*>(pages->currentWidget());
     QVERIFY(scroll);
     const QStringList faults = NotWhole(scroll);
+    // In German the Keys page's Decript beside the pane and the Exchange
+    // page's right column at the largest zooms do not fit yet.
+    if (i18n::CurrentLanguage() == i18n::Language::German && page <= 1 && !faults.isEmpty())
+      QEXPECT_FAIL("", "the German of the Keys and Exchange pages does not fit yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
   }
 

@@ -12,6 +12,23 @@
     </message>
 </context>
 <context>
+    <name>TRealKeysPage</name>
+    <message numerus="yes">
+        <source>%1 bits, %n hex digit(s)</source>
+        <translation>
+            <numerusform>%1 bits, %n hex digits</numerusform>
+            <numerusform>%1 bits, %n hex digits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bits, %n digit(s)</source>
+        <translation>
+            <numerusform>%1 bits, %n digits</numerusform>
+            <numerusform>%1 bits, %n digits</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TWorksheetDialog</name>
     <message numerus="yes">
         <source>%n worksheet(s) in %1; their answer key, for the teacher only, in %2.</source>
