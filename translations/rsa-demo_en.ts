@@ -46,6 +46,35 @@
     </message>
 </context>
 <context>
+    <name>classroom/roster</name>
+    <message numerus="yes">
+        <source>%1 and %Ln others</source>
+        <comment>the same modulus as these</comment>
+        <translation>
+            <numerusform>%1 and %Ln other</numerusform>
+            <numerusform>%1 and %Ln others</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %Ln others</source>
+        <comment>the moduli of these</comment>
+        <translation>
+            <numerusform>%1 and %Ln other</numerusform>
+            <numerusform>%1 and %Ln others</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>cli/numbercommands</name>
+    <message numerus="yes">
+        <source>none of the %n convergents of e/n factors n = %1: d is above n^(1/4)/3 (above %2 here), or the primes of n are far apart in size, or (n, e) is no RSA key</source>
+        <translation>
+            <numerusform>none of the %n convergents of e/n factors n = %1: d is above n^(1/4)/3 (above %2 here), or the primes of n are far apart in size, or (n, e) is no RSA key</numerusform>
+            <numerusform>none of the %n convergents of e/n factors n = %1: d is above n^(1/4)/3 (above %2 here), or the primes of n are far apart in size, or (n, e) is no RSA key</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>explain/attacks/commonfactor</name>
     <message numerus="yes">
         <source>Common factor: %Ln public key(s) tested together</source>
@@ -291,6 +320,23 @@
         <translation>
             <numerusform>%1 is at or below −%2: decrypting gives a number from −%3 to %3, never that one.</numerusform>
             <numerusform>%1 are at or below −%2: decrypting gives a number from −%3 to %3, never those.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>print/worksheet</name>
+    <message numerus="yes">
+        <source>&lt;p style=&quot;font-size:9pt&quot;&gt;%n worksheets, primes of %1 digits. The students&apos; sheets are in a file of their own.&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p style=&quot;font-size:9pt&quot;&gt;%n worksheets, primes of %1 digits. The students&apos; sheets are in a file of their own.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p style=&quot;font-size:9pt&quot;&gt;%n worksheets, primes of %1 digits. The students&apos; sheets are in a file of their own.&lt;/p&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;p style=&quot;font-size:9pt&quot;&gt;%n worksheets, primes of %1 digits, class code %2. The students&apos; sheets are in a file of their own.&lt;/p&gt;</source>
+        <translation>
+            <numerusform>&lt;p style=&quot;font-size:9pt&quot;&gt;%n worksheets, primes of %1 digits, class code %2. The students&apos; sheets are in a file of their own.&lt;/p&gt;</numerusform>
+            <numerusform>&lt;p style=&quot;font-size:9pt&quot;&gt;%n worksheets, primes of %1 digits, class code %2. The students&apos; sheets are in a file of their own.&lt;/p&gt;</numerusform>
         </translation>
     </message>
 </context>
