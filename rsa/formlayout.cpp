@@ -297,13 +297,29 @@ FormLayout::Squeeze FormLayout::StackedFor(QSize size, double zoom, const Shifts
   return squeeze;
 }
 
+int FormLayout::ButtonsBeyondMemos(double zoom) const {
+  const auto s = [zoom](int value) { return Scaled(value, zoom); };
+  const Design d = Designed();
+  int beyond = -s(d.memosRight);  // no buttons: as if at the left edge
+  for (const Place& place : places_) {
+    if (place.row != Row::MemoButtons || !IsButton(place.control)) continue;
+    beyond = std::max(beyond, s(place.designed.x() + place.designed.width()) + Pushed(place, zoom) +
+                                  Widening(place, zoom) - s(d.memosRight));
+  }
+  return beyond;
+}
+
 QSize FormLayout::Narrowest(double zoom, const Needs& needs) const {
   const auto s = [zoom](int value) { return Scaled(value, zoom); };
   const Shifts shifts = Widen(zoom, needs);
   const Extents extents = Measure(zoom);
   const Design d = Designed();
   const int lists = s(d.listsRight + kMargin) + shifts.left + 2 * shifts.list;
-  const int memos = s(kSmallestMemoWidth + 2 * kMargin);
+  // The memos as wide as the page, their buttons (moving by half of the
+  // memos' widening) inside the right margin.
+  const int buttons =
+      s(d.memosRight - d.memosLeft) + 2 * s(kMargin) + std::max(0, 2 * ButtonsBeyondMemos(zoom));
+  const int memos = std::max(s(kSmallestMemoWidth + 2 * kMargin), buttons);
   const int height =
       StackedTopHeight(extents, zoom) + extents.rightBottom - s(d.memosTop) + s(kMargin);
   return {std::max(lists, memos), height};
@@ -317,7 +333,10 @@ QSize FormLayout::Smallest(double zoom, const Needs& needs) const {
   const auto s = [zoom](int value) { return Scaled(value, zoom); };
   const Shifts shifts = Widen(zoom, needs);
   const Extents extents = Measure(zoom);
-  const int width = shifts.content - s(Designed().rightMargin - kMargin) - extents.memoShrink;
+  // The memos give width down to their least, as long as their buttons
+  // (moving left by half of it) stay inside the memos' right edge.
+  const int shrink = std::clamp(-2 * ButtonsBeyondMemos(zoom), 0, std::max(0, extents.memoShrink));
+  const int width = shifts.content - s(Designed().rightMargin - kMargin) - shrink;
   const int height =
       std::max(extents.lowerBottom - extents.leftGap(), extents.rightBottom - extents.rightShrink) +
       s(kMargin);

@@ -96,6 +96,9 @@ class FormLayout {
   // (its column and row) widen, which moves it over.
   static int Widening(const Place& place, double zoom);
   int Pushed(const Place& place, double zoom) const;
+  // ButtonsBeyondMemos(zoom): how far the memos' buttons, widened, reach
+  // past the memos' right edge as designed (negative: the room they leave).
+  int ButtonsBeyondMemos(double zoom) const;
   static Offset Across(Column column, const Shifts& shifts, const Design& design, double zoom);
   Shifts Widen(double zoom, const Needs& needs) const;
   Extents Measure(double zoom) const;

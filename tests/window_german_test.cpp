@@ -7,10 +7,8 @@
 // memos, the pane, the failure box) and none may hold an English word or a
 // place left unfilled.
 //
-// The texts are checked by area, each translated in its own files. An area
-// whose German is still to come is listed in kStillEnglish: its English is
-// an expected failure there (and the failure lists what is still English),
-// so that the list says what is left; an area taken off the list is checked.
+// The texts are checked by area, each translated in its own files, so that a
+// failure says where the English is left.
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
@@ -55,9 +53,6 @@ constexpr const char* kLessonsPane =
     "the lessons: blocks, signatures, exercises, classes, real keys (the pane, and quoted)";
 constexpr const char* kResults = "what the session writes: verdicts, statuses, failures";
 constexpr const char* kClassPage = "the Class page";
-
-// The areas whose German is not in yet.
-const std::set<std::string> kStillEnglish = {kClassPage};
 
 // Options of commands quoted as typed ("openssl pkeyutl -decrypt").
 const QRegularExpression kOptions("(^|\\s)-[a-z]+\\b");
@@ -260,14 +255,6 @@ class GermanTest : public QObject, private WindowDriver {
     for (const char* area : {kWindow, kAttacksPage, kRealKeysPage, kAttacks, kKeysPane,
                              kLessonsPane, kResults, kClassPage}) {
       const QStringList& found = faults[area];
-      if (kStillEnglish.count(area) != 0) {
-        if (found.isEmpty()) continue;
-        // The first of them said, so that the test's output lists what is left.
-        QEXPECT_FAIL("",
-                     qPrintable(QString("still English: %1 (%2):\n  %3")
-                                    .arg(area, where, found.mid(0, 3).join("\n  "))),
-                     Continue);
-      }
       QVERIFY2(found.isEmpty(), qPrintable(where + ": " + area + ":\n  " + found.join("\n  ")));
     }
   }

@@ -326,10 +326,8 @@ class LanguageTest : public QObject, private WindowDriver {
     ExpectGerman(ShownTexts(Find<QWidget>("ExchangePage")));
     ExpectGerman(ShownTexts(Find<QWidget>("ExercisePage"),
                             {"ExerciseStatus", "ExerciseScore", "ReleaseStatus"}));
-    QCOMPARE(Find<QAbstractButton>("BreakTheirs")->text(),
-             QString("Schlüssel des Gegenübers &knacken"));
-    QCOMPARE(Find<QWidget>("BreakTheirs")->accessibleName(),
-             QString("Schlüssel des Gegenübers knacken"));
+    QCOMPARE(Find<QAbstractButton>("BreakTheirs")->text(), QString("Schlüssel &knacken"));
+    QCOMPARE(Find<QWidget>("BreakTheirs")->accessibleName(), QString("Schlüssel knacken"));
     QCOMPARE(Find<QWidget>("TheirModulus")->accessibleName(), QString("n des Gegenübers"));
     QCOMPARE(Find<QComboBox>("ExchangeAlphabet")->itemText(2), QString("Leerzeichen, A–Z"));
     QCOMPARE(

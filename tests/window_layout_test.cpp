@@ -366,10 +366,6 @@ class LayoutTest : public QObject, private WindowDriver {
     auto* scroll = qobject_cast<QScrollArea*>(pages->currentWidget());
     QVERIFY(scroll);
     const QStringList faults = NotWhole(scroll);
-    // In German the Keys page's Decript beside the pane and the Exchange
-    // page's right column at the largest zooms do not fit yet.
-    if (i18n::CurrentLanguage() == i18n::Language::German && page <= 1 && !faults.isEmpty())
-      QEXPECT_FAIL("", "the German of the Keys and Exchange pages does not fit yet", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable("\n  " + faults.join("\n  ")));
   }
 

@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>&amp;Break their key</source>
-        <translation>Schlüssel des Gegenübers &amp;knacken</translation>
+        <translation>Schlüssel &amp;knacken</translation>
     </message>
     <message>
         <source>Play Eve: from their n and e alone, factor n, compute d and read the Cipher. The explanation opens beside the page.</source>
@@ -7427,11 +7427,11 @@ von 2 bis 9 oder zwei Ausgaben, die eine Datei sind.
     </message>
     <message>
         <source>With this key anyone may encrypt for them (Encrypt for them), and only their private exponent d decrypts. Verify checks a signature made with that d. Eve has this key too: Break their key shows what she does with it.</source>
-        <translation>Mit diesem Schlüssel darf jeder für das Gegenüber verschlüsseln („Fürs Gegenüber verschlüsseln“), und nur sein privater Exponent d entschlüsselt. „Mit dem des Gegenübers prüfen“ prüft eine mit diesem d gemachte Signatur. Auch Eve hat diesen Schlüssel: „Schlüssel des Gegenübers knacken“ zeigt, was sie damit macht.</translation>
+        <translation>Mit diesem Schlüssel darf jeder für das Gegenüber verschlüsseln („Fürs Gegenüber verschlüsseln“), und nur sein privater Exponent d entschlüsselt. „Mit dem des Gegenübers prüfen“ prüft eine mit diesem d gemachte Signatur. Auch Eve hat diesen Schlüssel: „Schlüssel knacken“ zeigt, was sie damit macht.</translation>
     </message>
     <message>
         <source>With this key anyone may encrypt for %1 (Encrypt for them), and only %1’s private exponent d decrypts. Verify checks a signature made with that d. Eve has this key too: Break their key shows what she does with it.</source>
-        <translation>Mit diesem Schlüssel darf jeder für %1 verschlüsseln („Fürs Gegenüber verschlüsseln“), und nur der private Exponent d von %1 entschlüsselt. „Mit dem des Gegenübers prüfen“ prüft eine mit diesem d gemachte Signatur. Auch Eve hat diesen Schlüssel: „Schlüssel des Gegenübers knacken“ zeigt, was sie damit macht.</translation>
+        <translation>Mit diesem Schlüssel darf jeder für %1 verschlüsseln („Fürs Gegenüber verschlüsseln“), und nur der private Exponent d von %1 entschlüsselt. „Mit dem des Gegenübers prüfen“ prüft eine mit diesem d gemachte Signatur. Auch Eve hat diesen Schlüssel: „Schlüssel knacken“ zeigt, was sie damit macht.</translation>
     </message>
     <message>
         <source>Type my name under My key first: a key line without a name does not read as a key</source>
@@ -7443,11 +7443,11 @@ von 2 bis 9 oder zwei Ausgaben, die eine Datei sind.
     </message>
     <message>
         <source>Open on Keys page (beside Break their key) puts p = %1 and q = %2 there and generates, with e = %3 selected: its row shows the d that Eve found.</source>
-        <translation>„Auf der Schlüsselseite öffnen“ (neben „Schlüssel des Gegenübers knacken“) setzt dort p = %1 und q = %2 ein und erzeugt die Schlüssel, mit e = %3 gewählt: Seine Zeile zeigt das d, das Eve gefunden hat.</translation>
+        <translation>„Auf der Schlüsselseite öffnen“ (neben „Schlüssel knacken“) setzt dort p = %1 und q = %2 ein und erzeugt die Schlüssel, mit e = %3 gewählt: Seine Zeile zeigt das d, das Eve gefunden hat.</translation>
     </message>
     <message>
         <source>Open on Keys page (beside Break their key) puts p = %1 and q = %2 there and generates: e = %3 is not among its %4, the exponents from 2 to φ − 1 = %5 that share no factor with φ = %6.</source>
-        <translation>„Auf der Schlüsselseite öffnen“ (neben „Schlüssel des Gegenübers knacken“) setzt dort p = %1 und q = %2 ein und erzeugt die Schlüssel: e = %3 ist nicht unter ihren „%4“, den Exponenten von 2 bis φ − 1 = %5 ohne gemeinsamen Faktor mit φ = %6.</translation>
+        <translation>„Auf der Schlüsselseite öffnen“ (neben „Schlüssel knacken“) setzt dort p = %1 und q = %2 ein und erzeugt die Schlüssel: e = %3 ist nicht unter ihren „%4“, den Exponenten von 2 bis φ − 1 = %5 ohne gemeinsamen Faktor mit φ = %6.</translation>
     </message>
     <message>
         <source>From the key line %1, pasted: a key line holds a name and the public key (n, e), never d.</source>
