@@ -31,6 +31,7 @@
 
 #include "controls/edit.h"
 #include "controls/failure.h"
+#include "controls/flowlayout.h"
 #include "controls/memo.h"
 #include "controls/qtext.h"
 #include "controls/warningmark.h"
@@ -77,6 +78,20 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
   for (QWidget* control : controls) row->addWidget(control);
   row->addStretch();
   return row;
+}
+
+// Flow(controls): the controls side by side from the left, onto more lines
+// where the column is narrow (a language's longer captions, a large zoom);
+// a warning mark stays on the line of the control before it.
+FlowLayout* Flow(std::initializer_list<QWidget*> controls) {
+  auto* flow = new FlowLayout;
+  QWidget* before = nullptr;
+  for (QWidget* control : controls) {
+    flow->addWidget(control);
+    if (before != nullptr && qobject_cast<TWarningMark*>(control) != nullptr) flow->Glue(before);
+    before = control;
+  }
+  return flow;
 }
 
 }  // namespace
@@ -292,7 +307,7 @@ void TExchangePage::SetUp() {
   AddField(theirGrid, 0, tr("N&ame:"), theirName_, mark(theirName_));
   AddField(theirGrid, 1, "&n:", theirModulus_, mark(theirModulus_));
   AddField(theirGrid, 2, "&e:", theirExponent_, mark(theirExponent_));
-  theirGrid->addLayout(Row({breakTheirs_, openTheirKeys_}), 3, 0, 1, 3);
+  theirGrid->addLayout(Flow({breakTheirs_, openTheirKeys_}), 3, 0, 1, 3);
   theirGrid->addLayout(Row({openClassKeys_, mark(classKeys_)}), 4, 0, 1, 3);
   theirGrid->addWidget(classKeys_, 5, 0, 1, 3);
   theirGrid->setColumnStretch(1, 1);
@@ -346,7 +361,7 @@ void TExchangePage::SetUp() {
   auto* memoGrid = new QGridLayout(memos);
   memoGrid->addWidget(Caption(tr("Messa&ge:"), message_), 0, 0);
   memoGrid->addWidget(message_, 1, 0);
-  memoGrid->addLayout(Row({encryptForThem_, decryptMine_, mark(decryptMine_)}), 2, 0);
+  memoGrid->addLayout(Flow({encryptForThem_, decryptMine_, mark(decryptMine_)}), 2, 0);
   memoGrid->addWidget(Caption(tr("C&ipher (numbers):"), cipher_), 3, 0);
   memoGrid->addWidget(cipher_, 4, 0);
   // The cipher's blocks, as the Keys page's numbers form cuts them.
@@ -422,7 +437,7 @@ void TExchangePage::SetUp() {
   auto* signing = new QGroupBox(tr("Signature"));
   auto* signGrid = new QGridLayout(signing);
   AddField(signGrid, 0, tr("Signat&ure s:"), signature_, mark(signature_));
-  signGrid->addLayout(Row({sign_, mark(sign_), verify_}), 1, 0, 1, 3);
+  signGrid->addLayout(Flow({sign_, mark(sign_), verify_}), 1, 0, 1, 3);
   signGrid->addWidget(verdict_, 2, 0, 1, 3);
   signGrid->setColumnStretch(1, 1);
   // The class on the network: sending, and the inbox, shown while in a class.

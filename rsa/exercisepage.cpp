@@ -27,6 +27,7 @@
 
 #include "arith/seedstream.h"
 #include "controls/failure.h"
+#include "controls/flowlayout.h"
 #include "controls/qtext.h"
 #include "print/worksheet.h"
 #include "rsa/worksheetexport.h"
@@ -92,120 +93,6 @@ QSpinBox* DigitsBox(const char* name, QWidget* parent) {
       TExercisePage::tr("How many decimal digits p and q have, 2 to 9, as on the worksheet."));
   return box;
 }
-
-// A row of items that wraps onto more lines where the page is narrow, left to
-// right and then top to bottom, each item at its preferred size (or its
-// least, if it has no room), so that nothing stands outside the page.
-class FlowLayout : public QLayout {
- public:
-  FlowLayout() = default;
-  ~FlowLayout() override {
-    while (QLayoutItem* item = takeAt(0)) delete item;
-  }
-
-  void addItem(QLayoutItem* item) override { items_.push_back(item); }
-  int count() const override { return static_cast<int>(items_.size()); }
-  QLayoutItem* itemAt(int index) const override {
-    return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
-  }
-  QLayoutItem* takeAt(int index) override {
-    if (index < 0 || index >= count()) return nullptr;
-    QLayoutItem* item = items_[static_cast<std::size_t>(index)];
-    glued_.erase(item);
-    items_.erase(items_.begin() + index);
-    return item;
-  }
-  Qt::Orientations expandingDirections() const override { return {}; }
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int width) const override { return Arrange(QRect(0, 0, width, 0), false); }
-  void setGeometry(const QRect& rect) override {
-    QLayout::setGeometry(rect);
-    Arrange(rect, true);
-  }
-  QSize sizeHint() const override {
-    // All on one line.
-    int width = 0, height = 0;
-    for (QLayoutItem* item : Shown()) {
-      width += item->sizeHint().width() + (width ? Across() : 0);
-      height = std::max(height, item->sizeHint().height());
-    }
-    const QMargins m = contentsMargins();
-    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
-  }
-  QSize minimumSize() const override {
-    // The widest item alone on a line.
-    QSize least;
-    for (QLayoutItem* item : Shown()) least = least.expandedTo(item->minimumSize());
-    const QMargins m = contentsMargins();
-    return least + QSize(m.left() + m.right(), m.top() + m.bottom());
-  }
-
- private:
-  // The room between two items on a line, two characters of the page's
-  // font (so that it follows the zoom), and between two lines.
-  int Across() const {
-    return parentWidget() ? 2 * parentWidget()->fontMetrics().averageCharWidth() : 0;
-  }
-  int Down() const { return parentWidget() ? parentWidget()->fontMetrics().height() / 4 : 0; }
-  std::vector<QLayoutItem*> Shown() const {
-    std::vector<QLayoutItem*> shown;
-    for (QLayoutItem* item : items_) {
-      if (!item->isEmpty()) shown.push_back(item);
-    }
-    return shown;
-  }
-  // Arrange(rect, place): the height the items take in rect's width; placed
-  // there when asked, each centred on its line's height. An item glued to
-  // the next starts a new line with it where the two do not fit on this one.
-  int Arrange(const QRect& rect, bool place) const {
-    const QRect area = rect.marginsRemoved(contentsMargins());
-    const std::vector<QLayoutItem*> shown = Shown();
-    const auto size = [&](QLayoutItem* item) {
-      return item->sizeHint()
-          .boundedTo(QSize(area.width(), QWIDGETSIZE_MAX))
-          .expandedTo(item->minimumSize());
-    };
-    int y = area.y();
-    std::size_t first = 0;  // of the line
-    while (first < shown.size()) {
-      // The items of this line: as many as fit, the first always.
-      int x = area.x(), height = 0;
-      std::size_t end = first;
-      while (end < shown.size()) {
-        int needs = size(shown[end]).width();
-        if (glued_.contains(shown[end]) && end + 1 < shown.size())
-          needs += Across() + size(shown[end + 1]).width();
-        if (end > first && x + needs > area.right() + 1) break;
-        height = std::max(height, size(shown[end]).height());
-        x += size(shown[end]).width() + Across();
-        ++end;
-      }
-      if (place) {
-        x = area.x();
-        for (std::size_t i = first; i < end; ++i) {
-          const QSize itemSize = size(shown[i]);
-          shown[i]->setGeometry(QRect(QPoint(x, y + (height - itemSize.height()) / 2), itemSize));
-          x += itemSize.width() + Across();
-        }
-      }
-      y += height + (end < shown.size() ? Down() : 0);
-      first = end;
-    }
-    return y - rect.y() + contentsMargins().bottom();
-  }
-
- public:
-  // Glue(widget): the widget stays on one line with the item after it.
-  void Glue(QWidget* widget) {
-    for (QLayoutItem* item : items_) {
-      if (item->widget() == widget) glued_.insert(item);
-    }
-  }
-
- private:
-  std::set<QLayoutItem*> glued_;
-  std::vector<QLayoutItem*> items_;
-};
 
 // A failure's message as the failure box takes it (bytes of its table), the
 // first letter capital.

@@ -29,8 +29,9 @@ bool IsButton(const QWidget* control) {
   return qobject_cast<const QPushButton*>(control) != nullptr;
 }
 
-// The room kept between a caption and the next control on its line.
-constexpr int kCaptionGap = 4;
+// The room kept between a caption and the next caption on its line, so that
+// two captions never read as one.
+constexpr int kCaptionGap = 16;
 
 // Whether two designed places share a line (their heights overlap).
 bool SameLine(const QRect& a, const QRect& b) {

@@ -4970,7 +4970,7 @@ verify gibt „valid“ aus und endet mit 0 oder „not valid“ und endet mit 1
     </message>
     <message>
         <source>Only public parts cross the network: each member&apos;s name and public key (n, e), the cipher numbers a member sends with the block form they were made in, and signed messages with their signatures.</source>
-        <translation>Nur öffentliche Teile gehen über das Netz: von jedem Mitglied der Namen und der öffentliche Schlüssel (n, e), die Geheimzahlen, die ein Mitglied sendet, mit der Blockform, in der sie entstanden, und signierte Nachrichten mit ihren Signaturen.</translation>
+        <translation>Nur öffentliche Teile gehen über das Netz: von jedem Mitglied der Name und der öffentliche Schlüssel (n, e), die Geheimzahlen, die ein Mitglied sendet, mit der Blockform, in der sie entstanden, und signierte Nachrichten mit ihren Signaturen.</translation>
     </message>
     <message>
         <source>No frame has a field for d, p, q or φ, and no window sends them.</source>
@@ -7115,7 +7115,7 @@ von 2 bis 9 oder zwei Ausgaben, die eine Datei sind.
     </message>
     <message>
         <source>the cipher numbers</source>
-        <translation>„Geheimwerte“</translation>
+        <translation>„Geheimzahlen“</translation>
     </message>
     <message>
         <source>n = %1 is below 2: there is nothing to factor</source>
