@@ -405,7 +405,7 @@ void TExchangePage::SetUp() {
   blocks->addWidget(blockBase_);
   // The padding beside them, as narrow as its shortest words: its list shows the choices whole.
   blockPadding_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  blockPadding_->setMinimumContentsLength(9);
+  blockPadding_->setMinimumContentsLength(8);
   blocks->addWidget(blockPadding_, 1);
   auto* alphabetRow = new QHBoxLayout;
   alphabetRow->addWidget(Caption(tr("Alp&habet:"), alphabet_));
