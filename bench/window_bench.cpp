@@ -6,6 +6,8 @@
 // the bytes form and the numbers form of the cipher text. For
 // each, the time the command's click took, its paint included, and the
 // longest time the event loop went without running.
+#include <sched.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -100,40 +102,86 @@ int FirstPaint(int argc, char* argv[], const std::string& which) {
   return 0;
 }
 
-// The median of this program's first paint runs of `which`.
-double Median(std::vector<double> times) {
+// A sample's quartiles: the median and the spread of the middle half.
+struct Quartiles {
+  double low = 0, median = 0, high = 0;
+};
+
+Quartiles QuartilesOf(std::vector<double> times) {
+  if (times.empty()) return {};
   std::sort(times.begin(), times.end());
-  return times.empty() ? 0 : times[times.size() / 2];
+  const auto at = [&](double share) {
+    const double place = share * static_cast<double>(times.size() - 1);
+    const auto below = static_cast<std::size_t>(place);
+    const std::size_t above = std::min(below + 1, times.size() - 1);
+    return times[below] + (times[above] - times[below]) * (place - static_cast<double>(below));
+  };
+  return {at(0.25), at(0.5), at(0.75)};
 }
 
+// The cores this process may run on (taskset's choice, or the machine's).
+int Cores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+// CompareFirstPaints: rounds of one fresh process of each kind, in an order
+// that turns each round (none always runs first, after a pause or another's
+// exit), after one round left out (the files come into the page cache). Each
+// kind's median with the middle half of its times, the ratio of the medians,
+// and the ratio within each round (its median and middle half): on a busy or
+// small machine a round's kinds share its moment's load, so that this ratio
+// varies less than the times do. FIRST_PAINT_RUNS sets the number of rounds.
 void CompareFirstPaints(const char* program) {
-  constexpr int kRuns = 15;
-  const char* kinds[] = {"minimal", "window", "every-page"};
-  std::vector<double> whole[3], own[3];
-  for (int run = 0; run < kRuns; ++run) {
-    for (int kind = 0; kind < 3; ++kind) {
+  int rounds = 41;
+  if (const QByteArray runs = qgetenv("FIRST_PAINT_RUNS"); !runs.isEmpty())
+    rounds = std::max(1, runs.toInt());
+  constexpr int kKinds = 3;
+  const char* kinds[kKinds] = {"minimal", "window", "every-page"};
+  std::vector<double> whole[kKinds], own[kKinds], ratio[kKinds];
+  for (int round = -1; round < rounds; ++round) {
+    double total[kKinds], window[kKinds];
+    for (int step = 0; step < kKinds; ++step) {
+      const int kind = (step + std::max(round, 0)) % kKinds;
       const std::string command = std::string("'") + program + "' --first-paint " + kinds[kind];
       FILE* child = popen(command.c_str(), "r");
-      double total = -1, window = -1;
-      if (!child || std::fscanf(child, "%lf %lf", &total, &window) != 2) total = window = -1;
+      total[kind] = window[kind] = -1;
+      if (!child || std::fscanf(child, "%lf %lf", &total[kind], &window[kind]) != 2)
+        total[kind] = window[kind] = -1;
       if (child) pclose(child);
-      whole[kind].push_back(total);
-      own[kind].push_back(window);
+    }
+    if (round < 0) continue;
+    for (int kind = 0; kind < kKinds; ++kind) {
+      whole[kind].push_back(total[kind]);
+      own[kind].push_back(window[kind]);
+      ratio[kind].push_back(total[kind] / total[0]);
     }
   }
-  double total[3], window[3];
-  for (int kind = 0; kind < 3; ++kind) {
-    total[kind] = Median(whole[kind]);
-    window[kind] = Median(own[kind]);
+  Quartiles total[kKinds], window[kKinds], within[kKinds];
+  for (int kind = 0; kind < kKinds; ++kind) {
+    total[kind] = QuartilesOf(whole[kind]);
+    window[kind] = QuartilesOf(own[kind]);
+    within[kind] = QuartilesOf(ratio[kind]);
   }
   std::printf(
-      "First paint, median of %d fresh processes   from process start   (ratio)   from "
-      "QApplication\n"
-      "  minimal Qt Widgets window   %8.1f ms               %8.1f ms\n"
-      "  this window                 %8.1f ms   (%.2f; goal 1.3) %6.1f ms\n"
-      "  with every page built       %8.1f ms   (%.2f)        %8.1f ms\n\n",
-      kRuns, total[0], window[0], total[1], total[1] / total[0], window[1], total[2],
-      total[2] / total[0], window[2]);
+      "First paint, %d rounds of fresh processes on %d cores: median (middle half) in ms\n"
+      "                              from process start      from QApplication   ratio of "
+      "medians   ratio within a round\n",
+      rounds, Cores());
+  const char* names[kKinds] = {"minimal Qt Widgets window", "this window", "with every page built"};
+  for (int kind = 0; kind < kKinds; ++kind) {
+    std::printf("  %-26s %6.1f (%5.1f-%5.1f) %8.1f (%5.1f-%5.1f)", names[kind], total[kind].median,
+                total[kind].low, total[kind].high, window[kind].median, window[kind].low,
+                window[kind].high);
+    if (kind > 0) {
+      std::printf("   %5.2f%s   %5.2f (%4.2f-%4.2f)", total[kind].median / total[0].median,
+                  kind == 1 ? " (goal 1.3)" : "           ", within[kind].median, within[kind].low,
+                  within[kind].high);
+    }
+    std::printf("\n");
+  }
+  std::printf("\n");
 }
 
 }  // namespace

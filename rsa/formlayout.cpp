@@ -191,10 +191,17 @@ int FormLayout::Widening(const Place& place, double zoom) {
   if (button == nullptr) return 0;
   // The caption and a character's room at either side: the design's
   // captions fit; a longer one (a translation's) widens its button.
-  const QFontMetrics metrics = button->fontMetrics();
-  const int caption = metrics.horizontalAdvance(QString(button->text()).remove('&')) +
-                      2 * metrics.averageCharWidth();
-  return std::max(0, caption - Scaled(place.designed.width(), zoom));
+  Caption& caption = place.caption;
+  const QString text = button->text();
+  const int dpi = button->logicalDpiY();
+  if (caption.width < 0 || caption.text != text || caption.font != button->font() ||
+      caption.dpi != dpi) {
+    const QFontMetrics metrics = button->fontMetrics();
+    caption = {
+        text, button->font(), dpi,
+        metrics.horizontalAdvance(QString(text).remove('&')) + 2 * metrics.averageCharWidth()};
+  }
+  return std::max(0, caption.width - Scaled(place.designed.width(), zoom));
 }
 
 int FormLayout::Pushed(const Place& place, double zoom) const {

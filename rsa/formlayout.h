@@ -21,8 +21,10 @@
 #ifndef RSA_FORMLAYOUT_H
 #define RSA_FORMLAYOUT_H
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <vector>
 
 class QWidget;
@@ -73,11 +75,20 @@ class FormLayout {
   void Arrange(QSize size, double zoom, const Needs& needs) const;
 
  private:
+  // A button's caption as last measured: every size the page answers
+  // widens its buttons, and measuring shapes the text each time.
+  struct Caption {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    int width = -1;  // none measured yet
+  };
   struct Place {
     QWidget* control;
     QRect designed;
     Column column;
     Row row;
+    mutable Caption caption{};
   };
   struct Design;   // the designed places the layout starts from
   struct Shifts;   // the widening, in pixels

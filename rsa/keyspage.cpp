@@ -93,6 +93,7 @@ FormLayout::Needs TKeysPage::Needs() const {
 }
 
 void TKeysPage::SetZoom(double zoom) {
+  if (zoom == zoom_ && setUp_) return;  // the window's start at the zoom of the page's making
   zoom_ = zoom;
   if (!setUp_) return;
   needs_ = Needs();

@@ -13,6 +13,7 @@ TPageScroll::TPageScroll(QWidget* parent) : QScrollArea(parent) {
   // The keyboard goes straight to the page's controls: a page opened by
   // Alt+digit takes typing in its first field, and Tab has no stop here.
   setFocusPolicy(Qt::NoFocus);
+  viewport()->setAutoFillBackground(false);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { KeepVisible(now); });
 }
@@ -22,8 +23,13 @@ TPageScroll::~TPageScroll() {
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-void TPageScroll::SetPage(QWidget* page) {
+void TPageScroll::Hold(QWidget* page) {
   setWidget(page);
+  page->setAutoFillBackground(false);  // setWidget() asks for it
+}
+
+void TPageScroll::SetPage(QWidget* page) {
+  Hold(page);
   Fit();
 }
 

@@ -25,7 +25,11 @@ class TPageScroll : public QScrollArea {
   explicit TPageScroll(QWidget* parent = nullptr);
   ~TPageScroll() override;
 
-  // SetPage(page): the page in the view, fitted at once.
+  // Hold(page): the page in the view, as it is. The view and the page paint
+  // no background of their own: the window's, the same, shows through (at
+  // the first paint, two fills of the whole page fewer).
+  void Hold(QWidget* page);
+  // SetPage(page): the page held, fitted at once.
   void SetPage(QWidget* page);
   // The page's own preferred size, without the scroll area's bound.
   QSize sizeHint() const override;

@@ -77,6 +77,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   // The application's style before the controls: they are polished once, not again.
   TZoomStyle::Install(1);
   setupUi(this);
+  // The key page is made inside the window, so that its controls take the
+  // window's font as they are made (made in a tab, they would first lay out
+  // their texts in the application's font, then again); then it becomes the first tab.
+  KeysScroll->Hold(KeysPage);
+  Pages->insertTab(0, KeysScroll, tr("Keys"));
   KeysPage->SetUp();
   fit_ = new WindowFit(this, Pages, KeysPage, Explain);
   BindHandlers();
