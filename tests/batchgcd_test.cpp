@@ -78,6 +78,51 @@ TEST(BatchGcdTest, TheResidueIsTheProductOfTheOthers) {
   EXPECT_EQ(r.productBits, 46u);
 }
 
+// (P / n) mod n by one modular product per other modulus > 1.
+u64 ProductOfOthers(const std::vector<u64>& moduli, std::size_t i) {
+  u64 product = 1 % moduli[i];
+  for (std::size_t j = 0; j < moduli.size(); ++j) {
+    if (j != i && moduli[j] > 1) product = MulMod(product, moduli[j] % moduli[i], moduli[i]);
+  }
+  return product;
+}
+
+// The residues are exact for moduli of any size: moduli of 63 and 64 bits (the
+// 128-bit levels at their limit), small moduli over many levels, repeats, 0 and 1,
+// one and two moduli, lists across blocks; checked at every index of short lists
+// and at a spread of indices of long ones.
+TEST(BatchGcdTest, ResiduesAreExactForModuliOfAnySize) {
+  std::mt19937_64 random(29);
+  const auto draw = [&](std::size_t count, u64 low, u64 span) {
+    std::vector<u64> moduli(count);
+    for (u64& n : moduli) n = low + random() % span;
+    return moduli;
+  };
+  const u64 top = ~u64{0};
+  std::vector<std::vector<u64>> lists = {
+      {top},
+      {top, top - 2},
+      {(u64{1} << 63) + 1, (u64{1} << 63) + 1},
+      draw(5, top - 1000, 1000),
+      draw(40000, top - (u64{1} << 40), u64{1} << 40),  // 64 bits, three blocks
+      draw(20000, (u64{1} << 62) + 1, u64{1} << 62),    // 63 bits
+      draw(30000, 2, 1000),                             // a few bits, many levels
+  };
+  std::vector<u64>& repeats = lists[4];
+  for (std::size_t i = 0; i < 100; ++i) repeats[random() % repeats.size()] = repeats[i];
+  lists[5][7] = 0;
+  lists[5][16384] = 1;
+  for (const std::vector<u64>& moduli : lists) {
+    const BatchGcdResult r = BatchGcd(moduli);
+    const std::size_t step = moduli.size() < 100 ? 1 : moduli.size() / 97;
+    for (std::size_t i = 0; i < moduli.size(); i += step) {
+      const u64 expected = moduli[i] > 1 ? ProductOfOthers(moduli, i) : 0;
+      ASSERT_EQ(r.residues[i], expected) << moduli.size() << " moduli, at " << i;
+      ASSERT_EQ(r.gcds[i], moduli[i] > 1 ? std::gcd(moduli[i], expected) : 0) << i;
+    }
+  }
+}
+
 // The two halves on two threads give what every pair gives.
 TEST(BatchGcdTest, ALargeListInTwoHalves) {
   Primes primes(11);
