@@ -6,6 +6,7 @@
 
 std::string MemoLines(std::string_view text) {
   text = text.substr(0, text.find('\0'));
+  if (text.empty()) return {};  // memchr takes no null pointer, which an empty view may hold
   std::string lines;
   lines.reserve(text.size() + text.size() / 32);
   // The runs between line breaks are copied whole, found with memchr.
