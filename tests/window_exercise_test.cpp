@@ -532,8 +532,10 @@ class ExerciseTest : public QObject, private WindowDriver {
                          " at " + QString::number(place.left()) + ".." +
                          QString::number(place.right())));
           if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
-            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                     qPrintable(at + label->objectName() + " cut: " + label->text()));
+            // A row that wraps anew asks for its height once the pass that wrapped it is
+            // done: on a busy machine that may come after the wait above.
+            QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(at + label->objectName() + " cut: " + label->text()));
           }
         }
       }
