@@ -35,13 +35,6 @@ namespace {
 constexpr const char* kMyNameSetting = "exchange/myName";  // the Exchange page's My name
 constexpr const char* kAddressSetting = "class/address";
 
-QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
-  auto* row = new QHBoxLayout;
-  for (QWidget* control : controls) row->addWidget(control);
-  row->addStretch();
-  return row;
-}
-
 // A member of the roster as the other pages know it.
 session::ClassMember Known(const classroom::Member& member) {
   session::ClassMember known{member.name, member.role == classroom::Role::Eve, std::nullopt,

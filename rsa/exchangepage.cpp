@@ -72,14 +72,6 @@ void AddField(QGridLayout* grid, int row, const QString& label, QWidget* field,
   if (mark) grid->addWidget(mark, row, 2);
 }
 
-// Row(controls): the controls side by side from the left.
-QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
-  auto* row = new QHBoxLayout;
-  for (QWidget* control : controls) row->addWidget(control);
-  row->addStretch();
-  return row;
-}
-
 // Flow(controls): the controls side by side from the left, onto more lines
 // where the column is narrow (a language's longer captions, a large zoom);
 // a warning mark stays on the line of the control before it.

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // What the pages beside the key page build their controls from: a control
 // with its object name, accessible name and tooltip; a caption whose letter
-// reaches its control; a button bound to its handler.
+// reaches its control; a row of controls from the left; a button bound to
+// its handler.
 #ifndef RSA_PAGECONTROLS_H
 #define RSA_PAGECONTROLS_H
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <string>
 
 #include "controls/failure.h"
@@ -22,6 +25,14 @@ Control* Named(Control* control, const char* name, const QString& accessible, co
   control->setAccessibleName(accessible);
   control->setToolTip(tip);
   return control;
+}
+
+// Row(controls): the controls side by side from the left.
+inline QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* control : controls) row->addWidget(control);
+  row->addStretch();
+  return row;
 }
 
 // Caption(text, control): a label whose letter reaches the control.

@@ -27,13 +27,6 @@
 
 namespace {
 
-QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
-  auto* row = new QHBoxLayout;
-  for (QWidget* control : controls) row->addWidget(control);
-  row->addStretch();
-  return row;
-}
-
 // The rungs of Eve's ladder, in bits.
 constexpr unsigned kRungs[] = {40, 48, 56, 64, 72, 80, 96};
 
